@@ -1,0 +1,191 @@
+#include "classOrvantaZELData.h"
+
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+
+using namespace zel;
+
+namespace {
+
+[[noreturn]] void raise(const QString& what, const QString& fileName, const QString& reason) {
+    throw TFileError(QStringLiteral("%1 \"%2\": %3").arg(what, fileName, reason).toStdString());
+}
+
+Byte nextVersion(Byte version, Byte wrapTo) { return version == 255 ? wrapTo : static_cast<Byte>(version + 1); }
+
+} // namespace
+
+TOrvantaZELData::TOrvantaZELData(QString dataPath, const TDefaultPasswords& defaults)
+    : FDataPath(std::move(dataPath)), FDefaults(defaults), FAdminDigest(PasswordDigest(defaults.admin)),
+      FExecDigest(PasswordDigest(defaults.exec)) {}
+
+void TOrvantaZELData::setStatus(Byte& field, Byte value) {
+    if (field == value)
+        return;
+    field = value;
+    FStatusDataChaged = true;
+}
+
+// --- Image access ------------------------------------------------------------------------------
+
+void TOrvantaZELData::Clear() { std::memset(&Data, 0, sizeof Data); }
+
+Byte TOrvantaZELData::GetByte(int pos) const { return Bytes()[pos]; }
+
+int TOrvantaZELData::GetFixtureCount() const { return usedCount(Data.ZELFixtures); }
+
+void TOrvantaZELData::IncreaseBaseVersion() {
+    Data.ZELBegin.BaseVersion = nextVersion(Data.ZELBegin.BaseVersion, 10);
+    Data.ZELEnd.BaseVersion = Data.ZELBegin.BaseVersion;
+}
+
+void TOrvantaZELData::copyTempToData() { std::memcpy(&Data, TempData.data(), sizeof Data); }
+
+void TOrvantaZELData::copyDataToTemp() { std::memcpy(TempData.data(), &Data, sizeof Data); }
+
+// --- Identity and mode -------------------------------------------------------------------------
+
+bool TOrvantaZELData::IsValidZelID(const QString& id) {
+    if (id.size() != 10)
+        return false;
+    for (QChar c : id)
+        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+void TOrvantaZELData::SetZelID(const QString& value) {
+    if (value == FZelID)
+        return;
+    Clear();
+    if (IsValidZelID(value)) {
+        FZelID = value;
+        LoadLastData();
+    } else {
+        FZelID.clear();
+    }
+}
+
+void TOrvantaZELData::SetBackupFile(const QString& value) {
+    FBackupFile = value;
+    if (!value.isEmpty() && !LoadFile(BackupFileName(value)))
+        FBackupFile.clear();
+}
+
+QString TOrvantaZELData::BackupFileName(const QString& backupName) const {
+    return FDataPath + backupName + QStringLiteral(".backup");
+}
+
+bool TOrvantaZELData::IsValidFileName(const QString& text) {
+    // The name goes through the single-byte (Latin-1) code page first, where a character it
+    // lacks turns into a question mark, which is refused below.
+    if (text.isEmpty())
+        return false;
+    static const QString forbidden = QStringLiteral("\"*/:?\\|");
+    for (QChar c : text)
+        if (c.unicode() > 0xFF || forbidden.contains(c))
+            return false;
+    return true;
+}
+
+// --- Files -------------------------------------------------------------------------------------
+
+void TOrvantaZELData::readTempFrom(QFile& file) {
+    const qint64 got = file.read(reinterpret_cast<char*>(TempData.data()), kImageSize);
+    if (got != kImageSize)
+        raise(QStringLiteral("Cannot read"), file.fileName(),
+              got < 0 ? file.errorString() : QStringLiteral("the file is shorter than an image"));
+}
+
+void TOrvantaZELData::writeTempTo(const QString& fileName) {
+    // Written to a temporary file and renamed over the target, so a failure never leaves a
+    // half image behind and the previous file stays as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        raise(QStringLiteral("Cannot create"), fileName, file.errorString());
+    if (file.write(reinterpret_cast<const char*>(TempData.data()), kImageSize) != kImageSize || !file.commit())
+        raise(QStringLiteral("Cannot write"), fileName, file.errorString());
+}
+
+bool TOrvantaZELData::LoadFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        raise(QStringLiteral("Cannot open"), fileName, file.errorString());
+    readTempFrom(file);
+    copyTempToData();
+    return true;
+}
+
+void TOrvantaZELData::LoadFileAndIncreaseVersion(const QString& fileName) {
+    const Byte version = nextVersion(Data.ZELBegin.BaseVersion, 9);
+    if (!LoadFile(fileName))
+        return;
+    Data.ZELBegin.BaseVersion = version;
+    Data.ZELEnd.BaseVersion = version;
+    SaveData();
+}
+
+void TOrvantaZELData::LoadLastData() {
+    if (!FBackupFile.isEmpty()) {
+        SetBackupFile(FBackupFile);
+        return;
+    }
+    Clear();
+    QFile file(LastDataFileName());
+    if (!file.exists())
+        return;
+    if (file.size() != kImageSize) {
+        file.remove();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        raise(QStringLiteral("Cannot open"), file.fileName(), file.errorString());
+    readTempFrom(file);
+    file.close();
+    copyTempToData();
+    if (Data.ZELBegin.BaseVersion != Data.ZELEnd.BaseVersion) {
+        Clear();
+        file.remove();
+    }
+}
+
+void TOrvantaZELData::SaveData() {
+    copyDataToTemp();
+    writeTempTo(FBackupFile.isEmpty() ? LastDataFileName() : BackupFileName(FBackupFile));
+}
+
+void TOrvantaZELData::SaveAsBackup(const QString& backupName) {
+    copyDataToTemp();
+    writeTempTo(BackupFileName(backupName));
+}
+
+void TOrvantaZELData::SaveTempAndLoad() {
+    writeTempTo(LastDataFileName());
+    LoadLastData();
+}
+
+void TOrvantaZELData::WriteDefaultPasswords() {
+    std::memcpy(Data.ZELConfigs.PasswordAdmin, FAdminDigest.constData(), kPasswordDigestWidth);
+    std::memcpy(Data.ZELConfigs.PasswordExec, FExecDigest.constData(), kPasswordDigestWidth);
+}
+
+void TOrvantaZELData::ResetPasswordFile(const QString& existingFile, const QString& newFile) {
+    QFile file(existingFile);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        raise(QStringLiteral("Cannot open"), existingFile, file.errorString());
+    if (file.size() == kImageSize) {
+        readTempFrom(file);
+        copyTempToData();
+    }
+    file.close();
+    WriteDefaultPasswords();
+    copyDataToTemp();
+    writeTempTo(newFile);
+}

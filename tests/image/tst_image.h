@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+
+class TestImageLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void fixedText_data();
+    void fixedText();
+    void fixedTextStopsAtFirstZero();
+    void clearFixedBytes();
+    void address_data();
+    void address();
+    void pageOfOffset();
+    void freeSlots();
+};
+
+class TestSceneRecords : public QObject {
+    Q_OBJECT
+private slots:
+    void clearScene();
+    void deleteSceneStep_data();
+    void deleteSceneStep();
+    void deleteSceneStepPart_data();
+    void deleteSceneStepPart();
+    void deleteOnlyPartLeavesCountZero();
+    void replaceScheduler();
+    void deleteSchedulerByExchanges();
+    void clearProcessDataLeavesImage();
+};
+
+class TestStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void increaseBaseVersion_data();
+    void increaseBaseVersion();
+    void fixtureCount();
+    void statusSettersFlagOnlyChanges();
+    void loadFile();
+    void loadFileShortIsReadError();
+    void loadLastData_data();
+    void loadLastData();
+    void setZelIdSameIdKeepsImage();
+    void setZelIdRefusesUnsafeIds_data();
+    void setZelIdRefusesUnsafeIds();
+    void saveDataUnitAndBackupMode();
+    void setBackupFileMissingLeavesMode();
+    void loadLastDataInBackupModeReloadsBackup();
+    void saveTempAndLoad();
+    void loadFileAndIncreaseVersion_data();
+    void loadFileAndIncreaseVersion();
+    void resetPasswordFile_data();
+    void resetPasswordFile();
+    void unreadableFileRaisesWithName();
+    void failedWriteKeepsOldFile();
+    void isValidFileName_data();
+    void isValidFileName();
+};
+
+class TestDefaultData : public QObject {
+    Q_OBJECT
+private slots:
+    void writesDefaultBackup();
+    void tableCounts();
+    void contents();
+    void passwordsFromSettings();
+};
