@@ -1,7 +1,9 @@
 #include "multiTestMain.h"
 #include "tst_image.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char** argv) {
-    return zelrtest::runAll<QCoreApplication, TestImageLayout, TestSceneRecords, TestStore, TestDefaultData>(argc,
-                                                                                                          argv);
+    QCoreApplication app(argc, argv);
+    return zelrtest::runAll<TestImageLayout, TestSceneRecords, TestStore, TestDefaultData>(argc, argv);
 }

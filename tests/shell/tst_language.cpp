@@ -1,5 +1,7 @@
 #include "uLanguage.h"
 
+#include "tst_shellCore.h"
+
 #include <QTest>
 
 class TestLanguage : public QObject {
@@ -49,5 +51,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLanguage)
+QObject* newLanguageTest() { return new TestLanguage; }
+
 #include "tst_language.moc"

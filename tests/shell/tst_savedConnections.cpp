@@ -1,0 +1,168 @@
+#include "savedCloudConnections.h"
+#include "tempDataFolder.h"
+#include "tst_shellCore.h"
+
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+// A vault that answers at once and can be told it has no secret store.
+class MemoryVault : public TPasswordVault {
+public:
+    bool available = true;
+    QHash<QString, QString> secrets;
+    void Store(const QString& id, const QString& password) override {
+        if (available)
+            secrets.insert(id, password);
+    }
+    void Fetch(const QString& id, FetchDone done) override {
+        done(available && secrets.contains(id) ? std::optional<QString>(secrets.value(id)) : std::nullopt);
+    }
+    void Remove(const QString& id) override { secrets.remove(id); }
+};
+
+std::optional<QString> fetch(TSavedCloudConnections& saved, int index) {
+    std::optional<QString> result = QStringLiteral("<not answered>");
+    saved.FetchPassword(index, [&](std::optional<QString> p) { result = p; });
+    return result;
+}
+
+} // namespace
+
+class TestSavedConnections : public QObject {
+    Q_OBJECT
+private slots:
+    void handWrittenFile_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("plain list") << QByteArray("[cloudconnections]\nlast=a111111111,a222222222\n")
+                                    << QStringList{"a111111111", "a222222222"};
+        QTest::newRow("one entry") << QByteArray("[cloudconnections]\nlast=a111111111\n") << QStringList{"a111111111"};
+        QTest::newRow("empty value") << QByteArray("[cloudconnections]\nlast=\n") << QStringList{};
+        QTest::newRow("no section") << QByteArray("") << QStringList{};
+    }
+    void handWrittenFile() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, ids);
+        zelrtest::TempDataFolder folder;
+        folder.write("zelr.ini", ini);
+        MemoryVault vault;
+        TSavedCloudConnections saved(vault);
+        QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+        saved.Load(settings);
+        QCOMPARE(saved.Ids(), ids);
+    }
+
+    void earlierRunWithLegacyPasswords() {
+        zelrtest::TempDataFolder folder;
+        const QByteArray passwords = QByteArray("pw1,\"pw 2\"").toBase64();
+        folder.write("zelr.ini", "[cloudconnections]\nlast=a111111111,a222222222\nlastp=" + passwords + "\n");
+        MemoryVault vault;
+        TSavedCloudConnections saved(vault);
+        {
+            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+            saved.Load(settings);
+        }
+        QCOMPARE(fetch(saved, 1), std::optional<QString>("pw 2"));
+        QCOMPARE(vault.secrets.value("a111111111"), QString("pw1")); // moved into the secret store
+
+        // The next save drops the clear-text key; a new run still has both IDs and passwords.
+        {
+            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+            QVERIFY(saved.Save(settings, "a333333333", "pw3"));
+        }
+        QVERIFY(!folder.read("zelr.ini").contains("lastp"));
+        QVERIFY(!folder.read("zelr.ini").contains("pw3"));
+        TSavedCloudConnections again(vault);
+        QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+        again.Load(settings);
+        QCOMPARE(again.Ids(), (QStringList{"a333333333", "a111111111", "a222222222"}));
+        QCOMPARE(fetch(again, 2), std::optional<QString>("pw 2"));
+    }
+
+    void unequalListsAreDiscarded() {
+        zelrtest::TempDataFolder folder;
+        folder.write("zelr.ini", "[cloudconnections]\nlast=a111111111,a222222222,a333333333\nlastp=" +
+                                     QByteArray("p1,p2").toBase64() + "\n");
+        MemoryVault vault;
+        TSavedCloudConnections saved(vault);
+        QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+        saved.Load(settings);
+        QVERIFY(saved.Ids().isEmpty());
+        QVERIFY(vault.secrets.isEmpty());
+    }
+
+    void saveMovesExistingIdToTop() {
+        zelrtest::TempDataFolder folder;
+        MemoryVault vault;
+        TSavedCloudConnections saved(vault);
+        QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+        saved.Load(settings);
+        QVERIFY(saved.Save(settings, "a111111111", "old"));
+        QVERIFY(saved.Save(settings, "a222222222", "two"));
+        QVERIFY(saved.Save(settings, "A111111111", "new")); // letter case ignored
+        QCOMPARE(saved.Ids(), (QStringList{"A111111111", "a222222222"}));
+        QCOMPARE(fetch(saved, 0), std::optional<QString>("new"));
+    }
+
+    void removeAndClearReachFileOnlyAtNextSave() {
+        zelrtest::TempDataFolder folder;
+        MemoryVault vault;
+        {
+            TSavedCloudConnections saved(vault);
+            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+            saved.Save(settings, "a111111111", "p1");
+            saved.Save(settings, "a222222222", "p2");
+            saved.RemoveAt(1);
+            saved.ClearList();
+            QVERIFY(saved.Ids().isEmpty());
+        }
+        // A restart without a cloud login brings the entries back, passwords included.
+        TSavedCloudConnections restarted(vault);
+        QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+        restarted.Load(settings);
+        QCOMPARE(restarted.Ids(), (QStringList{"a222222222", "a111111111"}));
+        restarted.RemoveAt(1);
+        restarted.Save(settings, "a222222222", "p2");
+        QCOMPARE(restarted.Ids(), QStringList{"a222222222"});
+        QVERIFY(!vault.secrets.contains("a111111111")); // forgotten with its entry
+    }
+
+    void withoutSecretStoreIdsRemainPasswordsAsked() {
+        zelrtest::TempDataFolder folder;
+        MemoryVault vault;
+        vault.available = false;
+        {
+            TSavedCloudConnections saved(vault);
+            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+            saved.Save(settings, "a111111111", "p1");
+            QCOMPARE(fetch(saved, 0), std::optional<QString>("p1")); // known in this run
+        }
+        TSavedCloudConnections restarted(vault);
+        QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+        restarted.Load(settings);
+        QCOMPARE(restarted.Ids(), QStringList{"a111111111"});
+        QCOMPARE(fetch(restarted, 0), std::nullopt);
+        QCOMPARE(fetch(restarted, 5), std::nullopt);
+    }
+
+    void idWithBlankSurvivesFile() {
+        zelrtest::TempDataFolder folder;
+        MemoryVault vault;
+        TSavedCloudConnections saved(vault);
+        {
+            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+            saved.Save(settings, "a1,2 3", "p");
+            saved.Save(settings, "a222222222", "q");
+        }
+        TSavedCloudConnections again(vault);
+        QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+        again.Load(settings);
+        QCOMPARE(again.Ids(), (QStringList{"a222222222", "a1,2 3"}));
+    }
+};
+
+QObject* newSavedConnectionsTest() { return new TestSavedConnections; }
+
+#include "tst_savedConnections.moc"

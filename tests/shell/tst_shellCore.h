@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QObject>
+
+QObject* newLanguageTest();
+QObject* newCommaTextTest();
+QObject* newSavedConnectionsTest();
