@@ -1,0 +1,72 @@
+#pragma once
+// The one place where a unit's packets are given meaning. Both clients hand it every packet
+// addressed to them; it keeps the unit's latest status, the last page received, the last login
+// answer and the answer to the last page sent, and writes the unit's clock, running scene and
+// network settings into the store. It never sends anything.
+//
+// It runs on the GUI thread, inside the sockets' readyRead, like the tick that polls it: so the
+// tick always sees all of one packet's updates or none of them.
+
+#include "classRCTypes.h"
+
+#include <QDateTime>
+
+#include <array>
+
+class TOrvantaZELData;
+class TRCLocalClientRemote;
+class TRCProxyClientRemote;
+
+class TRCCommandRouterRemote {
+public:
+    // The clients are kept but not used; the store is not owned and may be null (stand-ins, tools).
+    TRCCommandRouterRemote(TRCProxyClientRemote* RCProxyClientRemote, TRCLocalClientRemote* RCLocalClientRemote,
+                           TOrvantaZELData* OrvantaZELData);
+
+    TRCCommandRouterRemote(const TRCCommandRouterRemote&) = delete;
+    TRCCommandRouterRemote& operator=(const TRCCommandRouterRemote&) = delete;
+
+    // Handles one packet; the holder stays the caller's. `local` has no effect.
+    void ProcessUnitCommand(const TRCDataObject& data, bool local = false);
+    void ProcessUnitCommand(const TLRCObj& packet, bool local = false);
+
+    // Read-and-clear: a second call without a new packet in between returns the empty value.
+    int GetLastCommand();       // last login answer 1..4, or -1
+    bool GetIsStatusValid();    // a status packet arrived
+    bool GetDataReceived();     // a page packet arrived
+    bool GetReceivedSendStatus(); // an answer to a sent page arrived; SendStatus() tells which
+    bool SendStatus() const { return FSendStatus; } // the last such answer was "stored"; never cleared
+
+    TRCProxyClientRemote* RCProxyClientRemote() const { return FRCProxyClientRemote; }
+    TRCLocalClientRemote* RCLocalClientRemote() const { return FRCLocalClientRemote; }
+
+    // What the unit's last status said (numbers as they came).
+    int ZELMode = 0;
+    int ZELPDStatus = 0;
+    int ZELBaseVersion = 0;
+    std::array<zel::rc::Byte, zel::rc::kRemoteIdSize> ZELRemoteEdit{};
+    zel::rc::Byte ZELRemoteEditProxy = 0;
+    // The last page packet.
+    int DataPageReceived = 0;
+    std::array<zel::rc::Byte, zel::rc::kDataSize> DataReceived{};
+    // The page the facade sends next; filled by the tick.
+    std::array<zel::rc::Byte, zel::rc::kDataSize> DataToSend{};
+    // When the last packet of any code was handled; a sign of life for the offline test. Before
+    // the first packet it lies far in the past, so a unit that never answered counts as silent.
+    QDateTime LastStatusReceived;
+
+    static QDateTime NeverReceived();
+
+private:
+    void processStatus(const TLRCObj& packet);
+    void processPage(const TLRCObj& packet);
+
+    TRCProxyClientRemote* FRCProxyClientRemote;
+    TRCLocalClientRemote* FRCLocalClientRemote;
+    TOrvantaZELData* FOrvantaZELData;
+    int FLastCommand = -1;
+    bool FStatusValid = false;
+    bool FDataReceived = false;
+    bool FReceivedSendStatus = false;
+    bool FSendStatus = false;
+};
