@@ -165,7 +165,14 @@ void TOrvantaZELData::SaveAsBackup(const QString& backupName) {
 }
 
 void TOrvantaZELData::SaveTempAndLoad() {
-    writeTempTo(LastDataFileName());
+    try {
+        writeTempTo(LastDataFileName());
+    } catch (const TFileError&) {
+        // The pages just downloaded are still the unit's image: keep them in memory even when
+        // they cannot be stored, then let the caller report the file.
+        copyTempToData();
+        throw;
+    }
     LoadLastData();
 }
 

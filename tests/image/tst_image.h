@@ -55,6 +55,7 @@ private slots:
     void resetPasswordFile();
     void unreadableFileRaisesWithName();
     void failedWriteKeepsOldFile();
+    void failedSaveTempKeepsDownloadInMemory();
     void isValidFileName_data();
     void isValidFileName();
 };

@@ -317,6 +317,16 @@ void TestStore::failedWriteKeepsOldFile() {
     QCOMPARE(int(Byte(folder->read("zel-" + kId).at(554))), 200);
 }
 
+void TestStore::failedSaveTempKeepsDownloadInMemory() {
+    QVERIFY(QDir(folder->path()).mkdir("zel-" + kId)); // the last-data file cannot be written
+    auto store = newStore();
+    store->SetZelID(kId);
+    const QByteArray downloaded = imageBytes(44, 44, 7);
+    std::memcpy(store->TempData.data(), downloaded.constData(), kImageSize);
+    QVERIFY_THROWS_EXCEPTION(TFileError, store->SaveTempAndLoad());
+    QCOMPARE(imageOf(*store), downloaded);
+}
+
 void TestStore::isValidFileName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("valid");

@@ -1,0 +1,24 @@
+#pragma once
+// The top bar of every page: a back (or cancel) button at the left, the title, and up to two
+// buttons at the right.
+
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+class THeaderBar : public QWidget {
+    Q_OBJECT
+public:
+    // The buttons get the given object names, so screens and tests find them by name.
+    THeaderBar(const QString& leftName, const QString& titleName, QWidget* parent = nullptr);
+
+    QToolButton* LeftButton() const { return FLeft; }
+    QLabel* Title() const { return FTitle; }
+    // Adds a button at the right, in order from the title outwards.
+    QToolButton* AddRightButton(const QString& objectName, const QIcon& icon, const QString& text = {});
+
+private:
+    QToolButton* FLeft;
+    QLabel* FTitle;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A phone-style list: each row has a picture (icon or colour swatch), a main text, a detail line
+// under it and a hidden tag text. Used by the scene list, the edit menus and the table lists.
+
+#include <QListWidget>
+
+class TItemList : public QListWidget {
+    Q_OBJECT
+public:
+    enum Role { DetailRole = Qt::UserRole + 1, TagRole };
+
+    explicit TItemList(QWidget* parent = nullptr);
+
+    QListWidgetItem* AddItem(const QIcon& picture, const QString& text, const QString& detail, const QString& tag);
+
+    static QString Detail(const QListWidgetItem* item) { return item->data(DetailRole).toString(); }
+    static void SetDetail(QListWidgetItem* item, const QString& detail) { item->setData(DetailRole, detail); }
+    static QString Tag(const QListWidgetItem* item) { return item->data(TagRole).toString(); }
+
+    // Row by tag (tests and screens), or nullptr.
+    QListWidgetItem* ItemWithTag(const QString& tag) const;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Every message and question the program shows goes through here. Boxes never block: the timers
+// keep running while one is open, and tests read and answer them through this service.
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+
+class TMessageService : public QObject {
+    Q_OBJECT
+public:
+    explicit TMessageService(QWidget* window);
+
+    // A message with an OK button.
+    void ShowMessage(const QString& text);
+    // "Yes" / "No" question, No being the default; onYes runs only when Yes is pressed.
+    void Confirm(const QString& text, std::function<void()> onYes);
+
+    // The box open now (the last one shown), or nullptr.
+    QMessageBox* OpenBox() const { return FOpen; }
+    QString LastMessage() const { return FLastMessage; }
+    void Forget(); // for tests: close any open box and forget the last text
+
+signals:
+    void messageShown(const QString& text);
+
+private:
+    QMessageBox* newBox(const QString& text);
+
+    QWidget* FWindow;
+    QPointer<QMessageBox> FOpen;
+    QString FLastMessage;
+};

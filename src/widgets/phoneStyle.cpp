@@ -1,0 +1,67 @@
+#include "phoneStyle.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace zel::ui {
+
+namespace {
+
+const char* const kStyleSheet = R"(
+QWidget { font-size: 14px; color: #1c2430; }
+QWidget#tbMain > QWidget, QScrollArea, QScrollArea > QWidget > QWidget { background: #f3f5f8; }
+
+QWidget[role="header"] { background: #1e6ad8; }
+QLabel[role="title"] { color: white; font-size: 17px; font-weight: 600; }
+QToolButton[role="header"] { color: white; background: transparent; border: none; padding: 6px;
+                             font-size: 15px; font-weight: 600; border-radius: 8px; }
+QToolButton[role="header"]:hover { background: rgba(255,255,255,0.15); }
+QToolButton[role="header"]:disabled { color: rgba(255,255,255,0.45); }
+
+QWidget[role="footer"] { background: white; border-top: 1px solid #dde2e8; }
+
+QPushButton { background: white; border: 1px solid #d5dbe3; border-radius: 10px; padding: 11px 14px;
+              font-size: 15px; }
+QPushButton:hover { background: #f7f9fc; }
+QPushButton:pressed { background: #e9eef5; }
+QPushButton:disabled { color: #a7b0bc; background: #f5f6f8; }
+QPushButton[role="primary"] { background: #1e6ad8; color: white; border: none; font-weight: 600; }
+QPushButton[role="primary"]:hover { background: #2a77e6; }
+QPushButton[role="primary"]:disabled { background: #b9cdef; color: #f4f7fc; }
+QPushButton[role="menu"] { text-align: left; padding: 16px 14px; font-size: 16px; font-weight: 600; }
+QPushButton[role="danger"] { color: #c92a2a; }
+
+QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px solid #d5dbe3; border-radius: 8px;
+              padding: 9px 10px; font-size: 15px; }
+QLineEdit:focus, QSpinBox:focus, QComboBox:focus { border: 1px solid #1e6ad8; }
+QLabel[role="caption"] { color: #5b6470; font-size: 13px; font-weight: 600; }
+QLabel[role="hint"] { color: #7a8490; font-size: 12px; }
+QLabel[role="version"] { color: #9aa3ae; font-size: 12px; }
+QLabel[role="wait"] { font-size: 16px; }
+
+QListWidget { background: white; border: none; border-radius: 12px; }
+QListWidget#lstCloudLast, QListWidget#lstLocal { border: 1px solid #dde2e8; }
+QListWidget::item { padding: 8px; }
+QListWidget::item:selected { background: #e3edfc; color: #1c2430; }
+QProgressBar { border: none; background: #dde4ee; border-radius: 4px; height: 8px; text-align: center; }
+QProgressBar::chunk { background: #1e6ad8; border-radius: 4px; }
+)";
+
+} // namespace
+
+void ApplyPhoneStyle(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = app.palette();
+    palette.setColor(QPalette::Window, QColor(0xf3, 0xf5, 0xf8));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xee, 0xf3, 0xfb));
+    palette.setColor(QPalette::Text, QColor(0x1c, 0x24, 0x30));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x7a, 0x84, 0x90));
+    palette.setColor(QPalette::Mid, QColor(0xe6, 0xe9, 0xee));
+    palette.setColor(QPalette::Highlight, QColor(0x1e, 0x6a, 0xd8));
+    app.setPalette(palette);
+    app.setStyleSheet(QString::fromLatin1(kStyleSheet));
+}
+
+} // namespace zel::ui

@@ -1,0 +1,26 @@
+#include "uiIcons.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace zel::ui {
+
+namespace {
+
+QIcon cachedIcon(const QString& path) {
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.insert(path, QFile::exists(path) ? QIcon(path) : QIcon());
+    return *it;
+}
+
+} // namespace
+
+QIcon NamedIcon(const QString& name) { return cachedIcon(QStringLiteral(":/icons/ui/%1.svg").arg(name)); }
+
+QIcon ListIcon(int index) {
+    return cachedIcon(QStringLiteral(":/icons/list/%1.svg").arg(index, 2, 10, QLatin1Char('0')));
+}
+
+} // namespace zel::ui

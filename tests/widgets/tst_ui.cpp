@@ -1,0 +1,93 @@
+#include "classOrvantaZELData.h"
+#include "colorFolding.h"
+#include "fixedText.h"
+#include "messageService.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace zel;
+
+class TestUi : public QObject {
+    Q_OBJECT
+private slots:
+    void foldColor_data() {
+        QTest::addColumn<QList<int>>("levels"); // R G B W A U Y(cyan) L
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("all zero") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0} << QColor(0, 0, 0);
+        QTest::newRow("all full") << QList<int>{255, 255, 255, 255, 255, 255, 255, 255} << QColor(255, 255, 255);
+        QTest::newRow("amber only") << QList<int>{0, 0, 0, 0, 200, 0, 0, 0} << QColor(200, 100, 0);
+        QTest::newRow("white and amber") << QList<int>{0, 0, 0, 100, 255, 0, 0, 0} << QColor(255, 177, 100);
+        QTest::newRow("plain red") << QList<int>{255, 0, 0, 0, 0, 0, 0, 0} << QColor(255, 0, 0);
+        QTest::newRow("pink") << QList<int>{255, 60, 230, 0, 0, 0, 0, 0} << QColor(255, 60, 230);
+        // cyan 255 saturates green and blue; UV 100 then blends red by 50 and green by 100
+        QTest::newRow("cyan") << QList<int>{0, 0, 0, 0, 0, 0, 255, 0} << QColor(0, 255, 255);
+        QTest::newRow("uv") << QList<int>{0, 0, 0, 0, 0, 100, 0, 0} << QColor(50, 100, 0);
+        QTest::newRow("lime") << QList<int>{0, 0, 0, 0, 0, 0, 0, 200} << QColor(50, 200, 0);
+    }
+    void foldColor() {
+        QFETCH(QList<int>, levels);
+        QFETCH(QColor, shown);
+        ZELCOLOR c{};
+        c.Red = Byte(levels[0]);
+        c.Green = Byte(levels[1]);
+        c.Blue = Byte(levels[2]);
+        c.White = Byte(levels[3]);
+        c.Ambar = Byte(levels[4]);
+        c.UV = Byte(levels[5]);
+        c.Cyan = Byte(levels[6]);
+        c.Lime = Byte(levels[7]);
+        QCOMPARE(FoldColor(c), shown);
+    }
+
+    void sceneSwatchQuadrants() {
+        auto store = std::make_unique<TOrvantaZELData>();
+        store->Data.ZELColors[3].Red = 255;
+        store->Data.ZELColors[5].Blue = 255;
+        store->ClearScene(0);
+        ZELSCENE& scene = store->Data.ZELScenes[0];
+        scene.StepCount = 2;
+        scene.Steps[0].Parts[0].Colors[0] = 3;
+        scene.Steps[0].Parts[0].Colors[1] = 5;
+        scene.Steps[1].Parts[0].Colors[0] = 3;
+        const QImage swatch = CreateColorBitmapForScene(*store, 0);
+        QCOMPARE(swatch.size(), QSize(256, 256));
+        const QColor red(255, 0, 0), blue(0, 0, 255);
+        QCOMPARE(swatch.pixelColor(10, 10), red);     // colour 3
+        QCOMPARE(swatch.pixelColor(200, 10), blue);   // colour 5
+        QCOMPARE(swatch.pixelColor(10, 200), red);    // colour 3 again (repeats count)
+        QCOMPARE(swatch.pixelColor(200, 200), red);   // padded with the first
+
+        // Steps beyond StepCount and parts beyond PartCount are not looked at.
+        scene.StepCount = 1;
+        scene.Steps[0].Parts[1].Colors[0] = 5;
+        QCOMPARE(CreateColorBitmapForScene(*store, 0).pixelColor(10, 200), red);
+
+        store->ClearScene(1); // names no colour at all: black
+        store->Data.ZELScenes[1].StepCount = 1;
+        QCOMPARE(CreateColorBitmapForScene(*store, 1).pixelColor(128, 128), QColor(Qt::black));
+        QCOMPARE(GetRGBColor(*store, 200), QColor(Qt::black)); // outside the table
+    }
+
+    void confirmDefaultsToNo() {
+        QWidget window;
+        TMessageService messages(&window);
+        bool deleted = false;
+        messages.Confirm("Quer mesmo excluir?", [&] { deleted = true; });
+        QMessageBox* box = messages.OpenBox();
+        QVERIFY(box);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        QVERIFY(!deleted);
+        messages.Confirm("Quer mesmo excluir?", [&] { deleted = true; });
+        QTest::mouseClick(messages.OpenBox()->button(QMessageBox::Yes), Qt::LeftButton);
+        QVERIFY(deleted);
+        QCOMPARE(messages.LastMessage(), QString("Quer mesmo excluir?"));
+    }
+};
+
+QTEST_MAIN(TestUi)
+#include "tst_ui.moc"
