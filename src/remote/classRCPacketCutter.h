@@ -3,7 +3,12 @@
 // delivers them, in blocks of any size; every packet found is handed on, in order, before the
 // next one is looked for. There is no length field and no checksum: a packet is recognised by
 // "L", "u" at its start and "E" 150 places later, and bytes that do not line up are skipped one at
-// a time. Used by both clients and by the stand-in unit and relay.
+// a time. Used by both clients and by the stand-in unit and relay, typically in readyRead:
+//
+//     FLastDataReceived = zel::clock::now();
+//     FCutter.Feed(FTCPClient->readAll(), [this](TRCDataObject& packet) { handlePacket(packet); });
+//
+// The handler may send, close the connection or Clear() the cutter, but must not destroy it.
 
 #include "classRCRingBuffer.h"
 #include "classRCTypes.h"
