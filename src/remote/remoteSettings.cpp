@@ -1,0 +1,23 @@
+#include "remoteSettings.h"
+
+#include <QSettings>
+
+TRemoteSettings TRemoteSettings::fromSettings(const QSettings& settings) {
+    TRemoteSettings result;
+
+    const QString host = settings.value("network/relayhost").toString().trimmed();
+    if (!host.isEmpty())
+        result.relayHost = host;
+
+    bool isNumber = false;
+    const uint port = settings.value("network/relayport").toString().trimmed().toUInt(&isNumber);
+    if (isNumber && port > 0 && port <= 65535)
+        result.relayPort = static_cast<quint16>(port);
+
+    // Only an IPv4 address will do: discovery listens on IPv4 and units answer on IPv4.
+    const QHostAddress broadcast(settings.value("network/discoverybroadcast").toString().trimmed());
+    if (broadcast.protocol() == QAbstractSocket::IPv4Protocol)
+        result.discoveryBroadcast = broadcast;
+
+    return result;
+}
