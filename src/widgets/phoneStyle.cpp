@@ -29,7 +29,7 @@ QPushButton:disabled { color: #a7b0bc; background: #f5f6f8; }
 QPushButton[role="primary"] { background: #1e6ad8; color: white; border: none; font-weight: 600; }
 QPushButton[role="primary"]:hover { background: #2a77e6; }
 QPushButton[role="primary"]:disabled { background: #b9cdef; color: #f4f7fc; }
-QPushButton[role="menu"] { text-align: left; padding: 16px 14px; font-size: 16px; font-weight: 600; }
+QPushButton[role="menu"] { text-align: left; padding: 16px 12px; font-size: 14px; font-weight: 600; }
 QPushButton[role="danger"] { color: #c92a2a; }
 
 QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px solid #d5dbe3; border-radius: 8px;

@@ -1,0 +1,181 @@
+#pragma once
+// The main window: owns the store, the scene processor and the remote facade, runs the
+// application's state machine on a tick, and shows one page at a time.
+
+#include "appStates.h"
+#include "uLanguage.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+class QSettings;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class TItemList;
+class TLanDiscovery;
+class TMessageService;
+class TOrvantaZELData;
+class TOrvantaZELProcessScene;
+class TPasswordVault;
+class TRC;
+class TSavedCloudConnections;
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        std::optional<QString> language;   // two-letter code; the user's locale when not given
+        TPasswordVault* vault = nullptr;    // not owned; the desktop's secret store when not given
+    };
+
+    // The window's creation: data folder, default backup, settings, store, processor, facade.
+    explicit TfrmMain(const Options& options);
+    TfrmMain() : TfrmMain(Options{}) {}
+    ~TfrmMain() override;
+
+    // --- What the screens and editors use ---
+    TRC& RC() const { return *FRC; }
+    TOrvantaZELData& Data() const { return *FData; }
+    TOrvantaZELProcessScene& ProcessScene() const { return *FProcessScene; }
+    TMessageService& Messages() const { return *FMessages; }
+    const QString& DataPath() const { return FDataPath; }
+    QSettings& IniFile() const { return *FIniFile; }
+    QString GetLang(const QString& s) const { return FLanguage.GetLang(s); }
+    static QString GetAppVersion();
+
+    TAppState AppState() const { return FAppState; }
+    void SetAppState(TAppState value);
+    void StartAgain();
+
+    TAppEditState AppEditState() const { return FAppEditState; }
+    void SetAppEditState(TAppEditState value);
+    TAppEditState NextAppEditStateAfterSendTempData() const { return FNextAppEditStateAfterSendTempData; }
+    void SetNextAppEditStateAfterSendTempData(TAppEditState value) { FNextAppEditStateAfterSendTempData = value; }
+    int SendDataStartPage = 0;
+    int SendDataPageCount = 0;
+    int SendDataPageCounter = 0;
+
+    // Runs a file operation of the store; a failure is shown to the user (naming the file) and
+    // answered with false, so no error escapes into the event loop.
+    bool RunFileAction(const std::function<void()>& action);
+
+    QImage CreateColorBitmapForScene(int sceneId) const;
+    QColor GetRGBColor(int colorId) const;
+
+    // The tick; public so tests can play ticks without waiting for the timer.
+    void tmrTickTimer();
+    QTimer& TickTimer() const { return *tmrTick; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Start-up pieces (frMain.cpp)
+    void createDataFolder();
+    void enterState(TAppState value);
+    void showPage(QWidget* page);
+    void showWait(const QString& text, bool withProgress = false);
+    void setWaitProgress(const QString& text, int done, int total);
+    bool CheckUnitStatus();
+    void tickTryCloudLogin();
+    void tickTryLocalLogin();
+    void tickConnected(bool refreshSceneMarks);
+    void downloadStep();
+    void uploadStep();
+    void CopyPageToSend(int page);
+    void failWith(TAppState next, const QString& message);
+    void startAgainWith(const QString& message);
+
+    // Pages (frMainPages.cpp)
+    void buildPages();
+    QWidget* buildMenuPage();
+    QWidget* buildCloudPage();
+    QWidget* buildLocalPage();
+    QWidget* buildSceneListPage();
+    QWidget* buildWaitPage();
+    QWidget* buildEditPage();
+    QWidget* newPage(const QString& name);
+    QPushButton* newButton(const QString& name, const QString& caption, const char* role = nullptr);
+    QLabel* newCaption(const QString& name, const QString& caption);
+    QLineEdit* newEdit(const QString& name, bool password);
+
+    // Connection screens (frMainConnect.cpp)
+    void loadCloudConnections();
+    void showSavedCloudIds();
+    void fillPasswordFromSaved(int index);
+    void SaveCloudConnections();
+    void btSeekLocalClick();
+    void onUnitFound(const QString& ip);
+    void edCloudIDChangeTracking();
+    void edLocalIPChangeTracking();
+    void lstCloudLastClick();
+    void btCloudListRemoveClick();
+    void btCloudClearListClick();
+    void lstLocalClick();
+    void btCloudConnectClick();
+
+public:
+    // Checks of the connection screens, shared with the tests.
+    static QString CleanCloudID(const QString& typed);
+    static bool IsValidCloudLogin(const QString& id, const QString& password);
+    static bool IsValidLocalLogin(const QString& ip, const QString& password);
+
+private:
+    // Scene list (frMainSceneList.cpp)
+    void FillSceneList();
+    void RefreshSceneStatus();
+    void lstScenesItemClick(QListWidgetItem* item);
+    void btTurnOffClick();
+
+    // --- State ---
+    TLanguage FLanguage;
+    QString FDataPath;
+    std::unique_ptr<QSettings> FIniFile;
+    std::unique_ptr<TPasswordVault> FOwnVault;
+    std::unique_ptr<TSavedCloudConnections> FSavedConnections;
+    std::unique_ptr<TOrvantaZELData> FData;
+    std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
+    TRC* FRC = nullptr; // child QObject
+    TLanDiscovery* FDiscovery = nullptr;
+    TMessageService* FMessages = nullptr;
+    QTimer* tmrTick = nullptr;
+
+    TAppState FAppState = asNone;
+    int FAppStateTimer = -1;
+    bool FLastLoginWasLocal = false;
+    bool FCanEdit = false;
+    int FLastPageRequested = 0;
+    int FLastPageSent = 0;
+    TAppEditState FAppEditState = aesNone;
+    TAppEditState FNextAppEditStateAfterSendTempData = aesNone;
+
+    // --- Controls ---
+    QStackedWidget* tbMain = nullptr;
+    QWidget *tbMenu = nullptr, *tbCloudID = nullptr, *tbLocal = nullptr, *tbSceneList = nullptr,
+            *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr;
+    QLabel* lbVersion = nullptr;
+    QWidget *layoutCloud = nullptr, *layoutNimboraConnecting = nullptr, *layoutLocal = nullptr;
+    QLabel* lbWaitNimbora = nullptr;
+    QLineEdit *edCloudID = nullptr, *edCloudPassword = nullptr, *edLocalIP = nullptr, *edLocalPassword = nullptr;
+    QPushButton *btCloudConnect = nullptr, *btCloudClearList = nullptr, *btCloudListRemove = nullptr;
+    QPushButton *btLocalConnect = nullptr, *btSeekLocal = nullptr;
+    QListWidget *lstCloudLast = nullptr, *lstLocal = nullptr;
+    QLabel *lbZELName = nullptr, *lbZELDateTime = nullptr;
+    QToolButton* btEdit = nullptr;
+    TItemList* lstScenes = nullptr;
+    QLabel* lbWaitMessage = nullptr;
+    QProgressBar* pbWait = nullptr;
+    QPushButton* btCancel = nullptr;
+};

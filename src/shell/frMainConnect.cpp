@@ -1,0 +1,148 @@
+// The connection screens: cloud ID and password with the recent connections, and the local
+// network page with the units found by discovery.
+
+#include "frMain.h"
+
+#include "classOrvantaZELData.h"
+#include "lanDiscovery.h"
+#include "messageService.h"
+#include "savedCloudConnections.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+constexpr int kZelIdLength = 10;
+
+// Leading and trailing blanks and control characters removed.
+QString trimmed(const QString& s) {
+    qsizetype first = 0, last = s.size();
+    while (first < last && s.at(first).unicode() <= 0x20)
+        ++first;
+    while (last > first && s.at(last - 1).unicode() <= 0x20)
+        --last;
+    return s.mid(first, last - first);
+}
+
+} // namespace
+
+// --- Checks --------------------------------------------------------------------------------------
+
+QString TfrmMain::CleanCloudID(const QString& typed) {
+    QString id = typed;
+    id.remove(QLatin1Char(' '));
+    return id;
+}
+
+bool TfrmMain::IsValidCloudLogin(const QString& id, const QString& password) {
+    const QString clean = trimmed(id);
+    return !password.isEmpty() && clean.size() == kZelIdLength && clean.startsWith(QLatin1Char('a'));
+}
+
+bool TfrmMain::IsValidLocalLogin(const QString& ip, const QString& password) {
+    static const QRegularExpression address(QStringLiteral(
+        "\\b(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
+        "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b"));
+    if (password.isEmpty())
+        return false;
+    QRegularExpressionMatchIterator matches = address.globalMatch(ip);
+    while (matches.hasNext())
+        if (matches.next().capturedLength() > 0)
+            return true;
+    return false;
+}
+
+// --- Cloud page ----------------------------------------------------------------------------------
+
+void TfrmMain::loadCloudConnections() {
+    FSavedConnections->Load(*FIniFile);
+    showSavedCloudIds();
+    if (!FSavedConnections->Ids().isEmpty()) {
+        edCloudID->setText(FSavedConnections->Ids().first());
+        fillPasswordFromSaved(0);
+    }
+}
+
+void TfrmMain::showSavedCloudIds() {
+    lstCloudLast->clear();
+    lstCloudLast->addItems(FSavedConnections->Ids());
+    btCloudListRemove->setEnabled(false);
+}
+
+void TfrmMain::fillPasswordFromSaved(int index) {
+    const QString id = FSavedConnections->Ids().value(index);
+    FSavedConnections->FetchPassword(index, [this, id](std::optional<QString> password) {
+        // The secret store answers later; by then the user may have picked another entry.
+        if (CleanCloudID(edCloudID->text()) == CleanCloudID(id.left(kZelIdLength)))
+            edCloudPassword->setText(password.value_or(QString()));
+    });
+}
+
+void TfrmMain::edCloudIDChangeTracking() {
+    const QString clean = CleanCloudID(edCloudID->text());
+    if (clean != edCloudID->text())
+        edCloudID->setText(clean);
+    btCloudConnect->setEnabled(IsValidCloudLogin(edCloudID->text(), edCloudPassword->text()));
+}
+
+void TfrmMain::btCloudConnectClick() {
+    SetAppState(asTryCloudLogin);
+    SaveCloudConnections();
+}
+
+void TfrmMain::SaveCloudConnections() {
+    if (!FSavedConnections->Save(*FIniFile, edCloudID->text(), edCloudPassword->text()))
+        Messages().ShowMessage(QStringLiteral("Cannot write \"%1\"").arg(FIniFile->fileName()));
+    showSavedCloudIds();
+}
+
+void TfrmMain::lstCloudLastClick() {
+    const int index = lstCloudLast->currentRow();
+    btCloudListRemove->setEnabled(index >= 0);
+    if (index < 0)
+        return;
+    edCloudID->setText(FSavedConnections->Ids().value(index).left(kZelIdLength));
+    edCloudPassword->clear();
+    fillPasswordFromSaved(index);
+}
+
+void TfrmMain::btCloudListRemoveClick() {
+    const int index = lstCloudLast->currentRow();
+    if (index < 0)
+        return;
+    FSavedConnections->RemoveAt(index);
+    showSavedCloudIds();
+}
+
+void TfrmMain::btCloudClearListClick() {
+    FSavedConnections->ClearList();
+    showSavedCloudIds();
+}
+
+// --- Local page ----------------------------------------------------------------------------------
+
+void TfrmMain::edLocalIPChangeTracking() {
+    btLocalConnect->setEnabled(IsValidLocalLogin(edLocalIP->text(), edLocalPassword->text()));
+}
+
+void TfrmMain::lstLocalClick() {
+    if (QListWidgetItem* item = lstLocal->currentItem())
+        edLocalIP->setText(item->text());
+}
+
+void TfrmMain::btSeekLocalClick() {
+    if (!btSeekLocal->isVisibleTo(tbLocal))
+        return;
+    FDiscovery->Probe();
+}
+
+void TfrmMain::onUnitFound(const QString& ip) {
+    if (lstLocal->findItems(ip, Qt::MatchExactly).isEmpty())
+        lstLocal->addItem(ip);
+    if (edLocalIP->text().isEmpty())
+        edLocalIP->setText(ip);
+}
