@@ -1,3 +1,4 @@
+#include "memoryVault.h"
 #include "savedCloudConnections.h"
 #include "tempDataFolder.h"
 #include "tst_shellCore.h"
@@ -6,21 +7,6 @@
 #include <QTest>
 
 namespace {
-
-// A vault that answers at once and can be told it has no secret store.
-class MemoryVault : public TPasswordVault {
-public:
-    bool available = true;
-    QHash<QString, QString> secrets;
-    void Store(const QString& id, const QString& password) override {
-        if (available)
-            secrets.insert(id, password);
-    }
-    void Fetch(const QString& id, FetchDone done) override {
-        done(available && secrets.contains(id) ? std::optional<QString>(secrets.value(id)) : std::nullopt);
-    }
-    void Remove(const QString& id) override { secrets.remove(id); }
-};
 
 std::optional<QString> fetch(TSavedCloudConnections& saved, int index) {
     std::optional<QString> result = QStringLiteral("<not answered>");

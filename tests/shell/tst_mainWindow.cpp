@@ -1,0 +1,198 @@
+// The main window on its own: start-up, the checks of the connection pages, the saved cloud
+// connections on screen, the language of the captions and the state machine's bookkeeping.
+
+#include "frMain.h"
+#include "memoryVault.h"
+#include "workingFolder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+std::unique_ptr<TfrmMain> newWindow(MemoryVault& vault, const QString& language = "pt") {
+    TfrmMain::Options options;
+    options.language = language;
+    options.vault = &vault;
+    return std::make_unique<TfrmMain>(options);
+}
+
+template <typename T>
+T* child(const QWidget& window, const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<zelrtest::WorkingFolder> folder;
+
+private slots:
+    void init() { folder = std::make_unique<zelrtest::WorkingFolder>(); }
+    void cleanup() { folder.reset(); }
+
+    void startUp() {
+        MemoryVault vault;
+        auto window = newWindow(vault);
+        QCOMPARE(window->windowTitle(), QString("Orvanta ZEL 2 Cloud Remote"));
+        QCOMPARE(window->size(), QSize(372, 596));
+        QCOMPARE(window->AppState(), asMenu);
+        QCOMPARE(window->DataPath(), QDir::currentPath() + "/data/");
+        QFile defaultBackup("data/Default.backup");
+        QCOMPARE(defaultBackup.size(), 131072);
+        QCOMPARE(child<QLabel>(*window, "lbVersion")->text(), TfrmMain::GetAppVersion());
+        QVERIFY(TfrmMain::GetAppVersion().count('.') == 3);
+        QCOMPARE(child<QStackedWidget>(*window, "tbMain")->currentWidget()->objectName(), QString("tbMenu"));
+    }
+
+    void cloudIdCheck_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("blank inside removed") << "a12 3456789" << "pw" << "a123456789" << true;
+        QTest::newRow("capital A lowered by the field") << "A123456789" << "pw" << "a123456789" << true;
+        QTest::newRow("starts with b") << "b123456789" << "pw" << "b123456789" << false;
+        QTest::newRow("starts with a digit") << "1123456789" << "pw" << "1123456789" << false;
+        QTest::newRow("nine characters") << "a12345678" << "pw" << "a12345678" << false;
+        QTest::newRow("eleven characters") << "a1234567890" << "pw" << "a1234567890" << false;
+        QTest::newRow("empty password") << "a123456789" << "" << "a123456789" << false;
+    }
+    void cloudIdCheck() {
+        QFETCH(QString, typed);
+        QFETCH(QString, password);
+        QFETCH(QString, field);
+        QFETCH(bool, enabled);
+        MemoryVault vault;
+        auto window = newWindow(vault);
+        auto* id = child<QLineEdit>(*window, "edCloudID");
+        QTest::keyClicks(child<QLineEdit>(*window, "edCloudPassword"), password);
+        QTest::keyClicks(id, typed);
+        QCOMPARE(id->text(), field);
+        QCOMPARE(child<QPushButton>(*window, "btCloudConnect")->isEnabled(), enabled);
+    }
+
+    void localAddressCheck_data() {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("plain address") << "192.168.0.10" << "pw" << true;
+        QTest::newRow("octet 256") << "192.168.0.256" << "pw" << false;
+        QTest::newRow("address inside text") << "x 10.0.0.1 y" << "pw" << true;
+        QTest::newRow("five numbers") << "1.2.3.4.5" << "pw" << true;
+        QTest::newRow("letter glued to the end") << "10.0.0.1a" << "pw" << false;
+        QTest::newRow("three numbers") << "10.0.1" << "pw" << false;
+        QTest::newRow("empty password") << "192.168.0.10" << "" << false;
+        QTest::newRow("empty address") << "" << "pw" << false;
+    }
+    void localAddressCheck() {
+        QFETCH(QString, ip);
+        QFETCH(QString, password);
+        QFETCH(bool, enabled);
+        QCOMPARE(TfrmMain::IsValidLocalLogin(ip, password), enabled);
+        MemoryVault vault;
+        auto window = newWindow(vault);
+        child<QLineEdit>(*window, "edLocalIP")->setText(ip);
+        child<QLineEdit>(*window, "edLocalPassword")->setText(password);
+        QCOMPARE(child<QPushButton>(*window, "btLocalConnect")->isEnabled(), enabled);
+    }
+
+    void savedConnectionsOnScreen() {
+        MemoryVault vault;
+        vault.secrets.insert("a222222222", "two");
+        vault.secrets.insert("a111111111", "one");
+        folder.reset(); // back to the start before taking a new folder
+        folder = std::make_unique<zelrtest::WorkingFolder>("[cloudconnections]\nlast=a222222222,a111111111\n");
+        auto window = newWindow(vault);
+        auto* list = child<QListWidget>(*window, "lstCloudLast");
+        QCOMPARE(list->count(), 2);
+        // The most recent entry is ready in the fields.
+        QCOMPARE(child<QLineEdit>(*window, "edCloudID")->text(), QString("a222222222"));
+        QCOMPARE(child<QLineEdit>(*window, "edCloudPassword")->text(), QString("two"));
+        QVERIFY(child<QPushButton>(*window, "btCloudConnect")->isEnabled());
+
+        auto* remove = child<QPushButton>(*window, "btCloudListRemove");
+        QVERIFY(!remove->isEnabled());
+        list->setCurrentRow(1);
+        emit list->itemClicked(list->item(1));
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(child<QLineEdit>(*window, "edCloudID")->text(), QString("a111111111"));
+        QCOMPARE(child<QLineEdit>(*window, "edCloudPassword")->text(), QString("one"));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(list->count(), 1);
+        QTest::mouseClick(child<QPushButton>(*window, "btCloudClearList"), Qt::LeftButton);
+        QCOMPARE(list->count(), 0);
+    }
+
+    void unequalSavedListsStartEmpty() {
+        MemoryVault vault;
+        folder.reset(); // back to the start before taking a new folder
+        folder = std::make_unique<zelrtest::WorkingFolder>(
+            "[cloudconnections]\nlast=a111111111,a222222222,a333333333\nlastp=" + QByteArray("p1,p2").toBase64() + "\n");
+        auto window = newWindow(vault);
+        QCOMPARE(child<QListWidget>(*window, "lstCloudLast")->count(), 0);
+        QCOMPARE(child<QLineEdit>(*window, "edCloudID")->text(), QString());
+        QCOMPARE(child<QLineEdit>(*window, "edCloudPassword")->text(), QString());
+    }
+
+    void captionsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("connect");
+        QTest::addColumn<QString>("clearList");
+        QTest::newRow("en") << "en" << "Connect" << "Clear list";
+        QTest::newRow("pt") << "pt" << "Conectar" << "Limpar lista";
+        QTest::newRow("de") << "de" << "Conectar" << "Limpar lista";
+    }
+    void captionsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, connect);
+        QFETCH(QString, clearList);
+        MemoryVault vault;
+        auto window = newWindow(vault, language);
+        QCOMPARE(child<QPushButton>(*window, "btCloudConnect")->text(), connect);
+        QCOMPARE(child<QPushButton>(*window, "btCloudClearList")->text(), clearList);
+        // Whole texts only: the menu button keeps its Portuguese caption.
+        QCOMPARE(child<QPushButton>(*window, "btConnectCloud")->text(), QString("Conectar em um ZEL pela Nimbora"));
+        window->SetAppState(asWaitCloudLoginSearchOrvantaServer);
+        QCOMPARE(child<QLabel>(*window, "lbWaitNimbora")->text(),
+                 language == "en" ? QString("Looking for Orvanta server...")
+                                  : QString("Procurando servidor da Orvanta..."));
+    }
+
+    void sameStateDoesNothing() {
+        MemoryVault vault;
+        auto window = newWindow(vault);
+        window->SetAppState(asWaitLocalLogin);
+        window->tmrTickTimer();
+        window->tmrTickTimer();
+        const int remaining = window->TickTimer().remainingTime();
+        window->SetAppState(asWaitLocalLogin); // no timer restart, no entry actions
+        QVERIFY(window->TickTimer().isActive());
+        QVERIFY(window->TickTimer().remainingTime() <= remaining);
+        QCOMPARE(window->TickTimer().interval(), 100);
+    }
+
+    void cancelReturnsToTheLastLoginPage() {
+        MemoryVault vault;
+        auto window = newWindow(vault);
+        child<QLineEdit>(*window, "edLocalIP")->setText("127.0.0.250");
+        child<QLineEdit>(*window, "edLocalPassword")->setText("pw");
+        window->SetAppState(asTryLocalLogin);
+        QCOMPARE(child<QStackedWidget>(*window, "tbMain")->currentWidget()->objectName(), QString("tbWaitMessage"));
+        QCOMPARE(child<QLabel>(*window, "lbWaitMessage")->text(),
+                 QString::fromUtf8("Conectando com o Orvanta ZEL (rede local)..."));
+        QTest::mouseClick(child<QPushButton>(*window, "btCancel"), Qt::LeftButton);
+        QCOMPARE(window->AppState(), asWaitLocalLogin);
+        QCOMPARE(child<QLineEdit>(*window, "edLocalIP")->text(), QString("127.0.0.250")); // still filled
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainWindow.moc"
