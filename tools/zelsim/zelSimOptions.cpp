@@ -1,0 +1,162 @@
+#include "zelSimOptions.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct Opt {
+    const char* name;
+    const char* valueName; // null: a switch
+    const char* help;
+};
+
+// One table, so --help can never miss an option the program reads.
+const Opt kOptions[] = {
+    {"unit", nullptr, "Run a unit (the default when neither --unit nor --relay is given)."},
+    {"relay", nullptr, "Run a relay. With --unit as well, the unit registers with it (the demo)."},
+    {"address", "ip", "Address of the unit: TCP 45090 and UDP discovery. Default 127.0.0.1."},
+    {"relay-address", "ip", "Address of the relay: where --relay listens on TCP 29122, and where a unit "
+                            "registers. Default 127.0.0.1."},
+    {"register", nullptr, "Make the unit register with the relay at --relay-address (implied by --unit --relay)."},
+    {"allow-network", nullptr, "Allow addresses outside 127.0.0.0/8. Without it zel-sim never leaves this machine."},
+    {"image", "file", "The unit's image file; created with the factory default image when missing. "
+                      "Default zel-sim-<id>.image in the working directory."},
+    {"id", "zelid", "The unit's ZEL ID, ten characters. Default a123456789."},
+    {"admin-password", "text", "Administrator password of a newly created image (default: the factory one)."},
+    {"exec-password", "text", "Scene-only password of a newly created image (default: the factory one)."},
+    {"max-remotes", "n", "Logged-in remotes the unit admits; one more is answered 1. Default 4."},
+    {"restart-ms", "ms", "How long the unit is away after SendNet, SendNewID or SendReset. Default 2000."},
+    {"keepalive-ms", "ms", "The relay's keep-alive period. Default 10000."},
+    {"no-discovery", nullptr, "Do not answer the UDP discovery probe."},
+    {"log", nullptr, "Print every packet both ways, one line each, and the connection events."},
+    // Faults
+    {"refuse-pages-from", "n", "Fault: answer 9 (not stored) to SendPage of page n and later pages."},
+    {"silent-after", "n", "Fault: ignore every packet of a connection after its first n."},
+    {"drop-after-pages", "n", "Fault: close a connection once n pages went either way on it."},
+    {"markers-differ", "once|always", "Fault: serve page 1023 with an end marker that differs from the begin "
+                                      "marker, for the next download only or for every download."},
+    {"format-version-1", nullptr, "Fault: serve page 0 with image format version 1."},
+    {"no-usb", nullptr, "Fault: report no valid USB drive in the status."},
+    {"other-editor", "local|relay", "Fault: report another remote editing, without or with the relay flag."},
+    {"junk", nullptr, "Fault: put a few bytes that are no packet before every packet the unit sends."},
+    {"split-writes", nullptr, "Fault: send every packet of the unit in three writes."},
+    {"delay-ms", "ms", "Fault: hold back every packet of the unit this long."},
+    {"relay-silent", nullptr, "Fault: the relay sends remotes nothing at all, keep-alives included."},
+};
+
+bool readCount(const QCommandLineParser& p, const char* name, int& to, QString& error) {
+    if (!p.isSet(QLatin1String(name)))
+        return true;
+    bool ok = false;
+    const int v = p.value(QLatin1String(name)).toInt(&ok);
+    if (!ok || v < 0) {
+        error = QStringLiteral("--%1 needs a whole number of 0 or more").arg(QLatin1String(name));
+        return false;
+    }
+    to = v;
+    return true;
+}
+
+bool readAddress(const QCommandLineParser& p, const char* name, QHostAddress& to, QString& error) {
+    if (!p.isSet(QLatin1String(name)))
+        return true;
+    const QHostAddress address(p.value(QLatin1String(name)));
+    if (address.protocol() != QAbstractSocket::IPv4Protocol) {
+        error = QStringLiteral("--%1 needs an IPv4 address").arg(QLatin1String(name));
+        return false;
+    }
+    to = address;
+    return true;
+}
+
+template <typename E>
+bool readChoice(const QCommandLineParser& p, const char* name, const QString& a, E ea, const QString& b, E eb, E& to,
+                QString& error) {
+    if (!p.isSet(QLatin1String(name)))
+        return true;
+    const QString v = p.value(QLatin1String(name));
+    if (v != a && v != b) {
+        error = QStringLiteral("--%1 is %2 or %3").arg(QLatin1String(name), a, b);
+        return false;
+    }
+    to = v == a ? ea : eb;
+    return true;
+}
+
+} // namespace
+
+void AddZelSimOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Stand-in Orvanta ZEL unit and Nimbora cloud relay, for trying and testing zelr without "
+                       "hardware. Faults make the stand-ins misbehave on demand."));
+    parser.addHelpOption();
+    for (const Opt& o : kOptions) {
+        if (o.valueName)
+            parser.addOption({QLatin1String(o.name), QLatin1String(o.help), QLatin1String(o.valueName)});
+        else
+            parser.addOption({QLatin1String(o.name), QLatin1String(o.help)});
+    }
+}
+
+bool ReadZelSimOptions(const QCommandLineParser& p, TZelSimOptions& o, QString& error) {
+    using Markers = TZelSimFaults::Markers;
+    using Editor = TZelSimFaults::OtherEditor;
+    if (!p.positionalArguments().isEmpty()) {
+        error = QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments().first());
+        return false;
+    }
+    const bool unit = p.isSet(QStringLiteral("unit"));
+    o.runRelay = p.isSet(QStringLiteral("relay"));
+    o.runUnit = unit || !o.runRelay;
+    o.log = p.isSet(QStringLiteral("log"));
+
+    const bool network = p.isSet(QStringLiteral("allow-network"));
+    o.unit.allowNonLoopback = network;
+    o.relay.allowNonLoopback = network;
+    if (!readAddress(p, "address", o.unit.address, error) || !readAddress(p, "relay-address", o.relay.address, error))
+        return false;
+    if (p.isSet(QStringLiteral("register")) || (o.runUnit && o.runRelay))
+        o.unit.relayAddress = o.relay.address;
+
+    if (p.isSet(QStringLiteral("id")))
+        o.unit.zelId = p.value(QStringLiteral("id"));
+    if (o.unit.zelId.size() != 10) {
+        error = QStringLiteral("--id needs ten characters");
+        return false;
+    }
+    o.unit.imageFile = p.isSet(QStringLiteral("image")) ? p.value(QStringLiteral("image"))
+                                                         : QStringLiteral("zel-sim-%1.image").arg(o.unit.zelId);
+    if (p.isSet(QStringLiteral("admin-password")))
+        o.unit.passwords.admin = p.value(QStringLiteral("admin-password"));
+    if (p.isSet(QStringLiteral("exec-password")))
+        o.unit.passwords.exec = p.value(QStringLiteral("exec-password"));
+    o.unit.discovery = !p.isSet(QStringLiteral("no-discovery"));
+
+    TZelSimFaults& f = o.faults;
+    f.noUsbDrive = p.isSet(QStringLiteral("no-usb"));
+    f.formatVersionOne = p.isSet(QStringLiteral("format-version-1"));
+    f.junkBetweenPackets = p.isSet(QStringLiteral("junk"));
+    f.splitWrites = p.isSet(QStringLiteral("split-writes"));
+    f.relaySilent = p.isSet(QStringLiteral("relay-silent"));
+    return readCount(p, "max-remotes", o.unit.maxRemotes, error) &&
+           readCount(p, "restart-ms", o.unit.restartDelayMs, error) &&
+           readCount(p, "keepalive-ms", o.relay.keepAlivePeriodMs, error) &&
+           readCount(p, "refuse-pages-from", f.refusePagesFrom, error) &&
+           readCount(p, "silent-after", f.silentAfterPackets, error) &&
+           readCount(p, "drop-after-pages", f.dropAfterPages, error) &&
+           readCount(p, "delay-ms", f.answerDelayMs, error) &&
+           readChoice(p, "markers-differ", QStringLiteral("once"), Markers::DifferOnce, QStringLiteral("always"),
+                      Markers::DifferAlways, f.markers, error) &&
+           readChoice(p, "other-editor", QStringLiteral("local"), Editor::Local, QStringLiteral("relay"),
+                      Editor::ViaRelay, f.otherEditor, error);
+}
+
+bool ParseZelSimArguments(const QStringList& arguments, TZelSimOptions& options, QString& error) {
+    QCommandLineParser parser;
+    AddZelSimOptions(parser);
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    return ReadZelSimOptions(parser, options, error);
+}
