@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+class TestLocalClient : public QObject {
+    Q_OBJECT
+private slots:
+    void loginAnswers_data();
+    void loginAnswers();
+    void foreignRemoteIdIgnored();
+    void reconnectsAfterUnitDrops();
+    void closeStopsReconnection();
+    void openReplacesConnection();
+    void sendDuringConnectIsBuffered();
+    void sendWithoutHostFails();
+};
+
+class TestRelayClient : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void backgroundAttemptTimers();
+    void handshakeAnswer();
+    void keepAliveAnsweredNeverRouted();
+    void foreignRemoteIdDropped();
+    void silenceClosesConnection_data();
+    void silenceClosesConnection();
+    void reconnectionNeedsNewHandshake();
+    void setUnitIdSendsNothing();
+    void dropByRelayReconnectsQuickly();
+};
+
+class TestFacade : public QObject {
+    Q_OBJECT
+private slots:
+    void creation();
+    void routingFollowsLastConnectCall_data();
+    void routingFollowsLastConnectCall();
+    void cloudLoginNeedsTenCharacters_data();
+    void cloudLoginNeedsTenCharacters();
+    void startEditColorSendsTwoPackets();
+    void payloadsFromFacadeObjects();
+    void disconnectRemoteKeepsConnection();
+    void unitPacketProcessedFromEitherClient();
+};
+
+class TestLanDiscovery : public QObject {
+    Q_OBJECT
+private slots:
+    void findsEachUnitOnce();
+    void bindFailureIsSilentAndRetried();
+};
+
+class TestRemoteSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void defaults();
+    void fromIniFile_data();
+    void fromIniFile();
+};
