@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runAll<TestLocalClient, TestRelayClient, TestFacade, TestLanDiscovery, TestRemoteSettings>(
+    return zelrtest::runAll<TestLocalClient, TestRelayClient, TestFacade, TestLanDiscovery, TestRemoteSettings,
+                           TestLinkWithZelsim>(
         argc, argv);
 }

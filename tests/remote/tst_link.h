@@ -58,3 +58,16 @@ private slots:
     void fromIniFile_data();
     void fromIniFile();
 };
+
+// The same link against the stand-in unit and relay.
+class TestLinkWithZelsim : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void localLogin_data();
+    void localLogin();
+    void unitDropIsFollowedByNewLogin();
+    void cloudLoginAndStatus();
+    void relaySilenceAndNewHandshake();
+    void discoveryFindsTwoUnits();
+};
