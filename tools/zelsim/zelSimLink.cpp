@@ -12,7 +12,7 @@ namespace {
 // taken for the start of a packet, even right before a real one.
 const QByteArray kJunk = QByteArray("\x00LE\xffu#L", 7);
 constexpr int kSplitPieces = 3;
-constexpr int kSplitGapMs = 1; // a real gap, so the pieces arrive as separate blocks
+constexpr int kSplitGapMs = 1; // a real gap, so the pieces tend to arrive as separate blocks
 
 } // namespace
 
@@ -22,6 +22,7 @@ TZelSimLink::TZelSimLink(QTcpSocket* socket, QObject* parent) : QObject(parent),
     FPeerText = QStringLiteral("%1:%2").arg(FSocket->peerAddress().toString()).arg(FSocket->peerPort());
     FSince.start();
     FSendTimer.setSingleShot(true);
+    FSendTimer.setTimerType(Qt::PreciseTimer);
     connect(&FSendTimer, &QTimer::timeout, this, &TZelSimLink::writeDuePieces);
     connect(FSocket, &QTcpSocket::readyRead, this, &TZelSimLink::onReadyRead);
     connect(FSocket, &QTcpSocket::disconnected, this, &TZelSimLink::onDisconnected);

@@ -1,0 +1,80 @@
+#include "tst_zelsim.h"
+
+#include "zelSimOptions.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList args(const QString& line) {
+    return QStringList{QStringLiteral("zel-sim")} + line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+void TestZelSimOptions::faultFlags_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("faults");
+    QTest::newRow("none") << QString() << QStringList{};
+    QTest::newRow("refuse pages") << "--refuse-pages-from 12" << QStringList{"refuse-pages-from=12"};
+    QTest::newRow("silent") << "--silent-after 0" << QStringList{"silent-after=0"};
+    QTest::newRow("drop") << "--drop-after-pages 5" << QStringList{"drop-after-pages=5"};
+    QTest::newRow("markers once") << "--markers-differ once" << QStringList{"markers-differ=once"};
+    QTest::newRow("markers always") << "--markers-differ always" << QStringList{"markers-differ=always"};
+    QTest::newRow("format") << "--format-version-1" << QStringList{"format-version-1"};
+    QTest::newRow("usb") << "--no-usb" << QStringList{"no-usb"};
+    QTest::newRow("editor here") << "--other-editor local" << QStringList{"other-editor=local"};
+    QTest::newRow("editor via relay") << "--other-editor relay" << QStringList{"other-editor=relay"};
+    QTest::newRow("junk and split") << "--junk --split-writes" << QStringList{"junk", "split-writes"};
+    QTest::newRow("delay") << "--delay-ms 250" << QStringList{"delay-ms=250"};
+    QTest::newRow("silent relay") << "--relay --relay-silent" << QStringList{"relay-silent"};
+}
+
+void TestZelSimOptions::faultFlags() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, faults);
+    TZelSimOptions options;
+    QString error;
+    QVERIFY2(ParseZelSimArguments(args(line), options, error), qPrintable(error));
+    QCOMPARE(options.faults.Describe(), faults);
+}
+
+void TestZelSimOptions::wrongValues_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("negative delay") << "--delay-ms -1";
+    QTest::newRow("not a number") << "--refuse-pages-from ten";
+    QTest::newRow("unknown markers mode") << "--markers-differ sometimes";
+    QTest::newRow("unknown editor") << "--other-editor elsewhere";
+    QTest::newRow("short ID") << "--id a12345";
+    QTest::newRow("not an address") << "--address localhost";
+    QTest::newRow("IPv6") << "--address ::1";
+    QTest::newRow("unknown option") << "--explode";
+    QTest::newRow("stray argument") << "unit";
+}
+
+void TestZelSimOptions::wrongValues() {
+    QFETCH(QString, line);
+    TZelSimOptions options;
+    QString error;
+    QVERIFY(!ParseZelSimArguments(args(line), options, error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestZelSimOptions::unitAndRelayTogetherRegister() {
+    TZelSimOptions options;
+    QString error;
+    QVERIFY(ParseZelSimArguments(args(QStringLiteral("--unit --relay --relay-address 127.0.0.7 --address 127.0.0.8")),
+                                 options, error));
+    QVERIFY(options.runUnit && options.runRelay);
+    QCOMPARE(options.unit.relayAddress, QHostAddress(QStringLiteral("127.0.0.7")));
+    QCOMPARE(options.relay.address, QHostAddress(QStringLiteral("127.0.0.7")));
+    QCOMPARE(options.unit.address, QHostAddress(QStringLiteral("127.0.0.8")));
+    QVERIFY(!options.unit.allowNonLoopback);
+
+    // A relay alone runs no unit; a unit alone registers nowhere.
+    QVERIFY(ParseZelSimArguments(args(QStringLiteral("--relay")), options = {}, error));
+    QVERIFY(!options.runUnit);
+    QVERIFY(ParseZelSimArguments(args(QString()), options = {}, error));
+    QVERIFY(options.runUnit && options.unit.relayAddress.isNull());
+    QCOMPARE(options.unit.imageFile, QStringLiteral("zel-sim-a123456789.image"));
+}
