@@ -161,6 +161,7 @@ void TfrmMain::SetAppState(TAppState value) {
     enterState(value);
     FAppState = value;
     tmrTick->start();
+    emit appStateChanged(value);
 }
 
 void TfrmMain::enterState(TAppState value) {

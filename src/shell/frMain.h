@@ -31,6 +31,11 @@ class TOrvantaZELProcessScene;
 class TPasswordVault;
 class TRC;
 class TSavedCloudConnections;
+class TfraEdit;
+class TfraEditMenu1;
+class TfraEditMenu2;
+class TfraEditList;
+class TfraEditItemFixtureTypes;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -67,6 +72,18 @@ public:
     int SendDataPageCount = 0;
     int SendDataPageCounter = 0;
 
+    // --- The edit page (frMainEdit.cpp): one editor frame at a time ---
+    // The frame on the edit page now, or nullptr before the first one.
+    TfraEdit* FrameEdit() const { return FFrameEdit; }
+    // No backup file is open, so edits belong to the connected unit and go to it.
+    bool EditingOnline() const;
+    // One frame of each kind, made on first use with this window as owner and kept for the run,
+    // so a frame keeps what its controls hold between visits.
+    TfraEditMenu1* fraEditMenu1 = nullptr;
+    TfraEditMenu2* fraEditMenu2 = nullptr;
+    TfraEditList* fraEditList = nullptr;
+    TfraEditItemFixtureTypes* fraEditItemFixtureTypes = nullptr;
+
     // Runs a file operation of the store; a failure is shown to the user (naming the file) and
     // answered with false, so no error escapes into the event loop.
     bool RunFileAction(const std::function<void()>& action);
@@ -77,6 +94,9 @@ public:
     // The tick; public so tests can play ticks without waiting for the timer.
     void tmrTickTimer();
     QTimer& TickTimer() const { return *tmrTick; }
+
+signals:
+    void appStateChanged(TAppState state);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -133,6 +153,14 @@ public:
     static bool IsValidLocalLogin(const QString& ip, const QString& password);
 
 private:
+    // Edit navigation (frMainEdit.cpp)
+    TfraEdit* editFrameFor(TAppEditState value);
+    void sendUnitCommandOnEntry(TAppEditState value);
+    void sendBack();
+    template <class TFrame>
+    TFrame* onFirstUse(TFrame*& frame);
+    TfraEdit* FFrameEdit = nullptr;
+
     // Scene list (frMainSceneList.cpp)
     void FillSceneList();
     void RefreshSceneStatus();

@@ -1,0 +1,155 @@
+// A full download of the 1024 pages of an image through the real main window and its state
+// machine, against a stand-in unit on loopback, next to its floor: 1024 plain request/answer round
+// trips over the same loopback with a minimal client, measured in the same run.
+
+#include "classOrvantaZELData.h"
+#include "classRC.h"
+#include "classRCPacketCutter.h"
+#include "frMain.h"
+#include "memoryVault.h"
+#include "rcCommandBuilders.h"
+#include "workingFolder.h"
+#include "zelSimUnit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpSocket>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QHostAddress kUnitAddress(QStringLiteral("127.0.0.61"));
+
+struct Fixture {
+    zelrtest::WorkingFolder folder;
+    std::unique_ptr<TZelSimUnit> unit;
+
+    Fixture() {
+        TZelSimUnitConfig config;
+        config.address = kUnitAddress;
+        unit = std::make_unique<TZelSimUnit>(config);
+        if (!unit->Start())
+            qFatal("stand-in unit: %s", qPrintable(unit->ErrorString()));
+    }
+};
+
+// Connected state of the window, or nullptr when the login failed.
+std::unique_ptr<TfrmMain> loggedInWindow(MemoryVault& vault) {
+    TfrmMain::Options options;
+    options.language = QStringLiteral("pt");
+    options.vault = &vault;
+    auto window = std::make_unique<TfrmMain>(options);
+    window->SetAppState(asWaitLocalLogin);
+    window->findChild<QLineEdit*>(QStringLiteral("edLocalIP"))->setText(kUnitAddress.toString());
+    window->findChild<QLineEdit*>(QStringLiteral("edLocalPassword"))->setText(QStringLiteral("qarbeno507"));
+    window->findChild<QPushButton*>(QStringLiteral("btLocalConnect"))->click();
+    if (!QTest::qWaitFor([&] { return window->AppState() == asConnectedShowList; }, 10000))
+        return nullptr;
+    return window;
+}
+
+void BM_FullDownloadThroughTheWindow(benchmark::State& state) {
+    Fixture fixture;
+    MemoryVault vault;
+    auto window = loggedInWindow(vault);
+    if (!window) {
+        state.SkipWithError("login failed");
+        return;
+    }
+    for (auto _ : state) {
+        // The unit's image changes: its next status makes the window fetch all pages again.
+        fixture.unit->Store().IncreaseBaseVersion();
+        QEventLoop loop;
+        bool downloading = false, done = false;
+        QObject::connect(window.get(), &TfrmMain::appStateChanged, &loop, [&](TAppState s) {
+            downloading = downloading || s == asNeedNewData;
+            if (downloading && s == asConnectedShowList) {
+                done = true;
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        QElapsedTimer timer;
+        timer.start();
+        window->RC().HelloAndGetStatus();
+        loop.exec();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (!done) {
+            state.SkipWithError("download did not finish");
+            return;
+        }
+    }
+}
+
+// The floor: a bare socket asks for each page and waits for it, nothing else.
+void BM_RoundTripFloor(benchmark::State& state) {
+    Fixture fixture;
+    QTcpSocket socket;
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket.connectToHost(kUnitAddress, zel::rc::kLocalPort);
+    if (!socket.waitForConnected(5000)) {
+        state.SkipWithError("connect failed");
+        return;
+    }
+    TRCPacketCutter cutter;
+    TRCDataObject send;
+    QEventLoop loop;
+    bool greeted = false;
+    int page = 0;
+    auto request = [&](int p) {
+        zel::rc::WriteRequestPage(*send.a, p);
+        socket.write(send.toByteArray());
+    };
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
+        cutter.Feed(socket.readAll(), [&](TRCDataObject& packet) {
+            const auto code = packet.a->Command;
+            if (!greeted) { // the first packet greets: answer with the password
+                greeted = true;
+                zel::rc::AdoptGreeting(*send.a, *packet.a);
+                zel::rc::WriteSendPassword(*send.a, QStringLiteral("qarbeno507"));
+                socket.write(send.toByteArray());
+            } else if (code == zel::rc::unitcmd::kLoginCanEdit) {
+                loop.quit();
+            } else if (code == zel::rc::unitcmd::kPage) {
+                if (++page < zel::kPageCount)
+                    request(page);
+                else
+                    loop.quit();
+            }
+        });
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        page = 0;
+        request(0);
+        loop.exec();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (page < zel::kPageCount) {
+            state.SkipWithError("pages went missing");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RoundTripFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FullDownloadThroughTheWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The whole program against stand-ins: a main window in a fresh working folder and a stand-in unit
+// on a loopback address of its own, logged in through the real connection page.
+
+#include "appStates.h"
+#include "eventLoopWait.h"
+#include "frMain.h"
+#include "memoryVault.h"
+#include "messageService.h"
+#include "workingFolder.h"
+#include "zelSimUnit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace zelrtest {
+
+// Admin and run-only passwords of the factory default image.
+inline const QString kAdminPassword = QStringLiteral("qarbeno507");
+inline const QString kExecPassword = QStringLiteral("qarbeno");
+inline const QString kUnitId = QStringLiteral("a123456789");
+
+class E2eSession {
+public:
+    // unitAddress: a loopback address only this test uses; extraSettings go into zelr.ini.
+    explicit E2eSession(const QString& unitAddress, TZelSimUnitConfig unitConfig = {},
+                        const QByteArray& extraSettings = {})
+        : folder(extraSettings) {
+        unitConfig.address = QHostAddress(unitAddress);
+        unitConfig.imageFile = folder.path() + QStringLiteral("/unit.image");
+        unitConfig.restartDelayMs = 200;
+        unit = std::make_unique<TZelSimUnit>(unitConfig);
+        startedUnit = unit->Start();
+        TfrmMain::Options options;
+        options.language = QStringLiteral("pt");
+        options.vault = &vault;
+        window = std::make_unique<TfrmMain>(options);
+    }
+    ~E2eSession() {
+        window.reset(); // the window's sockets go before the unit they talk to
+        unit.reset();
+    }
+
+    template <typename T>
+    T* child(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString waitText() const { return child<QLabel>("lbWaitMessage")->text(); }
+    QString lastMessage() const { return window->Messages().LastMessage(); }
+
+    // Types the unit's address and a password on the local page and presses "Conectar".
+    void startLocalLogin(const QString& password) {
+        window->SetAppState(asWaitLocalLogin);
+        child<QLineEdit>("edLocalIP")->setText(unit->Config().address.toString());
+        child<QLineEdit>("edLocalPassword")->setText(password);
+        QTest::mouseClick(child<QPushButton>("btLocalConnect"), Qt::LeftButton);
+    }
+
+    bool waitForState(TAppState state, int timeoutMs = 10000) const {
+        return waitUntil([&] { return window->AppState() == state; }, timeoutMs);
+    }
+
+    // Logs in with the admin password and waits for the scene list after the first download.
+    bool loginAndDownload(const QString& password = kAdminPassword) {
+        startLocalLogin(password);
+        const bool ok = waitUntil(
+            [&] { return window->AppState() == asConnectedShowList && unit->PagesRequested().size() >= 1024; },
+            20000);
+        if (!ok)
+            qWarning() << "login and download stopped in state" << window->AppState() << "after"
+                       << unit->PagesRequested().size() << "pages; last message:" << lastMessage();
+        return ok;
+    }
+
+    void playTicks(int count) const {
+        for (int i = 0; i < count; ++i)
+            window->tmrTickTimer();
+    }
+
+    WorkingFolder folder;
+    MemoryVault vault;
+    std::unique_ptr<TZelSimUnit> unit;
+    std::unique_ptr<TfrmMain> window;
+    bool startedUnit = false;
+};
+
+} // namespace zelrtest

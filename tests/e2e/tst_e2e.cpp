@@ -1,0 +1,241 @@
+// The whole program against the stand-in unit: login, download, the scene list, and every failure
+// the state machine reports, each caused for real by a fault of the stand-in.
+
+#include "classOrvantaZELData.h"
+#include "classRC.h"
+#include "classRCLocalClientRemote.h"
+#include "e2eSession.h"
+#include "itemList.h"
+#include "zelClock.h"
+
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QToolButton>
+
+using namespace zelrtest;
+
+namespace {
+
+QString currentPage(const E2eSession& s) {
+    return s.child<QStackedWidget>("tbMain")->currentWidget()->objectName();
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { zel::clock::useSystemTime(); }
+
+    void localLoginDownloadAndSceneList() {
+        E2eSession s("127.0.0.31");
+        QVERIFY2(s.startedUnit, qPrintable(s.unit->ErrorString()));
+        QVERIFY(s.loginAndDownload());
+        QCOMPARE(s.unit->PagesRequested().size(), 1024);
+        QCOMPARE(s.unit->PagesRequested().last(), 1023);
+        // The image now is the unit's, stored as its last data under the ID from the greeting.
+        QCOMPARE(s.window->Data().ZelID(), kUnitId);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(s.window->Data().Bytes()), zel::kImageSize),
+                 QByteArray(reinterpret_cast<const char*>(&s.unit->Image()), zel::kImageSize));
+        QVERIFY(QFile::exists("data/zel-" + kUnitId));
+
+        QCOMPARE(currentPage(s), QString("tbSceneList"));
+        QCOMPARE(s.child<QLabel>("lbZELName")->text(), QString("Cenas: a123456789"));
+        QVERIFY(s.child<QToolButton>("btEdit")->isVisibleTo(s.window.get()));
+        auto* scenes = s.child<TItemList>("lstScenes");
+        QCOMPARE(scenes->count(), 11);
+        QCOMPARE(scenes->item(0)->text(), QString("RGB Teste"));
+        const QImage swatch = scenes->item(0)->icon().pixmap(256, 256).toImage();
+        QCOMPARE(swatch.pixelColor(10, 10), QColor(255, 0, 0));
+        QCOMPARE(swatch.pixelColor(250, 10), QColor(0, 255, 0));
+        QCOMPARE(swatch.pixelColor(10, 250), QColor(0, 0, 255));
+        QCOMPARE(swatch.pixelColor(250, 250), QColor(255, 0, 0));
+        QCOMPARE(TItemList::Detail(scenes->item(1)), QString()); // nothing runs yet
+
+        // Touching a scene starts it; the mark follows the unit's next status.
+        QTest::mouseClick(scenes->viewport(), Qt::LeftButton, {}, scenes->visualItemRect(scenes->item(1)).center());
+        QTRY_COMPARE(int(s.unit->ExecutorSlot()), 1);
+        QTRY_COMPARE(TItemList::Detail(scenes->item(1)), QString("Executando "));
+        QCOMPARE(TItemList::Detail(scenes->item(2)), QString());
+        // Touching the running scene switches the output off.
+        QTest::mouseClick(scenes->viewport(), Qt::LeftButton, {}, scenes->visualItemRect(scenes->item(1)).center());
+        QTRY_COMPARE(int(s.unit->ExecutorSlot()), 255);
+        QTRY_COMPARE(TItemList::Detail(scenes->item(1)), QString());
+        QTest::mouseClick(scenes->viewport(), Qt::LeftButton, {}, scenes->visualItemRect(scenes->item(3)).center());
+        QTRY_COMPARE(int(s.unit->ExecutorSlot()), 3);
+        QTest::mouseClick(s.child<QPushButton>("btTurnOff"), Qt::LeftButton);
+        QTRY_COMPARE(int(s.unit->ExecutorSlot()), 255);
+
+        // The clock label shows the unit's date and time.
+        const QDateTime unitTime = s.unit->UnitTime();
+        QTRY_VERIFY(s.child<QLabel>("lbZELDateTime")->text().startsWith(unitTime.toString("dd/MM/yy ")));
+        QVERIFY(s.child<QLabel>("lbZELDateTime")->text().endsWith(' '));
+    }
+
+    void runOnlyLoginHidesEdit() {
+        E2eSession s("127.0.0.32");
+        QVERIFY(s.loginAndDownload(kExecPassword));
+        QVERIFY(!s.child<QToolButton>("btEdit")->isVisibleTo(s.window.get()));
+    }
+
+    void secondLoginNeedsNoDownload() {
+        E2eSession s("127.0.0.33");
+        QVERIFY(s.loginAndDownload());
+        QTest::mouseClick(s.child<QToolButton>("btReturnToConnection"), Qt::LeftButton);
+        QCOMPARE(s.window->AppState(), asWaitLocalLogin);
+        s.unit->ClearRecords();
+        s.startLocalLogin(kAdminPassword);
+        QVERIFY(s.waitForState(asConnectedShowList));
+        QTest::qWait(300); // a status comes and goes: the stored image is current
+        QCOMPARE(s.window->AppState(), asConnectedShowList);
+        QCOMPARE(s.unit->PagesRequested().size(), 0);
+    }
+
+    void droppedConnectionComesBack() {
+        E2eSession s("127.0.0.34");
+        QVERIFY(s.loginAndDownload());
+        TZelSimFaults faults;
+        faults.dropAfterPages = 0; // the next page either way closes the connection
+        s.unit->SetFaults(faults);
+        s.window->RC().RequestPage(0);
+        QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 0; }, 5000)); // dropped
+        s.unit->SetFaults({});
+        // The local client reconnects by itself within about a second and logs in again.
+        QElapsedTimer back;
+        back.start();
+        QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 1; }, 5000));
+        QVERIFY2(back.elapsed() < 2000, qPrintable(QString::number(back.elapsed())));
+        QCOMPARE(s.window->AppState(), asConnectedShowList);
+    }
+
+    // --- Failures -------------------------------------------------------------------------------
+
+    void loginFailures_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("maxRemotes");
+        QTest::addColumn<bool>("unitSilent");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong password") << "nope" << 4 << false
+                                        << QString::fromUtf8("Orvanta ZEL não encontrado ou senha incorreta.");
+        // A full unit answers 1, which the local login leaves to its time-out.
+        QTest::newRow("too many remotes")
+            << kAdminPassword << 0 << false
+            << QString::fromUtf8("Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.");
+        QTest::newRow("login time-out")
+            << kAdminPassword << 4 << true
+            << QString::fromUtf8("Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.");
+    }
+    void loginFailures() {
+        QFETCH(QString, password);
+        QFETCH(int, maxRemotes);
+        QFETCH(bool, unitSilent);
+        QFETCH(QString, message);
+        TZelSimUnitConfig config;
+        config.maxRemotes = maxRemotes;
+        E2eSession s("127.0.0.35", config);
+        if (unitSilent) {
+            TZelSimFaults faults;
+            faults.silentAfterPackets = 0;
+            s.unit->SetFaults(faults);
+        }
+        s.startLocalLogin(password);
+        if (message.contains("senha incorreta.")) {
+            QTRY_COMPARE(s.lastMessage(), message);
+        } else {
+            QTest::qWait(300); // the unit has answered (or not) by now
+            QCOMPARE(s.window->AppState(), asTryLocalLogin);
+            s.playTicks(101);
+            QCOMPARE(s.lastMessage(), message);
+            QTRY_COMPARE(s.window->RC().RCLocalClientRemote().MyRemoteIndex[0], -1); // closed
+        }
+        QCOMPARE(s.window->AppState(), asWaitLocalLogin);
+        QCOMPARE(currentPage(s), QString("tbLocal"));
+        QVERIFY(s.window->Messages().OpenBox() != nullptr); // shown without blocking the tick
+    }
+
+    void connectedFailures_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("message"); // message box, or the wait text when the state shows one
+        QTest::newRow("no usb drive") << "noUsbDrive" << int(asConnectedNoUSB)
+                                      << QString::fromUtf8("Este Orvanta ZEL está sem um Pen Drive válido conectado.");
+        QTest::newRow("another remote editing through the relay")
+            << "otherEditorViaRelay" << int(asConnectedEditOther)
+            << QString::fromUtf8("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
+        QTest::newRow("another local remote editing") << "otherEditorLocal" << int(asConnectedShowList) << QString();
+        QTest::newRow("format version 1")
+            << "formatVersionOne" << int(asWaitLocalLogin)
+            << QString::fromUtf8("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
+        QTest::newRow("unit silent for 30 s") << "silent" << int(asWaitLocalLogin)
+                                              << QString::fromUtf8("Orvanta ZEL ficou offline.");
+    }
+    void connectedFailures() {
+        QFETCH(QString, fault);
+        QFETCH(int, state);
+        QFETCH(QString, message);
+        E2eSession s("127.0.0.36");
+        TZelSimFaults faults;
+        if (fault == "formatVersionOne") {
+            faults.formatVersionOne = true;
+            s.unit->SetFaults(faults);
+        }
+        QVERIFY(s.loginAndDownload());
+        if (fault == "noUsbDrive")
+            faults.noUsbDrive = true;
+        if (fault == "otherEditorViaRelay")
+            faults.otherEditor = TZelSimFaults::OtherEditor::ViaRelay;
+        if (fault == "otherEditorLocal")
+            faults.otherEditor = TZelSimFaults::OtherEditor::Local;
+        if (fault == "silent")
+            faults.silentAfterPackets = 0;
+        s.unit->SetFaults(faults);
+        if (fault == "silent") {
+            zel::clock::freezeAt(zel::clock::now().addSecs(31));
+            s.playTicks(1);
+        } else {
+            s.window->RC().HelloAndGetStatus();
+            QTest::qWait(300);
+        }
+        QTRY_COMPARE(int(s.window->AppState()), state);
+        if (state == asConnectedNoUSB || state == asConnectedEditOther) {
+            QCOMPARE(s.waitText(), message);
+            QVERIFY(s.child<QPushButton>("btCancel")->isVisibleTo(s.window.get()));
+        } else if (!message.isEmpty()) {
+            QCOMPARE(s.lastMessage(), message);
+        } else {
+            QCOMPARE(s.lastMessage(), QString());
+        }
+    }
+
+    void markersThatDifferRestartTheDownload() {
+        E2eSession s("127.0.0.37");
+        TZelSimFaults faults;
+        faults.markers = TZelSimFaults::Markers::DifferOnce;
+        s.unit->SetFaults(faults);
+        s.startLocalLogin(kAdminPassword);
+        QVERIFY(waitUntil([&] { return s.unit->PagesRequested().size() >= 2048; }, 30000));
+        QVERIFY(s.waitForState(asConnectedShowList));
+        QCOMPARE(s.unit->PagesRequested().size(), 2048);
+        QCOMPARE(s.unit->PagesRequested().at(1024), 0); // started again from page 0
+        QCOMPARE(s.lastMessage(), QString());              // without a word
+    }
+
+    void downloadProgressShown() {
+        E2eSession s("127.0.0.38");
+        TZelSimFaults faults;
+        faults.answerDelayMs = 5;
+        s.unit->SetFaults(faults);
+        s.startLocalLogin(kAdminPassword);
+        QVERIFY(s.waitForState(asNeedNewData));
+        QTRY_VERIFY(s.waitText().startsWith(QString::fromUtf8("Conectado. Buscando dados do Orvanta ZEL... (")));
+        QVERIFY(s.waitText().endsWith("/1024)"));
+        QVERIFY(s.child<QProgressBar>("pbWait")->isVisibleTo(s.window.get()));
+        QVERIFY(s.waitForState(asConnectedShowList, 30000));
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
