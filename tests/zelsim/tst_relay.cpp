@@ -96,6 +96,7 @@ void TestZelSimRelay::wrongAnswerIsDropped_data() {
     QTest::newRow("right bytes, other code") << int(appcmd::kSendPassword) << true << QByteArray();
     QTest::newRow("unit with wrong bytes") << int(zel::sim::kUnitRegistration) << false << QByteArray("b000000001");
     QTest::newRow("unit without an ID") << int(zel::sim::kUnitRegistration) << true << QByteArray();
+    QTest::newRow("unit ID registered already") << int(zel::sim::kUnitRegistration) << true << kUnitId;
 }
 
 void TestZelSimRelay::wrongAnswerIsDropped() {

@@ -18,8 +18,15 @@ constexpr int kSplitGapMs = 1; // a real gap, so the pieces tend to arrive as se
 
 TZelSimLink::TZelSimLink(QTcpSocket* socket, QObject* parent) : QObject(parent), FSocket(socket) {
     FSocket->setParent(this);
-    FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    FPeerText = QStringLiteral("%1:%2").arg(FSocket->peerAddress().toString()).arg(FSocket->peerPort());
+    // Without it every answer written in pieces waits for the peer's delayed acknowledgement.
+    auto connected = [this] {
+        FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        FPeerText = QStringLiteral("%1:%2").arg(FSocket->peerAddress().toString()).arg(FSocket->peerPort());
+    };
+    if (FSocket->state() == QAbstractSocket::ConnectedState)
+        connected();
+    else
+        connect(FSocket, &QTcpSocket::connected, this, connected);
     FSince.start();
     FSendTimer.setSingleShot(true);
     FSendTimer.setTimerType(Qt::PreciseTimer);

@@ -168,9 +168,14 @@ void TZelSimRelay::answerChallenge(Peer& peer, const TLRCObj& packet) {
     }
     const QByteArray zelId = MyIdText(packet);
     if (packet.Command == zel::sim::kUnitRegistration && rightAnswer && isZelIdText(zelId)) {
-        // A unit that registers again (after a restart, say) replaces its old connection.
-        if (Peer* old = findUnit(zelId))
-            drop(*old, QStringLiteral("registered again"));
+        // An ID belongs to the connection that registered it first, for as long as that one
+        // answers its keep-alives; otherwise any program could take a unit's remotes over. A
+        // unit that restarts closes its old connection first, and one that vanished without a
+        // word is dropped by the keep-alive, so the ID is free again soon.
+        if (findUnit(zelId)) {
+            drop(peer, QStringLiteral("ZEL ID %1 is registered already").arg(QString::fromLatin1(zelId)));
+            return;
+        }
         peer.role = Role::Unit;
         peer.unitId = zelId;
         FLog.Event(kWho, QStringLiteral("%1 registered").arg(who(peer)));

@@ -168,6 +168,10 @@ void TZelSimUnit::CompleteRestart() {
 
 bool TZelSimUnit::loadImage() {
     const QString& name = FConfig.imageFile;
+    // Without a file the image lives in memory, across Stop() and Start() alike.
+    if (name.isEmpty() && FImageLoaded)
+        return true;
+    FImageLoaded = true;
     FStore->Clear();
     if (name.isEmpty() || !QFile::exists(name)) {
         zel::FillDefaultData(*FStore);

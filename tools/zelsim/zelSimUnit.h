@@ -72,6 +72,8 @@ public:
 
     // --- What the unit holds ---
     QString ZelID() const { return FZelId; }
+    // The image can be changed here directly (after Start(), which loads it); call
+    // PublishStatusIfChanged() when the change counter moved and remotes should hear of it.
     TOrvantaZELData& Store() { return *FStore; }
     const zel::ZELDATA& Image() const { return FStore->Data; }
     bool SaveImage(); // writes the image file now (nothing to do without one)
@@ -184,6 +186,7 @@ private:
     bool FRunning = false;
     bool FRestarting = false;
     bool FDirty = false;
+    bool FImageLoaded = false;
     QString FError;
 
     zel::rc::Byte FExecutorSlot = zel::rc::kSceneOutputOff;
