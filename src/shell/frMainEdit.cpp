@@ -1,9 +1,118 @@
-// Edit navigation: which editor frame fills the edit page, and the send-back of changed pages.
+// Edit navigation: which editor frame fills the edit page, what the unit is told on entering it,
+// and the send-back of the pages an editor changed.
 
 #include "frMain.h"
+
+#include "classOrvantaZELData.h"
+#include "classRC.h"
+#include "frameEditItemFixtureTypes.h"
+#include "frameEditList.h"
+#include "frameEditMenu1.h"
+#include "frameEditMenu2.h"
+
+#include <QLayout>
+
+bool TfrmMain::EditingOnline() const { return FData->BackupFile().isEmpty(); }
+
+template <class TFrame>
+TFrame* TfrmMain::onFirstUse(TFrame*& frame) {
+    if (!frame)
+        frame = new TFrame(*this);
+    return frame;
+}
+
+// The frame of each edit state. A state whose screen is not part of the program yet answers
+// nullptr, and choosing it changes nothing.
+TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
+    switch (value) {
+    case aesMenu1:
+        return onFirstUse(fraEditMenu1);
+    case aesMenu2:
+        return onFirstUse(fraEditMenu2);
+    case aesListFixtureTypes:
+    case aesListFixtures:
+    case aesListColors:
+    case aesListScenes:
+    case aesListScheduler:
+        return onFirstUse(fraEditList);
+    case aesItemFixtureTypes:
+        return onFirstUse(fraEditItemFixtureTypes);
+    default:
+        return nullptr;
+    }
+}
+
+// What the unit must know when a screen opens. Nothing goes out while a backup file is edited.
+void TfrmMain::sendUnitCommandOnEntry(TAppEditState value) {
+    if (!EditingOnline())
+        return;
+    switch (value) {
+    case aesMenu1:
+    case aesListFixtureTypes:
+    case aesListFixtures:
+    case aesListGroups:
+    case aesListColors:
+    case aesListScenes:
+    case aesListScheduler:
+        FRC->StartEdit();
+        break;
+    case aesItemColors:
+        FRC->StartEditColor();
+        break;
+    case aesItemScenes:
+        FRC->StartEditScene();
+        break;
+    default:
+        break;
+    }
+}
 
 void TfrmMain::SetAppEditState(TAppEditState value) {
     if (value == FAppEditState)
         return;
+    if (value == aesSendData) {
+        sendBack();
+        return;
+    }
+    if (value == aesNone) {
+        // The page is hidden in the states that choose aesNone; the last frame simply stays on it.
+        FAppEditState = aesNone;
+        return;
+    }
+    TfraEdit* frame = editFrameFor(value);
+    if (!frame)
+        return;
+    QLayout* page = tbEdit->layout();
+    if (FFrameEdit) {
+        page->removeWidget(FFrameEdit);
+        FFrameEdit->hide();
+    }
+    // Stored first: the table list shows whichever table the edit state names.
     FAppEditState = value;
+    sendUnitCommandOnEntry(value);
+    frame->Entered();
+    FFrameEdit = frame;
+    page->addWidget(frame);
+    frame->show();
+}
+
+void TfrmMain::sendBack() {
+    if (!EditingOnline()) {
+        // A backup file takes the whole image at once; a write that fails leaves the editor open,
+        // so the user can try again or cancel.
+        if (!RunFileAction([this] { FData->SaveData(); }))
+            return;
+        SetAppState(asEditBackup);
+        SetAppEditState(FNextAppEditStateAfterSendTempData);
+        return;
+    }
+    // Page 0 carries the new change counter; the upload loop of the tick sends the rest, each page
+    // after the unit took the one before.
+    FLastPageSent = 0;
+    SendDataPageCounter = 0;
+    CopyPageToSend(0);
+    if (!FRC->SendPage(0))
+        return;
+    SetAppState(asSendData);
+    FAppEditState = aesSendData;
 }

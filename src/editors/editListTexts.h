@@ -1,0 +1,34 @@
+#pragma once
+// The texts of the tables menu and the table list: entry counts and the detail line of each kind
+// of entry. Portuguese words pass through the main window's language table; the short field
+// labels ("Un=", "R=", ...) are shown as they are.
+
+#include <QString>
+
+class TfrmMain;
+
+namespace zel {
+struct ZELCOLOR;
+struct ZELFIXTURE;
+struct ZELFIXTURETYPE;
+struct ZELSCENE;
+struct ZELSCHEDULER;
+} // namespace zel
+
+namespace zel::editors {
+
+// "Nenhum item", "1 item", "n itens".
+QString CountText(const TfrmMain& main, int count);
+
+QString FixtureTypeDetail(const TfrmMain& main, const ZELFIXTURETYPE& type); // "3 canal(is)"
+QString FixtureDetail(const ZELFIXTURE& fixture);                            // "Un=0 Ch=512"
+QString ColorDetail(const ZELCOLOR& color);                                  // "R=255 G=0 ... L=0"
+QString SceneDetail(const ZELSCENE& scene);                                  // "Passos=2"
+
+// When a scheduler runs and what: "18:00 M=7 Amarelo", "06:00 * Desligar". The scene part names a
+// scene of the main window's image.
+QString ScheduleText(const TfrmMain& main, const ZELSCHEDULER& scheduler);
+// True when the scheduler starts a scene of the table (otherwise it switches the output off).
+bool SchedulesScene(const ZELSCHEDULER& scheduler);
+
+} // namespace zel::editors

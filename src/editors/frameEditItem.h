@@ -1,0 +1,68 @@
+#pragma once
+// The base of every editor of one table entry. The table list opens an entry (PrepareForEdit) or
+// reserves the lowest free slot (PrepareForInsert); then exactly one of: save (the fields are
+// written, the change counter raised and the pages sent), delete (refused while the entry is
+// referenced, otherwise confirmed, cleared and sent) or cancel (nothing written).
+//
+// A derived editor puts its fields into the scroll box with AddField and overrides the steps it
+// needs; its ClearFields names the pages to send and the list to return to (SetSendRange).
+
+#include "appStates.h"
+#include "frameEdit.h"
+
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+class THeaderBar;
+
+class TfraEditItem : public TfraEdit {
+    Q_OBJECT
+public:
+    explicit TfraEditItem(TfrmMain& main);
+
+    void PrepareForEdit(int id);
+    void PrepareForInsert(int id);
+    int CurrentId() const { return FCurrentId; }
+
+    void btSaveClick();
+    void btDeleteClick();
+    virtual void btCancelClick();
+
+protected:
+    // Reset every field, disable btSave and set the send range.
+    virtual void ClearFields() {}
+    // Load the fields from entry FCurrentId of the image.
+    virtual void FillFields() {}
+    // Prepare a new entry before the fields are cleared.
+    virtual void BeforeInsert() {}
+    // Write the fields into entry FCurrentId.
+    virtual void Save() {}
+    // A refusal text while the entry is still referenced, else empty.
+    virtual QString DeleteAsk() { return {}; }
+    // Clear entry FCurrentId.
+    virtual void Delete() {}
+
+    // The send-back after this edit: pages startPage to startPage + pageCount (besides the marker
+    // pages 0 and 1023), then the list state, which is also where cancel goes.
+    void SetSendRange(int startPage, int pageCount, TAppEditState listState);
+    // The image has changed: raise its change counter and send it back.
+    void SendChanges();
+
+    void SetTitle(const QString& text);
+    // Adds a control at the bottom of the scroll box.
+    void AddField(QWidget* field);
+
+    int FCurrentId = 0;
+    THeaderBar* HeaderList;
+    QToolButton* btCancel;
+    QToolButton* btSave;
+    QToolButton* btDelete;
+    QScrollArea* sbEdit;
+
+private:
+    // A value still being typed (a number field commits on leaving it) must count in the save.
+    void finishInputInProgress();
+
+    QVBoxLayout* FFields;
+    TAppEditState FListState = aesMenu2;
+};

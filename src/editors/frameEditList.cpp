@@ -1,0 +1,183 @@
+#include "frameEditList.h"
+
+#include "classOrvantaZELData.h"
+#include "colorFolding.h"
+#include "editListTexts.h"
+#include "fixedText.h"
+#include "frMain.h"
+#include "frameEditItem.h"
+#include "headerBar.h"
+#include "itemList.h"
+#include "uiIcons.h"
+
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace zel;
+
+namespace {
+
+constexpr int kIconFixtureTypes = 7;
+constexpr int kIconFixtures = 8;
+constexpr int kIconSchedulers = 12;
+
+// The editor of each table's entries.
+TAppEditState itemStateOf(TAppEditState listState) {
+    switch (listState) {
+    case aesListFixtureTypes:
+        return aesItemFixtureTypes;
+    case aesListFixtures:
+        return aesItemFixtures;
+    case aesListColors:
+        return aesItemColors;
+    case aesListScenes:
+        return aesItemScenes;
+    case aesListScheduler:
+        return aesItemScheduler;
+    default:
+        return aesNone;
+    }
+}
+
+QIcon pictureOf(const QImage& image) { return QIcon(QPixmap::fromImage(image)); }
+
+} // namespace
+
+TfraEditList::TfraEditList(TfrmMain& main) : TfraEditListBase(main) {
+    setObjectName(QStringLiteral("fraEditList"));
+    btAdd = HeaderList->AddRightButton(QStringLiteral("btAdd"), ui::NamedIcon(QStringLiteral("add")));
+    btAdd->hide();
+    connect(btAdd, &QToolButton::clicked, this, &TfraEditList::btAddClick);
+
+    BottomList = new QWidget;
+    BottomList->setObjectName(QStringLiteral("BottomList"));
+    BottomList->setAttribute(Qt::WA_StyledBackground);
+    BottomList->setProperty("role", "footer");
+    auto* bottom = new QHBoxLayout(BottomList);
+    bottom->setContentsMargins(12, 8, 12, 8);
+    btAction = new QPushButton;
+    btAction->setObjectName(QStringLiteral("btAction"));
+    btAction->setCursor(Qt::PointingHandCursor);
+    bottom->addWidget(btAction);
+    BottomList->hide();
+    Body()->addWidget(BottomList);
+    connect(btAction, &QPushButton::clicked, this, &TfraEditList::btActionClick);
+}
+
+template <typename Record, int N, typename AddLine>
+void TfraEditList::fillTable(const Record (&table)[N], AddLine addLine) {
+    for (int slot = 0; slot < N; ++slot) {
+        if (isUsed(table[slot]))
+            addLine(slot, table[slot]);
+        else if (FFirstIdForInsert < 0)
+            FFirstIdForInsert = slot;
+    }
+}
+
+void TfraEditList::RefreshList() {
+    BottomList->hide();
+    lst->setUpdatesEnabled(false);
+    lst->clear();
+    FFirstIdForInsert = -1;
+    switch (Main().AppEditState()) {
+    case aesListFixtureTypes:
+        fillFixtureTypes();
+        break;
+    case aesListFixtures:
+        fillFixtures();
+        break;
+    case aesListColors:
+        fillColors();
+        break;
+    case aesListScenes:
+        fillScenes();
+        break;
+    case aesListScheduler:
+        fillSchedulers();
+        break;
+    default:
+        break;
+    }
+    lst->setUpdatesEnabled(true);
+    btAdd->setVisible(FFirstIdForInsert >= 0);
+}
+
+void TfraEditList::fillFixtureTypes() {
+    SetTitle(Lang(QStringLiteral("Tipos de luminárias")));
+    fillTable(Main().Data().Data.ZELFixtureTypes, [this](int slot, const ZELFIXTURETYPE& t) {
+        lst->AddItem(ui::ListIcon(kIconFixtureTypes), ReadFixedText(t.Channels), editors::FixtureTypeDetail(Main(), t),
+                     QString::number(slot));
+    });
+}
+
+void TfraEditList::fillFixtures() {
+    SetTitle(Lang(QStringLiteral("Luminárias")));
+    fillTable(Main().Data().Data.ZELFixtures, [this](int slot, const ZELFIXTURE& f) {
+        lst->AddItem(ui::ListIcon(kIconFixtures), ReadFixedText(f.Name), editors::FixtureDetail(f),
+                     QString::number(slot));
+    });
+}
+
+void TfraEditList::fillColors() {
+    SetTitle(Lang(QStringLiteral("Cores")));
+    fillTable(Main().Data().Data.ZELColors, [this](int slot, const ZELCOLOR& c) {
+        lst->AddItem(pictureOf(CreateColorBitmap(Main().Data(), slot)), ReadFixedText(c.Name), editors::ColorDetail(c),
+                     QString::number(slot));
+    });
+}
+
+void TfraEditList::fillScenes() {
+    SetTitle(Lang(QStringLiteral("Cenas")));
+    fillTable(Main().Data().Data.ZELScenes, [this](int slot, const ZELSCENE& s) {
+        lst->AddItem(pictureOf(Main().CreateColorBitmapForScene(slot)), ReadFixedText(s.Name),
+                     editors::SceneDetail(s), QString::number(slot));
+    });
+}
+
+void TfraEditList::fillSchedulers() {
+    SetTitle(Lang(QStringLiteral("Agendamentos")));
+    fillTable(Main().Data().Data.ZELSchedulers, [this](int slot, const ZELSCHEDULER& s) {
+        const QIcon picture = editors::SchedulesScene(s) ? pictureOf(Main().CreateColorBitmapForScene(s.Scene))
+                                                         : ui::ListIcon(kIconSchedulers);
+        lst->AddItem(picture, ReadFixedText(s.Name), editors::ScheduleText(Main(), s), QString::number(slot));
+    });
+    btAction->setText(Lang(QStringLiteral("Alterar ordem dos agendamentos")));
+    BottomList->show();
+}
+
+void TfraEditList::openEditor(int id, bool insert) {
+    const TAppEditState target = itemStateOf(Main().AppEditState());
+    if (target == aesNone)
+        return;
+    Main().SetAppEditState(target);
+    // Editors still to come leave the list on the page; then there is nothing to prepare.
+    auto* editor = qobject_cast<TfraEditItem*>(Main().FrameEdit());
+    if (!editor || Main().AppEditState() != target)
+        return;
+    if (insert)
+        editor->PrepareForInsert(id);
+    else
+        editor->PrepareForEdit(id);
+}
+
+void TfraEditList::lstItemClick(QListWidgetItem* item) {
+    if (!item)
+        return;
+    bool ok = false;
+    const int id = TItemList::Tag(item).toInt(&ok);
+    openEditor(ok ? id : 0, false);
+}
+
+void TfraEditList::btAddClick() {
+    if (FFirstIdForInsert >= 0)
+        openEditor(FFirstIdForInsert, true);
+}
+
+void TfraEditList::btActionClick() {
+    if (Main().AppEditState() == aesListScheduler)
+        Main().SetAppEditState(aesItemSchedulerOrder);
+}
+
+void TfraEditList::btReturnClick() { Main().SetAppEditState(aesMenu2); }

@@ -1,0 +1,43 @@
+#pragma once
+// The table list: one line per entry in use of the table that the edit state names (fixture
+// types, fixtures, colours, scenes or schedulers); a touch opens the entry's editor, the add button
+// opens the editor on the lowest free slot, and the scheduler list can go on to the order screen.
+
+#include "frameEditListBase.h"
+
+class QPushButton;
+class QToolButton;
+
+class TfraEditList : public TfraEditListBase {
+    Q_OBJECT
+public:
+    explicit TfraEditList(TfrmMain& main);
+
+    void Entered() override { RefreshList(); }
+    void RefreshList();
+    // The lowest free slot of the table shown, or -1 when it is full.
+    int FirstIdForInsert() const { return FFirstIdForInsert; }
+
+    void btAddClick();
+    void btActionClick();
+
+protected:
+    void lstItemClick(QListWidgetItem* item) override;
+    void btReturnClick() override;
+
+private:
+    void fillFixtureTypes();
+    void fillFixtures();
+    void fillColors();
+    void fillScenes();
+    void fillSchedulers();
+    // Each table's lines, the lowest free slot noted on the way.
+    template <typename Record, int N, typename AddLine>
+    void fillTable(const Record (&table)[N], AddLine addLine);
+    void openEditor(int id, bool insert);
+
+    int FFirstIdForInsert = -1;
+    QToolButton* btAdd;
+    QWidget* BottomList;
+    QPushButton* btAction;
+};

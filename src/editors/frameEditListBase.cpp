@@ -1,0 +1,44 @@
+#include "frameEditListBase.h"
+
+#include "headerBar.h"
+#include "frMain.h"
+#include "itemList.h"
+#include "uiIcons.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kListIconSize = 40;
+}
+
+TfraEditListBase::TfraEditListBase(TfrmMain& main) : TfraEdit(main) {
+    FBody = new QVBoxLayout(this);
+    FBody->setContentsMargins(0, 0, 0, 0);
+    FBody->setSpacing(0);
+    HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
+    FBody->addWidget(HeaderList);
+    lst = new TItemList;
+    lst->setObjectName(QStringLiteral("lst"));
+    lst->setIconSize({kListIconSize, kListIconSize});
+    FBody->addWidget(lst, 1);
+    // Virtual handlers: reached through lambdas, so each screen's own override runs.
+    connect(HeaderList->LeftButton(), &QToolButton::clicked, this, [this] { btReturnClick(); });
+    connect(lst, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstItemClick(item); });
+}
+
+void TfraEditListBase::SetTitle(const QString& text) { HeaderList->Title()->setText(text); }
+
+void TfraEditListBase::AddMenuItem(int icon, const QString& text, const QString& detail, const QString& tag,
+                                   TAppEditState target) {
+    lst->AddItem(zel::ui::ListIcon(icon), text, detail, tag);
+    FMenuTargets.insert(tag, target);
+}
+
+void TfraEditListBase::OpenMenuItem(QListWidgetItem* item) {
+    const auto target = item ? FMenuTargets.constFind(TItemList::Tag(item)) : FMenuTargets.cend();
+    lst->clearSelection();
+    if (target != FMenuTargets.cend())
+        Main().SetAppEditState(*target);
+}

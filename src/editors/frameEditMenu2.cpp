@@ -1,0 +1,49 @@
+#include "frameEditMenu2.h"
+
+#include "classOrvantaZELData.h"
+#include "editListTexts.h"
+#include "frMain.h"
+#include "itemList.h"
+
+using namespace zel;
+
+namespace {
+
+struct TableEntry {
+    const char* text;
+    const char* tag;
+    int icon;
+    TAppEditState target;
+    int (*count)(const ZELDATA&);
+};
+
+const TableEntry kTables[] = {
+    {"Tipos de luminária", "fixturetypes", 7, aesListFixtureTypes,
+     [](const ZELDATA& d) { return usedCount(d.ZELFixtureTypes); }},
+    {"Luminárias", "fixtures", 8, aesListFixtures, [](const ZELDATA& d) { return usedCount(d.ZELFixtures); }},
+    // Every group exists, named or not.
+    {"Grupos de luminárias", "groups", 9, aesListGroups, [](const ZELDATA&) { return kGroupCount; }},
+    {"Cores", "colors", 10, aesListColors, [](const ZELDATA& d) { return usedCount(d.ZELColors); }},
+    {"Cenas", "scenes", 11, aesListScenes, [](const ZELDATA& d) { return usedCount(d.ZELScenes); }},
+    {"Agendamentos", "scheduler", 12, aesListScheduler, [](const ZELDATA& d) { return usedCount(d.ZELSchedulers); }},
+};
+
+} // namespace
+
+TfraEditMenu2::TfraEditMenu2(TfrmMain& main) : TfraEditListBase(main) {
+    setObjectName(QStringLiteral("fraEditMenu2"));
+    SetTitle(Lang(QStringLiteral("Tabelas")));
+    RefreshMenu();
+}
+
+void TfraEditMenu2::RefreshMenu() {
+    lst->clear();
+    const ZELDATA& data = Main().Data().Data;
+    for (const TableEntry& e : kTables)
+        AddMenuItem(e.icon, Lang(QString::fromUtf8(e.text)), editors::CountText(Main(), e.count(data)),
+                    QString::fromLatin1(e.tag), e.target);
+}
+
+void TfraEditMenu2::lstItemClick(QListWidgetItem* item) { OpenMenuItem(item); }
+
+void TfraEditMenu2::btReturnClick() { Main().SetAppEditState(aesMenu1); }

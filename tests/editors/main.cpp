@@ -1,0 +1,9 @@
+#include "multiTestMain.h"
+#include "tst_editors.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor>(argc, argv);
+}
