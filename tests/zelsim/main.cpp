@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runAll<TestZelSimUnit, TestZelSimUnitSetup, TestZelSimFaults, TestZelSimRelay, TestZelSimOptions>(
+    return zelrtest::runAll<TestZelSimUnit, TestZelSimUnitSettings, TestZelSimUnitSetup, TestZelSimFaults, TestZelSimRelay, TestZelSimOptions>(
         argc, argv);
 }

@@ -22,6 +22,14 @@ private slots:
     void nothingBeforeLogin();
     void foreignRemoteIdIgnored();
     void pagesOutsideTheImage();
+};
+
+// The unit's settings commands, its clock, and what it records and logs.
+class TestZelSimUnitSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
     void dateTimeSetsTheClock();
     void settingsRestartTheUnit_data();
     void settingsRestartTheUnit();

@@ -26,6 +26,17 @@ bool viewOnlyCommand(Byte code) {
     return code == appcmd::kHelloAndGetStatus || code == appcmd::kRequestPage || code == appcmd::kChangeScene;
 }
 
+// The records are for tests and for looking back a while; a unit left running for days must not
+// grow without end (each download alone adds a thousand records).
+constexpr qsizetype kMaxRecords = 50000;
+
+template <typename T>
+void keep(QList<T>& records, const T& record) {
+    if (records.size() >= kMaxRecords)
+        records.removeFirst();
+    records.append(record);
+}
+
 } // namespace
 
 void TZelSimUnit::handlePacket(Session& session, const TLRCObj& packet) {
@@ -44,7 +55,7 @@ void TZelSimUnit::handlePacket(Session& session, const TLRCObj& packet) {
     if (!allowed(session, packet.Command)) {
         FLog.Event(FWho, QStringLiteral("ignored: not allowed at login level %1").arg(session.level));
         if (packet.Command == appcmd::kSendPage) {
-            FPagesReceived << PageNumber(packet);
+            keep(FPagesReceived, PageNumber(packet));
             TRCDataObject refused = replyFor(session);
             WritePageStoredAnswer(*refused.a, false);
             send(session, refused);
@@ -89,7 +100,7 @@ void TZelSimUnit::record(const Session& session, const TLRCObj& packet) {
     c.data = QByteArray(reinterpret_cast<const char*>(packet.Data), kDataSize);
     c.remoteId = session.remoteId;
     c.viaRelay = session.viaRelay;
-    FCommands << c;
+    keep(FCommands, c);
 }
 
 // --- Login -----------------------------------------------------------------------------------------
@@ -118,7 +129,7 @@ void TZelSimUnit::login(Session& session, const TLRCObj& packet) {
 // --- Pages -----------------------------------------------------------------------------------------
 
 void TZelSimUnit::servePage(Session& session, int page) {
-    FPagesRequested << page;
+    keep(FPagesRequested, page);
     if (page < 0 || page > zel::kLastPage) {
         FLog.Event(FWho, QStringLiteral("ignored: no page %1").arg(page));
         return;
@@ -141,7 +152,7 @@ void TZelSimUnit::servePage(Session& session, int page) {
 
 void TZelSimUnit::storePage(Session& session, const TLRCObj& packet) {
     const int page = PageNumber(packet);
-    FPagesReceived << page;
+    keep(FPagesReceived, page);
     const bool inRange = page >= 0 && page <= zel::kLastPage;
     const bool refused = FFaults.refusePagesFrom >= 0 && page >= FFaults.refusePagesFrom;
     bool stored = inRange && !refused;
