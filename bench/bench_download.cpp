@@ -66,17 +66,19 @@ void BM_FullDownloadThroughTheWindow(benchmark::State& state) {
         // The unit's image changes: its next status makes the window fetch all pages again.
         fixture.unit->Store().IncreaseBaseVersion();
         QEventLoop loop;
-        bool downloading = false, done = false;
+        QElapsedTimer timer;
+        bool done = false;
+        // Timed from the state that asks for page 0 to the scene list after page 1023: the status
+        // that starts it is polled by the tick and is no part of the download.
         QObject::connect(window.get(), &TfrmMain::appStateChanged, &loop, [&](TAppState s) {
-            downloading = downloading || s == asNeedNewData;
-            if (downloading && s == asConnectedShowList) {
+            if (s == asNeedNewData) {
+                timer.start();
+            } else if (timer.isValid() && s == asConnectedShowList) {
                 done = true;
                 loop.quit();
             }
         });
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        QElapsedTimer timer;
-        timer.start();
         window->RC().HelloAndGetStatus();
         loop.exec();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
