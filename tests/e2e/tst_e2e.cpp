@@ -4,9 +4,11 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "classRCLocalClientRemote.h"
+#include "classRCProxyClientRemote.h"
 #include "e2eSession.h"
 #include "itemList.h"
 #include "zelClock.h"
+#include "zelSimRelay.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -109,6 +111,67 @@ private slots:
         QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 1; }, 5000));
         QVERIFY2(back.elapsed() < 2000, qPrintable(QString::number(back.elapsed())));
         QCOMPARE(s.window->AppState(), asConnectedShowList);
+    }
+
+    void cloudLoginThroughTheRelay_data() {
+        QTest::addColumn<QString>("zelId");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("maxRemotes");
+        QTest::addColumn<QString>("message"); // empty: the login succeeds
+        const QString notFound = QString::fromUtf8("Orvanta ZEL não encontrado ou senha incorreta.");
+        QTest::newRow("admin") << kUnitId << kAdminPassword << 4 << QString();
+        QTest::newRow("wrong password") << kUnitId << "nope" << 4 << notFound;
+        QTest::newRow("too many remotes")
+            << kUnitId << kAdminPassword << 0
+            << QString::fromUtf8("Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.");
+        // Nothing answers for a unit the relay does not know: the login times out.
+        QTest::newRow("unit not at the relay") << "a999999999" << kAdminPassword << 4 << notFound;
+    }
+    void cloudLoginThroughTheRelay() {
+        QFETCH(QString, zelId);
+        QFETCH(QString, password);
+        QFETCH(int, maxRemotes);
+        QFETCH(QString, message);
+        TZelSimRelayConfig relayConfig;
+        relayConfig.address = QHostAddress("127.0.0.40");
+        TZelSimRelay relay(relayConfig);
+        QVERIFY(relay.Start());
+        TZelSimUnitConfig unitConfig;
+        unitConfig.relayAddress = relayConfig.address;
+        unitConfig.maxRemotes = maxRemotes;
+        E2eSession s("127.0.0.39", unitConfig, "[network]\nrelayhost=127.0.0.40\n");
+        QVERIFY(waitUntil([&] { return s.unit->IsRegisteredWithRelay(); }, 5000));
+
+        // The window finds the relay searching, then shows the login form once it is online.
+        s.window->SetAppState(asWaitCloudLoginSearchOrvantaServer);
+        QCOMPARE(s.child<QWidget>("layoutNimboraConnecting")->isVisibleTo(s.window.get()), true);
+        s.window->RC().RCProxyClientRemote().OnReconnect(); // the first attempt, without waiting 5 s
+        QVERIFY(s.waitForState(asWaitCloudLogin));
+        QVERIFY(s.child<QWidget>("layoutCloud")->isVisibleTo(s.window.get()));
+
+        QTest::keyClicks(s.child<QLineEdit>("edCloudID"), zelId);
+        QTest::keyClicks(s.child<QLineEdit>("edCloudPassword"), password);
+        QTest::mouseClick(s.child<QPushButton>("btCloudConnect"), Qt::LeftButton);
+        // Remembered whether or not the login then succeeds; the password goes to the vault only.
+        QCOMPARE(s.child<QListWidget>("lstCloudLast")->item(0)->text(), zelId);
+        QCOMPARE(s.vault.secrets.value(zelId), password);
+        QFile ini("data/zelr.ini");
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains(password.toUtf8()));
+
+        if (message.isEmpty()) {
+            QVERIFY(waitUntil([&] { return s.window->AppState() == asConnectedShowList &&
+                                           s.unit->PagesRequested().size() >= 1024; },
+                              20000));
+            QCOMPARE(s.child<QLabel>("lbZELName")->text(), "Cenas: " + kUnitId);
+            QCOMPARE(s.child<TItemList>("lstScenes")->count(), 11);
+        } else {
+            QTest::qWait(300); // the unit has answered, if it is there at all
+            if (s.lastMessage().isEmpty())
+                s.playTicks(101);
+            QCOMPARE(s.lastMessage(), message);
+            QCOMPARE(s.window->AppState(), asWaitCloudLogin); // the relay is still online
+        }
     }
 
     // --- Failures -------------------------------------------------------------------------------
