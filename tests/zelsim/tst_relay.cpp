@@ -153,6 +153,9 @@ void TestZelSimRelay::relayLoginExchange() {
     QCOMPARE(answer->a->Command, unitcmd::kLoginCanEdit);
     QCOMPARE(RemoteIdOf(*answer->a), remote->remoteId());
     QCOMPARE(MyIdText(*answer->a), kUnitId);
+    // The log names each packet after the direction it travels.
+    QCOMPARE(linesWith(QStringLiteral("-> unit a123456789"), QStringLiteral("SendPassword")), 1);
+    QCOMPARE(linesWith(QStringLiteral("-> remote"), QStringLiteral("LoginCanEdit")), 1);
 
     QCOMPARE(codeOf(askStatus(*remote)), int(unitcmd::kStatus));
     WriteStartEdit(*remote->out.a);

@@ -136,7 +136,9 @@ QString TZelSimRelay::who(const Peer& peer) const {
 void TZelSimRelay::sendTo(Peer& peer, const TRCDataObject& packet) {
     if (FFaults.relaySilent && peer.role != Role::Unit)
         return;
-    FLog.Packet(kWho, false, who(peer), *packet.a, TPacketFlow::ToRemote);
+    // What goes to a unit is a remote's command, unless it is the relay's own.
+    const bool remoteCommand = peer.role == Role::Unit && !relayControlCode(packet.a->Command);
+    FLog.Packet(kWho, false, who(peer), *packet.a, remoteCommand ? TPacketFlow::FromRemote : TPacketFlow::ToRemote);
     peer.link->Send(packet);
 }
 
