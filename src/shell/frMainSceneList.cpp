@@ -50,7 +50,8 @@ void TfrmMain::RefreshSceneStatus() {
         const int id = sceneIdOf(item);
         if (id < 0)
             continue;
-        TItemList::SetDetail(item, id == d.ExecutorSlot() ? GetLang(kRunning) : QString());
+        const bool running = id == d.ExecutorSlot();
+        TItemList::SetDetail(item, running ? GetLang(kRunning) : QString(), running);
     }
 }
 

@@ -4,11 +4,25 @@
 #include <QPainterPath>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRowHeight = 60;
 constexpr int kPicture = 40;
 constexpr int kMargin = 12;
+const QColor kHighlight(0x1f, 0x9d, 0x55);
+constexpr int kSmallestDetailPercent = 70;
+
+// The style sheet sizes fonts in pixels, the platform default in points: scale whichever is set.
+QFont scaledFont(const QFont& base, int percent) {
+    QFont font = base;
+    if (base.pixelSize() > 0)
+        font.setPixelSize(std::max(1, base.pixelSize() * percent / 100));
+    else
+        font.setPointSizeF(base.pointSizeF() * percent / 100);
+    return font;
+}
 
 class ItemDelegate : public QStyledItemDelegate {
 public:
@@ -36,12 +50,15 @@ public:
             p->setClipPath(clip);
             icon.paint(p, pictureRect);
             p->setClipping(false);
+            // A hairline keeps a white or pale swatch apart from the white row.
+            p->setPen(QPen(pal.color(QPalette::Mid), 1));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(QRectF(pictureRect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
         }
 
         const int textLeft = pictureRect.right() + kMargin;
         const QRect textRect(textLeft, r.top() + 9, r.right() - textLeft - kMargin, 24);
-        QFont font = option.font;
-        font.setPointSizeF(font.pointSizeF() * 1.1);
+        QFont font = scaledFont(option.font, 110);
         font.setWeight(QFont::DemiBold);
         p->setFont(font);
         p->setPen(pal.color(QPalette::Text));
@@ -51,11 +68,26 @@ public:
 
         const QString detail = index.data(TItemList::DetailRole).toString();
         if (!detail.isEmpty()) {
-            QFont small = option.font;
-            small.setPointSizeF(option.font.pointSizeF() * 0.9);
+            // Long details (a colour's eight levels) get a smaller font before they are cut.
+            QFont small;
+            for (int percent = 90; percent >= kSmallestDetailPercent; percent -= 5) {
+                small = scaledFont(option.font, percent);
+                if (QFontMetrics(small).horizontalAdvance(detail) <= textRect.width())
+                    break;
+            }
+            const bool highlight = index.data(TItemList::HighlightRole).toBool();
+            if (highlight)
+                small.setWeight(QFont::DemiBold);
             p->setFont(small);
-            p->setPen(pal.color(QPalette::PlaceholderText));
-            const QRect detailRect(textLeft, textRect.bottom() + 1, textRect.width(), 20);
+            p->setPen(highlight ? kHighlight : pal.color(QPalette::PlaceholderText));
+            QRect detailRect(textLeft, textRect.bottom() + 1, textRect.width(), 20);
+            if (highlight) { // a dot before the mark, like a "live" badge
+                p->setBrush(kHighlight);
+                p->setPen(Qt::NoPen);
+                p->drawEllipse(QPointF(detailRect.left() + 4, detailRect.center().y() + 1), 3.5, 3.5);
+                p->setPen(kHighlight);
+                detailRect.setLeft(detailRect.left() + 12);
+            }
             p->drawText(detailRect, Qt::AlignLeft | Qt::AlignVCenter,
                         p->fontMetrics().elidedText(detail, Qt::ElideRight, detailRect.width()));
         }

@@ -7,14 +7,18 @@
 class TItemList : public QListWidget {
     Q_OBJECT
 public:
-    enum Role { DetailRole = Qt::UserRole + 1, TagRole };
+    // HighlightRole: the detail line is shown as a status mark (the running scene, for one).
+    enum Role { DetailRole = Qt::UserRole + 1, TagRole, HighlightRole };
 
     explicit TItemList(QWidget* parent = nullptr);
 
     QListWidgetItem* AddItem(const QIcon& picture, const QString& text, const QString& detail, const QString& tag);
 
     static QString Detail(const QListWidgetItem* item) { return item->data(DetailRole).toString(); }
-    static void SetDetail(QListWidgetItem* item, const QString& detail) { item->setData(DetailRole, detail); }
+    static void SetDetail(QListWidgetItem* item, const QString& detail, bool highlight = false) {
+        item->setData(DetailRole, detail);
+        item->setData(HighlightRole, highlight);
+    }
     static QString Tag(const QListWidgetItem* item) { return item->data(TagRole).toString(); }
 
     // Row by tag (tests and screens), or nullptr.

@@ -44,6 +44,10 @@ QListWidget { background: white; border: none; border-radius: 12px; }
 QListWidget#lstCloudLast, QListWidget#lstLocal { border: 1px solid #dde2e8; }
 QListWidget::item { padding: 8px; }
 QListWidget::item:selected { background: #e3edfc; color: #1c2430; }
+QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
+QScrollBar::handle:vertical { background: #c5ccd6; border-radius: 2px; min-height: 30px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QProgressBar { border: none; background: #dde4ee; border-radius: 4px; height: 8px; text-align: center; }
 QProgressBar::chunk { background: #1e6ad8; border-radius: 4px; }
 )";

@@ -1,0 +1,73 @@
+// Renders the main screens into PNG files for the README: the start menu, the local connection
+// page with a unit found, and the scene list of a stand-in unit after its download. Runs without a
+// display (offscreen) and talks only to a stand-in unit on loopback.
+//
+//     zelr-screenshots <output folder>
+
+#include "eventLoopWait.h"
+#include "classRC.h"
+#include "frMain.h"
+#include "memoryVault.h"
+#include "phoneStyle.h"
+#include "workingFolder.h"
+#include "zelSimUnit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+bool save(QWidget& window, const QString& folder, const QString& name) {
+    QApplication::processEvents();
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!window.grab().save(file)) {
+        qCritical("cannot write %s", qPrintable(file));
+        return false;
+    }
+    qInfo("%s", qPrintable(file));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zel::ui::ApplyPhoneStyle(app);
+    const QString output = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    QDir().mkpath(output);
+
+    zelrtest::WorkingFolder folder;
+    TZelSimUnitConfig config;
+    config.address = QHostAddress(QStringLiteral("127.0.0.77"));
+    TZelSimUnit unit(config);
+    if (!unit.Start()) {
+        qCritical("stand-in unit: %s", qPrintable(unit.ErrorString()));
+        return 1;
+    }
+    MemoryVault vault;
+    TfrmMain::Options options;
+    options.language = QStringLiteral("pt");
+    options.vault = &vault;
+    TfrmMain window(options);
+    window.show();
+
+    bool ok = save(window, output, QStringLiteral("menu"));
+    window.SetAppState(asWaitLocalLogin);
+    window.findChild<QLineEdit*>(QStringLiteral("edLocalIP"))->setText(config.address.toString());
+    window.findChild<QLineEdit*>(QStringLiteral("edLocalPassword"))->setText(QStringLiteral("qarbeno507"));
+    zelrtest::waitUntil([] { return false; }, 300); // the discovery answer
+    ok = save(window, output, QStringLiteral("local")) && ok;
+    window.findChild<QPushButton*>(QStringLiteral("btLocalConnect"))->click();
+    if (!zelrtest::waitUntil([&] { return window.AppState() == asConnectedShowList && unit.PagesRequested().size() >= 1024; },
+                             20000)) {
+        qCritical("the stand-in unit's scenes did not arrive");
+        return 1;
+    }
+    window.RC().ChangeScene(2);                       // a running scene shows its mark
+    zelrtest::waitUntil([] { return false; }, 500); // the status with the unit's clock and scene
+    ok = save(window, output, QStringLiteral("scenes")) && ok;
+    return ok ? 0 : 1;
+}
