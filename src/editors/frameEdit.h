@@ -1,6 +1,10 @@
 #pragma once
 // The base of every screen that fills the main window's edit page: it knows the main window (the
 // store, the remote facade, the texts, the navigation) and is told each time it is shown.
+//
+// A new screen derives from this (an entry editor from TfraEditItem), puts what it must do on
+// every showing into Entered(), gets its pointer beside the others in frMain.h and one `case` in
+// TfrmMain::editFrameFor; edit navigation makes it on first use and keeps it.
 
 #include <QWidget>
 
