@@ -273,6 +273,56 @@ private slots:
         }
     }
 
+    void transferFailures_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        const QString noAnswer = QString::fromUtf8("Orvanta ZEL não respondeu a solicitação, verifique a rede.");
+        QTest::newRow("download: wrong page")
+            << "wrongPage" << QString::fromUtf8("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
+        QTest::newRow("download: no page for 10000 ticks") << "downloadSilent" << noAnswer;
+        QTest::newRow("upload: page refused")
+            << "refusePage" << QString::fromUtf8("Erro de sincronização com o Orvanta ZEL, verifique a rede.");
+        QTest::newRow("upload: no answer for 2000 ticks") << "uploadSilent" << noAnswer;
+    }
+    void transferFailures() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        E2eSession s("127.0.0.42");
+        TZelSimFaults faults;
+        if (fault.startsWith("download")) {
+            s.startLocalLogin(kAdminPassword);
+            QVERIFY(waitUntil([&] { return s.unit->PagesRequested().size() > 10; }, 10000));
+            faults.silentAfterPackets = 0;
+            s.unit->SetFaults(faults);
+            QTest::qWait(100);
+            QCOMPARE(s.window->AppState(), asNeedNewData);
+            s.playTicks(10001);
+        } else if (fault == "wrongPage") {
+            faults.wrongPageFrom = 5;
+            s.unit->SetFaults(faults);
+            s.startLocalLogin(kAdminPassword);
+            QVERIFY(waitUntil([&] { return !s.lastMessage().isEmpty(); }, 10000));
+        } else {
+            QVERIFY(s.loginAndDownload());
+            faults.refusePagesFrom = fault == "refusePage" ? 0 : -1;
+            faults.silentAfterPackets = fault == "uploadSilent" ? 0 : -1;
+            s.unit->SetFaults(faults);
+            // What an editor does after its save: name the range, raise the counter, send back.
+            s.window->SetAppState(asConnectedEditHere);
+            s.window->SendDataStartPage = 1;
+            s.window->SendDataPageCount = 4;
+            s.window->SetNextAppEditStateAfterSendTempData(aesMenu1);
+            s.window->Data().IncreaseBaseVersion();
+            s.window->SetAppEditState(aesSendData);
+            QCOMPARE(s.window->AppState(), asSendData);
+            if (fault == "uploadSilent")
+                s.playTicks(2001);
+            QVERIFY(waitUntil([&] { return !s.lastMessage().isEmpty(); }, 10000));
+        }
+        QCOMPARE(s.lastMessage(), message);
+        QCOMPARE(s.window->AppState(), asWaitLocalLogin);
+    }
+
     void markersThatDifferRestartTheDownload() {
         E2eSession s("127.0.0.37");
         TZelSimFaults faults;

@@ -65,6 +65,20 @@ void TestZelSimFaults::refusePagesFrom() {
     QCOMPARE(unit->PagesReceived(), (QList<int>{4, 5, zel::kLastPage}));
 }
 
+void TestZelSimFaults::wrongPageFrom() {
+    TZelSimFaults faults;
+    faults.wrongPageFrom = 7;
+    setFaults(faults);
+    auto remote = loggedInRemote();
+    QVERIFY(remote);
+    QCOMPARE(PageNumber(*requestPage(*remote, 6)->a), 6);
+    const auto wrong = requestPage(*remote, 7);
+    QCOMPARE(PageNumber(*wrong->a), 8);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(wrong->a->Data), zel::kPageSize),
+             QByteArray(reinterpret_cast<const char*>(&unit->Image()) + 8 * zel::kPageSize, zel::kPageSize));
+    QCOMPARE(PageNumber(*requestPage(*remote, zel::kLastPage)->a), 0);
+}
+
 void TestZelSimFaults::silentAfterPackets() {
     TZelSimFaults faults;
     faults.silentAfterPackets = 3;

@@ -56,6 +56,7 @@ private slots:
     void init();
     void cleanup();
     void refusePagesFrom();
+    void wrongPageFrom();
     void silentAfterPackets();
     void dropAfterPages();
     void markersDiffer_data();

@@ -11,6 +11,7 @@ QStringList TZelSimFaults::Describe() const {
             on << QLatin1String(name);
     };
     number("refuse-pages-from", refusePagesFrom);
+    number("wrong-page-from", wrongPageFrom);
     number("silent-after", silentAfterPackets);
     number("drop-after-pages", dropAfterPages);
     if (markers != Markers::Equal)

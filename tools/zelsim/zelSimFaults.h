@@ -12,6 +12,7 @@ struct TZelSimFaults {
 
     // --- Unit ---
     int refusePagesFrom = -1;   // SendPage of this page or a later one is answered 9; -1: off
+    int wrongPageFrom = -1;     // RequestPage of this page or a later one gets the next page; -1: off
     int silentAfterPackets = -1; // a connection's packets after the first N are ignored; -1: off
     int dropAfterPages = -1;    // the connection is closed once N pages went either way; -1: off
     // Page 1023 is served with ZELEnd.BaseVersion one above ZELBegin's. DifferOnce goes back to

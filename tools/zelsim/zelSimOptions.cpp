@@ -31,6 +31,7 @@ const Opt kOptions[] = {
     {"log", nullptr, "Print every packet both ways, one line each, and the connection events."},
     // Faults
     {"refuse-pages-from", "n", "Fault: answer 9 (not stored) to SendPage of page n and later pages."},
+    {"wrong-page-from", "n", "Fault: answer RequestPage of page n and later pages with the page after it."},
     {"silent-after", "n", "Fault: ignore every packet of a connection after its first n."},
     {"drop-after-pages", "n", "Fault: close a connection once n pages went either way on it."},
     {"markers-differ", "once|always", "Fault: serve page 1023 with an end marker that differs from the begin "
@@ -142,6 +143,7 @@ bool ReadZelSimOptions(const QCommandLineParser& p, TZelSimOptions& o, QString& 
            readCount(p, "restart-ms", o.unit.restartDelayMs, error) &&
            readCount(p, "keepalive-ms", o.relay.keepAlivePeriodMs, error) &&
            readCount(p, "refuse-pages-from", f.refusePagesFrom, error) &&
+           readCount(p, "wrong-page-from", f.wrongPageFrom, error) &&
            readCount(p, "silent-after", f.silentAfterPackets, error) &&
            readCount(p, "drop-after-pages", f.dropAfterPages, error) &&
            readCount(p, "delay-ms", f.answerDelayMs, error) &&

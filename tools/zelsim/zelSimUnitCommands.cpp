@@ -134,6 +134,8 @@ void TZelSimUnit::servePage(Session& session, int page) {
         FLog.Event(FWho, QStringLiteral("ignored: no page %1").arg(page));
         return;
     }
+    if (FFaults.wrongPageFrom >= 0 && page >= FFaults.wrongPageFrom)
+        page = (page + 1) % zel::kPageCount;
     std::array<Byte, kDataSize> bytes;
     std::memcpy(bytes.data(), FStore->Bytes() + page * zel::kPageSize, kDataSize);
     if (page == 0 && FFaults.formatVersionOne)
