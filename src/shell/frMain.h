@@ -120,6 +120,12 @@ private:
 
     // Pages (frMainPages.cpp)
     void buildPages();
+    struct LoginForm;
+    struct LoginFormNames {
+        QString back, titleName, title, body, addressCaptionName, addressCaption, addressEdit, placeholder,
+            passwordCaptionName, passwordEdit, connect, list;
+    };
+    LoginForm newLoginForm(QWidget* page, const LoginFormNames& names);
     QWidget* buildMenuPage();
     QWidget* buildCloudPage();
     QWidget* buildLocalPage();

@@ -133,40 +133,66 @@ QWidget* TfrmMain::buildMenuPage() {
     return page;
 }
 
-QWidget* TfrmMain::buildCloudPage() {
-    QWidget* page = newPage(QStringLiteral("tbCloudID"));
+// The two connection pages share their build: a header with a back button, then a body with the
+// address (or ID) and password fields, the "Conectar" button and a list of choices.
+struct TfrmMain::LoginForm {
+    QWidget* body;
+    QVBoxLayout* layout;
+    QLineEdit* address;
+    QLineEdit* password;
+    QPushButton* connectButton;
+    QListWidget* list;
+};
+
+TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& n) {
     QVBoxLayout* layout = pageLayout(page);
-    auto* header = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbCloud"));
-    header->Title()->setText(GetLang(QStringLiteral("Conexão Nimbora (internet)")));
+    auto* header = new THeaderBar(n.back, n.titleName);
+    header->Title()->setText(GetLang(n.title));
     connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
     layout->addWidget(header);
 
-    layoutCloud = new QWidget;
-    layoutCloud->setObjectName(QStringLiteral("layoutCloud"));
-    QVBoxLayout* form = bodyLayout(layoutCloud);
-    edCloudID = newEdit(QStringLiteral("edCloudID"), false);
-    edCloudID->setPlaceholderText(QStringLiteral("a123456789"));
-    edCloudPassword = newEdit(QStringLiteral("edCloudPassword"), true);
-    btCloudConnect = newButton(QStringLiteral("btCloudConnect"), QStringLiteral("Conectar"), "primary");
-    btCloudConnect->setEnabled(false);
-    form->addWidget(newCaption(QStringLiteral("lbCloudID"), QStringLiteral("Orvanta ZEL ID")));
-    form->addWidget(edCloudID);
-    form->addWidget(newCaption(QStringLiteral("lbCloudPassword"), QStringLiteral("Senha")));
-    form->addWidget(edCloudPassword);
-    form->addSpacing(6);
-    form->addWidget(btCloudConnect);
-    form->addSpacing(10);
-    lstCloudLast = new QListWidget;
-    lstCloudLast->setObjectName(QStringLiteral("lstCloudLast"));
-    form->addWidget(lstCloudLast, 1);
+    LoginForm f;
+    f.body = new QWidget;
+    f.body->setObjectName(n.body);
+    f.layout = bodyLayout(f.body);
+    f.address = newEdit(n.addressEdit, false);
+    f.address->setPlaceholderText(n.placeholder);
+    f.password = newEdit(n.passwordEdit, true);
+    f.connectButton = newButton(n.connect, QStringLiteral("Conectar"), "primary");
+    f.connectButton->setEnabled(false);
+    f.layout->addWidget(newCaption(n.addressCaptionName, n.addressCaption));
+    f.layout->addWidget(f.address);
+    f.layout->addWidget(newCaption(n.passwordCaptionName, QStringLiteral("Senha")));
+    f.layout->addWidget(f.password);
+    f.layout->addSpacing(6);
+    f.layout->addWidget(f.connectButton);
+    f.layout->addSpacing(10);
+    f.list = new QListWidget;
+    f.list->setObjectName(n.list);
+    f.layout->addWidget(f.list, 1);
+    layout->addWidget(f.body, 1);
+    return f;
+}
+
+QWidget* TfrmMain::buildCloudPage() {
+    QWidget* page = newPage(QStringLiteral("tbCloudID"));
+    const LoginForm form = newLoginForm(
+        page, {QStringLiteral("btReturn"), QStringLiteral("lbCloud"), QStringLiteral("Conexão Nimbora (internet)"),
+               QStringLiteral("layoutCloud"), QStringLiteral("lbCloudID"), QStringLiteral("Orvanta ZEL ID"),
+               QStringLiteral("edCloudID"), QStringLiteral("a123456789"), QStringLiteral("lbCloudPassword"),
+               QStringLiteral("edCloudPassword"), QStringLiteral("btCloudConnect"), QStringLiteral("lstCloudLast")});
+    layoutCloud = form.body;
+    edCloudID = form.address;
+    edCloudPassword = form.password;
+    btCloudConnect = form.connectButton;
+    lstCloudLast = form.list;
     auto* listButtons = new QHBoxLayout;
     btCloudListRemove = newButton(QStringLiteral("btCloudListRemove"), QStringLiteral("Remover"));
     btCloudListRemove->setEnabled(false);
     btCloudClearList = newButton(QStringLiteral("btCloudClearList"), QStringLiteral("Limpar lista"), "danger");
     listButtons->addWidget(btCloudListRemove);
     listButtons->addWidget(btCloudClearList);
-    form->addLayout(listButtons);
-    layout->addWidget(layoutCloud, 1);
+    form.layout->addLayout(listButtons);
 
     layoutNimboraConnecting = new QWidget;
     layoutNimboraConnecting->setObjectName(QStringLiteral("layoutNimboraConnecting"));
@@ -180,7 +206,7 @@ QWidget* TfrmMain::buildCloudPage() {
     busy->addWidget(lbWaitNimbora);
     busy->addStretch(2);
     layoutNimboraConnecting->hide();
-    layout->addWidget(layoutNimboraConnecting, 1);
+    static_cast<QVBoxLayout*>(page->layout())->addWidget(layoutNimboraConnecting, 1);
 
     connect(edCloudID, &QLineEdit::textChanged, this, &TfrmMain::edCloudIDChangeTracking);
     connect(edCloudPassword, &QLineEdit::textChanged, this, &TfrmMain::edCloudIDChangeTracking);
@@ -193,34 +219,19 @@ QWidget* TfrmMain::buildCloudPage() {
 
 QWidget* TfrmMain::buildLocalPage() {
     QWidget* page = newPage(QStringLiteral("tbLocal"));
-    QVBoxLayout* layout = pageLayout(page);
-    auto* header = new THeaderBar(QStringLiteral("btReturn1"), QStringLiteral("lbLocal"));
-    header->Title()->setText(GetLang(QStringLiteral("Conexão pela rede local")));
-    connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
-    layout->addWidget(header);
-
-    layoutLocal = new QWidget;
-    layoutLocal->setObjectName(QStringLiteral("layoutLocal"));
-    QVBoxLayout* form = bodyLayout(layoutLocal);
-    edLocalIP = newEdit(QStringLiteral("edLocalIP"), false);
-    edLocalIP->setPlaceholderText(QStringLiteral("192.168.0.10"));
-    edLocalPassword = newEdit(QStringLiteral("edLocalPassword"), true);
-    btLocalConnect = newButton(QStringLiteral("btLocalConnect"), QStringLiteral("Conectar"), "primary");
-    btLocalConnect->setEnabled(false);
-    form->addWidget(newCaption(QStringLiteral("lbLocalIP"), QStringLiteral("Endereço IP do Orvanta ZEL")));
-    form->addWidget(edLocalIP);
-    form->addWidget(newCaption(QStringLiteral("lbLocalPassword"), QStringLiteral("Senha")));
-    form->addWidget(edLocalPassword);
-    form->addSpacing(6);
-    form->addWidget(btLocalConnect);
-    form->addSpacing(10);
-    lstLocal = new QListWidget;
-    lstLocal->setObjectName(QStringLiteral("lstLocal"));
-    form->addWidget(lstLocal, 1);
+    const LoginForm form = newLoginForm(
+        page, {QStringLiteral("btReturn1"), QStringLiteral("lbLocal"), QStringLiteral("Conexão pela rede local"),
+               QStringLiteral("layoutLocal"), QStringLiteral("lbLocalIP"), QStringLiteral("Endereço IP do Orvanta ZEL"),
+               QStringLiteral("edLocalIP"), QStringLiteral("192.168.0.10"), QStringLiteral("lbLocalPassword"),
+               QStringLiteral("edLocalPassword"), QStringLiteral("btLocalConnect"), QStringLiteral("lstLocal")});
+    layoutLocal = form.body;
+    edLocalIP = form.address;
+    edLocalPassword = form.password;
+    btLocalConnect = form.connectButton;
+    lstLocal = form.list;
     btSeekLocal = newButton(QStringLiteral("btSeekLocal"), QStringLiteral("Procurar na rede local"));
     btSeekLocal->setIcon(NamedIcon(QStringLiteral("search")));
-    form->addWidget(btSeekLocal);
-    layout->addWidget(layoutLocal, 1);
+    form.layout->addWidget(btSeekLocal);
 
     connect(edLocalIP, &QLineEdit::textChanged, this, &TfrmMain::edLocalIPChangeTracking);
     connect(edLocalPassword, &QLineEdit::textChanged, this, &TfrmMain::edLocalIPChangeTracking);
