@@ -187,7 +187,7 @@ void TfrmMain::enterState(TAppState value) {
     case asTryCloudLogin:
         FLastLoginWasLocal = false;
         showWait(kWaitCloudLogin);
-        FData->SetZelID(edCloudID->text());
+        setUnitId(edCloudID->text());
         FRC->ConnectCloudRemote(edCloudID->text(), edCloudPassword->text());
         break;
     case asWaitLocalLogin:
@@ -199,7 +199,7 @@ void TfrmMain::enterState(TAppState value) {
     case asTryLocalLogin:
         FLastLoginWasLocal = true;
         showWait(kWaitLocalLogin);
-        FData->SetZelID(edCloudID->text());
+        setUnitId(edCloudID->text());
         FRC->ConnectLocalRemote(edLocalIP->text(), edLocalPassword->text());
         break;
     case asNeedNewData:
@@ -264,6 +264,11 @@ bool TfrmMain::RunFileAction(const std::function<void()>& action) {
         Messages().ShowMessage(QString::fromStdString(e.what()));
         return false;
     }
+}
+
+// Taking a unit's ID loads its last data, which may meet an unreadable file.
+void TfrmMain::setUnitId(const QString& zelId) {
+    RunFileAction([&] { FData->SetZelID(zelId); });
 }
 
 void TfrmMain::showPage(QWidget* page) { tbMain->setCurrentWidget(page); }
@@ -359,7 +364,7 @@ void TfrmMain::tickTryLocalLogin() {
         failWith(asWaitLocalLogin, kMsgNotFoundOrWrongPassword);
     } else if (answer == rc::unitcmd::kLoginViewOnly || answer == rc::unitcmd::kLoginCanEdit) {
         FCanEdit = answer == rc::unitcmd::kLoginCanEdit;
-        FData->SetZelID(FRC->RCLocalClientRemote().GetLocalZELID());
+        setUnitId(FRC->RCLocalClientRemote().GetLocalZELID());
         SetAppState(asConnectedShowList);
     }
 }

@@ -105,6 +105,7 @@ private:
     // Start-up pieces (frMain.cpp)
     void createDataFolder();
     void enterState(TAppState value);
+    void setUnitId(const QString& zelId);
     void showPage(QWidget* page);
     void showWait(const QString& text, bool withProgress = false);
     void setWaitProgress(const QString& text, int done, int total);
