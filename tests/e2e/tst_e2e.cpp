@@ -166,8 +166,9 @@ private slots:
             QCOMPARE(s.child<QLabel>("lbZELName")->text(), "Cenas: " + kUnitId);
             QCOMPARE(s.child<TItemList>("lstScenes")->count(), 11);
         } else {
-            QTest::qWait(300); // the unit has answered, if it is there at all
-            if (s.lastMessage().isEmpty())
+            if (zelId == kUnitId) // the unit answers through the relay
+                QVERIFY(waitUntil([&] { return !s.lastMessage().isEmpty(); }, 5000));
+            else // nobody answers: the login times out
                 s.playTicks(101);
             QCOMPARE(s.lastMessage(), message);
             QCOMPARE(s.window->AppState(), asWaitCloudLogin); // the relay is still online
