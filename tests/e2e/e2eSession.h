@@ -76,6 +76,8 @@ public:
         return ok;
     }
 
+    // A state is entered with its tick counter at -1, so a time-out of "more than N ticks" needs
+    // N + 2 ticks after the entry.
     void playTicks(int count) const {
         for (int i = 0; i < count; ++i)
             window->tmrTickTimer();

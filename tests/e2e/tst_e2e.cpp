@@ -169,7 +169,7 @@ private slots:
             if (zelId == kUnitId) // the unit answers through the relay
                 QVERIFY(waitUntil([&] { return !s.lastMessage().isEmpty(); }, 5000));
             else // nobody answers: the login times out
-                s.playTicks(101);
+                s.playTicks(102);
             QCOMPARE(s.lastMessage(), message);
             QCOMPARE(s.window->AppState(), asWaitCloudLogin); // the relay is still online
         }
@@ -211,7 +211,7 @@ private slots:
         } else {
             QTest::qWait(300); // the unit has answered (or not) by now
             QCOMPARE(s.window->AppState(), asTryLocalLogin);
-            s.playTicks(101);
+            s.playTicks(102);
             QCOMPARE(s.lastMessage(), message);
             QTRY_COMPARE(s.window->RC().RCLocalClientRemote().MyRemoteIndex[0], -1); // closed
         }
@@ -297,7 +297,7 @@ private slots:
             s.unit->SetFaults(faults);
             QTest::qWait(100);
             QCOMPARE(s.window->AppState(), asNeedNewData);
-            s.playTicks(10001);
+            s.playTicks(10002);
         } else if (fault == "wrongPage") {
             faults.wrongPageFrom = 5;
             s.unit->SetFaults(faults);
@@ -317,7 +317,7 @@ private slots:
             s.window->SetAppEditState(aesSendData);
             QCOMPARE(s.window->AppState(), asSendData);
             if (fault == "uploadSilent")
-                s.playTicks(2001);
+                s.playTicks(2002);
             QVERIFY(waitUntil([&] { return !s.lastMessage().isEmpty(); }, 10000));
         }
         QCOMPARE(s.lastMessage(), message);
