@@ -229,9 +229,14 @@ void TfrmMain::enterState(TAppState value) {
         showWait(kWaitNoUSB);
         break;
     case asShowBackupList:
+        SetAppEditState(aesNone);
+        RefreshBackupList();
+        showPage(tbEditBackup);
+        break;
     case asCopyBackupFile:
         SetAppEditState(aesNone);
-        showPage(value == asShowBackupList ? tbEditBackup : tbEditBackupNewName);
+        edBackupName->setText(FOriginalBackupName);
+        showPage(tbEditBackupNewName);
         break;
     case asEditBackup:
         SetAppEditState(aesMenu1);

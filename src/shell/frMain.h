@@ -168,6 +168,15 @@ private:
     TFrame* onFirstUse(TFrame*& frame);
     TfraEdit* FFrameEdit = nullptr;
 
+    // Offline backups (frMainBackup.cpp)
+    QWidget* buildBackupListPage();
+    QWidget* buildBackupCopyPage();
+    void RefreshBackupList();
+    void lstBackupClick();
+    void btEditBackupClick();
+    void btDeleteBackupClick();
+    void btEditBackupCopyClick();
+
     // Scene list (frMainSceneList.cpp)
     void FillSceneList();
     void RefreshSceneStatus();
@@ -193,6 +202,8 @@ private:
     bool FCanEdit = false;
     int FLastPageRequested = 0;
     int FLastPageSent = 0;
+    QString FOriginalBackupName;
+    QString FNewBackupName;
     TAppEditState FAppEditState = aesNone;
     TAppEditState FNextAppEditStateAfterSendTempData = aesNone;
 
@@ -213,4 +224,7 @@ private:
     QLabel* lbWaitMessage = nullptr;
     QProgressBar* pbWait = nullptr;
     QPushButton* btCancel = nullptr;
+    QListWidget* lstBackup = nullptr;
+    QPushButton *btEditBackup = nullptr, *btDeleteBackup = nullptr, *btEditBackupCopy = nullptr;
+    QLineEdit* edBackupName = nullptr;
 };

@@ -53,8 +53,8 @@ void TfrmMain::buildPages() {
     tbSceneList = buildSceneListPage();
     tbWaitMessage = buildWaitPage();
     tbEdit = buildEditPage();
-    tbEditBackup = newPage(QStringLiteral("tbEditBackup"));
-    tbEditBackupNewName = newPage(QStringLiteral("tbEditBackupNewName"));
+    tbEditBackup = buildBackupListPage();
+    tbEditBackupNewName = buildBackupCopyPage();
 }
 
 QWidget* TfrmMain::newPage(const QString& name) {

@@ -31,6 +31,7 @@ QPushButton[role="primary"]:hover { background: #2a77e6; }
 QPushButton[role="primary"]:disabled { background: #b9cdef; color: #f4f7fc; }
 QPushButton[role="menu"] { text-align: left; padding: 16px 12px; font-size: 14px; font-weight: 600; }
 QPushButton[role="danger"] { color: #c92a2a; }
+QPushButton[role="danger"]:disabled { color: #a7b0bc; }
 
 QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px solid #d5dbe3; border-radius: 8px;
               padding: 9px 10px; font-size: 15px; }

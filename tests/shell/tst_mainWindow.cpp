@@ -3,6 +3,7 @@
 
 #include "frMain.h"
 #include "memoryVault.h"
+#include "tst_shellWidgets.h"
 #include "workingFolder.h"
 
 #include <QLabel>
@@ -194,5 +195,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+QObject* newMainWindowTest() { return new TestMainWindow; }
+
 #include "tst_mainWindow.moc"

@@ -1,5 +1,5 @@
-// Renders the main screens into PNG files for the README: the start menu, the local connection
-// page with a unit found, and the scene list of a stand-in unit after its download. Runs without a
+// Renders the main screens into PNG files for the README: the start menu, the offline backups, the
+// local connection page with a unit found, and the scene list of a stand-in unit after its download. Runs without a
 // display (offscreen) and talks only to a stand-in unit on loopback.
 //
 //     zelr-screenshots <output folder>
@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     window.show();
 
     bool ok = save(window, output, QStringLiteral("menu"));
+    window.SetAppState(asShowBackupList);
+    ok = save(window, output, QStringLiteral("backups")) && ok;
     window.SetAppState(asWaitLocalLogin);
     window.findChild<QLineEdit*>(QStringLiteral("edLocalIP"))->setText(config.address.toString());
     window.findChild<QLineEdit*>(QStringLiteral("edLocalPassword"))->setText(QStringLiteral("qarbeno507"));

@@ -1,0 +1,165 @@
+// Offline backup editing: the list of the backup files in the data folder, and the page that copies
+// the chosen backup under a new name (or keeps it) before the editors open it.
+
+#include "frMain.h"
+
+#include "classOrvantaZELData.h"
+#include "headerBar.h"
+#include "messageService.h"
+#include "uiIcons.h"
+#include "zelImage.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString kBackupSuffix = QStringLiteral(".backup");
+const QString kMsgCopyFailed = QStringLiteral("Não foi possível criar uma cópia do arquivo de backup.");
+
+// Names compare with their ASCII letters in capitals, as the file system of the unit's makers does.
+QString asciiUpper(const QString& s) {
+    QString upper = s;
+    for (QChar& c : upper)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return upper;
+}
+
+} // namespace
+
+// --- Pages ---------------------------------------------------------------------------------------
+
+QWidget* TfrmMain::buildBackupListPage() {
+    QWidget* page = newPage(QStringLiteral("tbEditBackup"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* header = new THeaderBar(QStringLiteral("btReturnEditBackup"), QStringLiteral("lbHeader"));
+    header->Title()->setText(GetLang(QStringLiteral("Editar backup")));
+    connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
+    layout->addWidget(header);
+
+    auto* body = new QWidget;
+    auto* form = new QVBoxLayout(body);
+    form->setContentsMargins(18, 18, 18, 18);
+    form->setSpacing(8);
+    form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
+    lstBackup = new QListWidget;
+    lstBackup->setObjectName(QStringLiteral("lstBackup"));
+    form->addWidget(lstBackup, 1);
+    btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
+    btDeleteBackup = newButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"), "danger");
+    form->addWidget(btEditBackup);
+    form->addWidget(btDeleteBackup);
+    layout->addWidget(body, 1);
+
+    connect(lstBackup, &QListWidget::itemClicked, this, &TfrmMain::lstBackupClick);
+    connect(lstBackup, &QListWidget::itemDoubleClicked, this, &TfrmMain::btEditBackupClick);
+    connect(btEditBackup, &QPushButton::clicked, this, &TfrmMain::btEditBackupClick);
+    connect(btDeleteBackup, &QPushButton::clicked, this, &TfrmMain::btDeleteBackupClick);
+    return page;
+}
+
+QWidget* TfrmMain::buildBackupCopyPage() {
+    QWidget* page = newPage(QStringLiteral("tbEditBackupNewName"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* header = new THeaderBar(QStringLiteral("SpeedButton1"), QStringLiteral("Label1"));
+    header->Title()->setText(GetLang(QStringLiteral("Copiar backup e editar")));
+    connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
+    layout->addWidget(header);
+
+    auto* body = new QWidget;
+    auto* form = new QVBoxLayout(body);
+    form->setContentsMargins(18, 18, 18, 18);
+    form->setSpacing(8);
+    form->addWidget(newCaption(QStringLiteral("lbBackupName"), QStringLiteral("Nome do backup")));
+    edBackupName = new QLineEdit;
+    edBackupName->setObjectName(QStringLiteral("edBackupName"));
+    form->addWidget(edBackupName);
+    form->addSpacing(6);
+    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), QStringLiteral("Fazer uma cópia e editar"),
+                                 "primary");
+    form->addWidget(btEditBackupCopy);
+    form->addStretch(1);
+    layout->addWidget(body, 1);
+
+    connect(edBackupName, &QLineEdit::textChanged, this, [this] {
+        btEditBackupCopy->setEnabled(TOrvantaZELData::IsValidFileName(edBackupName->text()));
+    });
+    connect(btEditBackupCopy, &QPushButton::clicked, this, &TfrmMain::btEditBackupCopyClick);
+    return page;
+}
+
+// --- Handlers ------------------------------------------------------------------------------------
+
+void TfrmMain::RefreshBackupList() {
+    btEditBackup->setEnabled(false);
+    btDeleteBackup->setEnabled(false);
+    lstBackup->setUpdatesEnabled(false);
+    lstBackup->clear();
+    const QDir folder(FDataPath.isEmpty() ? QDir::currentPath() : FDataPath);
+    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*") + kBackupSuffix}, QDir::Files, QDir::Unsorted);
+    for (const QFileInfo& file : files) {
+        if (file.size() != zel::kImageSize)
+            continue;
+        auto* item = new QListWidgetItem(zel::ui::NamedIcon(QStringLiteral("backup")),
+                                         file.fileName().remove(kBackupSuffix), lstBackup);
+        item->setSizeHint({0, 44});
+    }
+    lstBackup->setUpdatesEnabled(true);
+}
+
+void TfrmMain::lstBackupClick() {
+    const bool chosen = lstBackup->currentItem() != nullptr;
+    btEditBackup->setEnabled(chosen);
+    btDeleteBackup->setEnabled(chosen);
+}
+
+void TfrmMain::btEditBackupClick() {
+    if (QListWidgetItem* item = lstBackup->currentItem()) {
+        FOriginalBackupName = item->text();
+        SetAppState(asCopyBackupFile);
+    }
+}
+
+void TfrmMain::btDeleteBackupClick() {
+    if (QListWidgetItem* item = lstBackup->currentItem()) {
+        QFile::remove(FData->BackupFileName(item->text()));
+        RefreshBackupList();
+    }
+}
+
+void TfrmMain::btEditBackupCopyClick() {
+    FNewBackupName = edBackupName->text();
+    if (asciiUpper(FNewBackupName) == asciiUpper(FOriginalBackupName)) {
+        // The same backup, whatever the letter case typed: open the file as it is named, which a
+        // case-sensitive file system needs.
+        FNewBackupName = FOriginalBackupName;
+    } else {
+        // QFile::copy never replaces an existing file.
+        if (!QFile::copy(FData->BackupFileName(FOriginalBackupName), FData->BackupFileName(FNewBackupName))) {
+            SetAppState(asMenu);
+            Messages().ShowMessage(GetLang(kMsgCopyFailed));
+            return;
+        }
+        FOriginalBackupName = FNewBackupName;
+    }
+    RunFileAction([this] { FData->SetBackupFile(FNewBackupName); });
+    if (FData->BackupFile().isEmpty()) {
+        // Gone or unreadable since it was listed: without a backup open the editors would act on
+        // the last unit, so stay with the list.
+        SetAppState(asShowBackupList);
+        RefreshBackupList();
+        return;
+    }
+    SetAppState(asEditBackup);
+}
