@@ -37,6 +37,7 @@ void TLanDiscovery::pingZELUDPRead() {
         if (!isIPv4)
             continue;
         const QString ip = QHostAddress(sender).toString();
+        emit unitAnswered(ip);
         if (FFound.contains(ip))
             continue;
         FFound.append(ip);

@@ -23,7 +23,8 @@ public:
     QStringList Found() const { return FFound; }
 
 signals:
-    void unitFound(const QString& ip); // once per new address
+    void unitAnswered(const QString& ip); // every answer, repeats included
+    void unitFound(const QString& ip);    // once per new address
 
 private:
     bool EnsureBound();

@@ -103,7 +103,8 @@ TfrmMain::TfrmMain(const Options& options)
             uploadStep();
     });
     FDiscovery = new TLanDiscovery(remoteSettings.discoveryBroadcast, rc::kDiscoveryPort, this);
-    connect(FDiscovery, &TLanDiscovery::unitFound, this, &TfrmMain::onUnitFound);
+    // Every answer counts, not only a unit's first: an emptied address field is filled again.
+    connect(FDiscovery, &TLanDiscovery::unitAnswered, this, &TfrmMain::onUnitAnswered);
 
     tmrTick = new QTimer(this);
     tmrTick->setObjectName(QStringLiteral("tmrTick"));
@@ -186,6 +187,7 @@ void TfrmMain::enterState(TAppState value) {
         break;
     case asTryCloudLogin:
         FLastLoginWasLocal = false;
+        forgetUnreadAnswers();
         showWait(kWaitCloudLogin);
         setUnitId(edCloudID->text());
         FRC->ConnectCloudRemote(edCloudID->text(), edCloudPassword->text());
@@ -198,6 +200,7 @@ void TfrmMain::enterState(TAppState value) {
         break;
     case asTryLocalLogin:
         FLastLoginWasLocal = true;
+        forgetUnreadAnswers();
         showWait(kWaitLocalLogin);
         setUnitId(edCloudID->text());
         FRC->ConnectLocalRemote(edLocalIP->text(), edLocalPassword->text());
@@ -206,6 +209,7 @@ void TfrmMain::enterState(TAppState value) {
         showWait(kWaitDownload, true);
         FLastPageRequested = 0;
         tmrTick->setInterval(kFastTickIntervalMs);
+        forgetUnreadAnswers();
         FRC->RequestPage(0);
         break;
     case asConnectedShowList:
@@ -247,6 +251,16 @@ void TfrmMain::enterState(TAppState value) {
         tmrTick->setInterval(kFastTickIntervalMs);
         break;
     }
+}
+
+// The router keeps an answer until it is read, across connections and cancelled waits. Before a
+// request whose answer the tick will wait for, an answer left over from earlier is dropped, so a
+// late refusal (or acceptance) of another login, page or upload is never taken for this one.
+void TfrmMain::forgetUnreadAnswers() {
+    auto& router = FRC->RCCommandRouterRemote();
+    router.GetLastCommand();
+    router.GetDataReceived();
+    router.GetReceivedSendStatus();
 }
 
 void TfrmMain::StartAgain() { SetAppState(FLastLoginWasLocal ? asWaitLocalLogin : asWaitCloudLoginSearchOrvantaServer); }

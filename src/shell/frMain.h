@@ -36,6 +36,10 @@ class TfraEditMenu1;
 class TfraEditMenu2;
 class TfraEditList;
 class TfraEditItemFixtureTypes;
+class TfraEditItemColor;
+class TfraEditItemFixtures;
+class TfraEditItemScheduler;
+class TfraEditItemSchedulerOrder;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -83,6 +87,10 @@ public:
     TfraEditMenu2* fraEditMenu2 = nullptr;
     TfraEditList* fraEditList = nullptr;
     TfraEditItemFixtureTypes* fraEditItemFixtureTypes = nullptr;
+    TfraEditItemColor* fraEditItemColor = nullptr;
+    TfraEditItemFixtures* fraEditItemFixtures = nullptr;
+    TfraEditItemScheduler* fraEditItemScheduler = nullptr;
+    TfraEditItemSchedulerOrder* fraEditItemSchedulerOrder = nullptr;
 
     // Runs a file operation of the store; a failure is shown to the user (naming the file) and
     // answered with false, so no error escapes into the event loop.
@@ -106,6 +114,7 @@ private:
     void createDataFolder();
     void enterState(TAppState value);
     void setUnitId(const QString& zelId);
+    void forgetUnreadAnswers();
     void showPage(QWidget* page);
     void showWait(const QString& text, bool withProgress = false);
     void setWaitProgress(const QString& text, int done, int total);
@@ -144,7 +153,7 @@ private:
     void fillPasswordFromSaved(int index);
     void SaveCloudConnections();
     void btSeekLocalClick();
-    void onUnitFound(const QString& ip);
+    void onUnitAnswered(const QString& ip);
     void edCloudIDChangeTracking();
     void edLocalIPChangeTracking();
     void lstCloudLastClick();

@@ -140,7 +140,7 @@ void TfrmMain::btSeekLocalClick() {
     FDiscovery->Probe();
 }
 
-void TfrmMain::onUnitFound(const QString& ip) {
+void TfrmMain::onUnitAnswered(const QString& ip) {
     if (lstLocal->findItems(ip, Qt::MatchExactly).isEmpty())
         lstLocal->addItem(ip);
     if (edLocalIP->text().isEmpty())

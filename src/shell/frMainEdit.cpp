@@ -5,7 +5,11 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "frameEditItemColor.h"
 #include "frameEditItemFixtureTypes.h"
+#include "frameEditItemFixtures.h"
+#include "frameEditItemScheduler.h"
+#include "frameEditItemSchedulerOrder.h"
 #include "frameEditList.h"
 #include "frameEditMenu1.h"
 #include "frameEditMenu2.h"
@@ -37,6 +41,14 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
         return onFirstUse(fraEditList);
     case aesItemFixtureTypes:
         return onFirstUse(fraEditItemFixtureTypes);
+    case aesItemColors:
+        return onFirstUse(fraEditItemColor);
+    case aesItemFixtures:
+        return onFirstUse(fraEditItemFixtures);
+    case aesItemScheduler:
+        return onFirstUse(fraEditItemScheduler);
+    case aesItemSchedulerOrder:
+        return onFirstUse(fraEditItemSchedulerOrder);
     default:
         return nullptr;
     }
@@ -110,6 +122,7 @@ void TfrmMain::sendBack() {
     // after the unit took the one before.
     FLastPageSent = 0;
     SendDataPageCounter = 0;
+    forgetUnreadAnswers();
     CopyPageToSend(0);
     if (!FRC->SendPage(0))
         return;

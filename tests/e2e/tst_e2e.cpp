@@ -175,6 +175,46 @@ private slots:
         }
     }
 
+    void unreadAnswerIsNotTakenForTheNextLogin() {
+        E2eSession s("127.0.0.43");
+        TZelSimUnitConfig otherConfig;
+        otherConfig.address = QHostAddress("127.0.0.44");
+        TZelSimUnit other(otherConfig);
+        QVERIFY(other.Start());
+        QVERIFY(s.loginAndDownload());
+        // The unit drops the connection; the client logs in again by itself and the unit's
+        // "editing allowed" stays unread, since no login is being watched.
+        TZelSimFaults faults;
+        faults.dropAfterPages = 0;
+        s.unit->SetFaults(faults);
+        s.window->RC().RequestPage(0);
+        QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 0; }, 5000));
+        s.unit->SetFaults({});
+        QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 1; }, 5000));
+        QTest::qWait(100);
+
+        // A wrong password at another unit must be refused, not taken for that old answer.
+        QTest::mouseClick(s.child<QToolButton>("btReturnToConnection"), Qt::LeftButton);
+        s.child<QLineEdit>("edLocalIP")->setText("127.0.0.44");
+        s.child<QLineEdit>("edLocalPassword")->setText("nope");
+        QTest::mouseClick(s.child<QPushButton>("btLocalConnect"), Qt::LeftButton);
+        s.playTicks(1);
+        QVERIFY(waitUntil([&] { return !s.lastMessage().isEmpty(); }, 5000));
+        QCOMPARE(s.lastMessage(), QString::fromUtf8("Orvanta ZEL não encontrado ou senha incorreta."));
+        QCOMPARE(s.window->AppState(), asWaitLocalLogin);
+    }
+
+    void discoveryRefillsAnEmptiedAddress() {
+        E2eSession s("127.0.0.45");
+        s.window->SetAppState(asWaitLocalLogin);
+        auto* address = s.child<QLineEdit>("edLocalIP");
+        QVERIFY(waitUntil([&] { return address->text() == "127.0.0.45"; }, 5000));
+        address->clear();
+        QTest::mouseClick(s.child<QPushButton>("btSeekLocal"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return address->text() == "127.0.0.45"; }, 5000));
+        QCOMPARE(s.child<QListWidget>("lstLocal")->count(), 1); // listed once
+    }
+
     // --- Failures -------------------------------------------------------------------------------
 
     void loginFailures_data() {
