@@ -1,9 +1,11 @@
 #include "multiTestMain.h"
+#include "tst_colorsFixturesEditors.h"
 #include "tst_editors.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor>(argc, argv);
+    return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
+                            TestFixturesEditor>(argc, argv);
 }

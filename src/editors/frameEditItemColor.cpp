@@ -1,0 +1,146 @@
+#include "frameEditItemColor.h"
+
+#include "classOrvantaZELData.h"
+#include "classRC.h"
+#include "fixedText.h"
+#include "frMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <algorithm>
+#include <cstring>
+
+using namespace zel;
+
+namespace {
+
+// Page 4 holds the first colour (and the last fixture type), page 12 the last colour.
+constexpr int kColorFirstPage = 4;
+constexpr int kColorPageCount = 8;
+constexpr int kMaxLevel = 255;
+
+// The level bytes of a colour, in the order of the level fields.
+constexpr Byte ZELCOLOR::*kLevelBytes[] = {&ZELCOLOR::Red,   &ZELCOLOR::Green, &ZELCOLOR::Blue,
+                                           &ZELCOLOR::White, &ZELCOLOR::Ambar, &ZELCOLOR::UV,
+                                           &ZELCOLOR::Cyan,  &ZELCOLOR::Lime};
+
+// What a level field stands for, also while its text is half typed: a text that is no number
+// (an emptied field) counts as 0, so the unit goes dark on that channel as the field shows.
+int levelOf(const QSpinBox* field) {
+    bool ok = false;
+    const int level = field->cleanText().toInt(&ok);
+    return ok ? std::clamp(level, 0, kMaxLevel) : 0;
+}
+
+} // namespace
+
+TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
+    setObjectName(QStringLiteral("fraEditItemColor"));
+    SetTitle(Lang(QStringLiteral("Cores")));
+    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
+    edName = new QLineEdit;
+    edName->setObjectName(QStringLiteral("edName"));
+    edName->setMaxLength(kColorNameWidth);
+    AddField(edName);
+    connect(edName, &QLineEdit::textChanged, this, &TfraEditItemColor::edNameChangeTracking);
+
+    struct LevelField {
+        QSpinBox*& field;
+        const char* name;
+        const char* label;
+        const char* caption;
+    };
+    const LevelField levels[] = {
+        {edRed, "edRed", "lbRed", "Vermelho"},    {edGreen, "edGreen", "lbGreen", "Verde"},
+        {edBlue, "edBlue", "lbBlue", "Azul"},     {edWhite, "edWhite", "lbWhite", "Branco"},
+        {edAmbar, "edAmbar", "lbAmbar", "Ambar"}, {edUV, "edUV", "lbUV", "UV"},
+        {edCyan, "edCyan", "lbCyan", "Ciano"},    {edLime, "edLime", "lbLime", "Verde lima"},
+    };
+    int index = 0;
+    for (const LevelField& level : levels) {
+        AddField(NewLabel(QString::fromLatin1(level.label), QString::fromUtf8(level.caption), "caption"));
+        level.field = new QSpinBox;
+        level.field->setObjectName(QString::fromLatin1(level.name));
+        level.field->setRange(0, kMaxLevel);
+        AddField(level.field);
+        // The spin box tells only of new values; its text line also tells of a field emptied.
+        connect(level.field->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+                &TfraEditItemColor::edRedChangeTracking);
+        FLevelFields[index++] = level.field;
+    }
+}
+
+void TfraEditItemColor::setLevels(const std::array<int, 8>& levels) {
+    FLoading = true;
+    for (std::size_t i = 0; i < FLevelFields.size(); ++i)
+        FLevelFields[i]->setValue(levels[i]);
+    FLoading = false;
+}
+
+void TfraEditItemColor::ClearFields() {
+    SetSendRange(kColorFirstPage, kColorPageCount, aesListColors);
+    edName->clear();
+    btSave->setEnabled(false);
+    // Entering the editor has already blanked the unit's preview; zeros need no second packet.
+    setLevels({});
+}
+
+void TfraEditItemColor::FillFields() {
+    const ZELCOLOR& color = Main().Data().Data.ZELColors[FCurrentId];
+    edName->setText(ReadFixedText(color.Name));
+    std::array<int, 8> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i] = color.*kLevelBytes[i];
+    setLevels(levels);
+    // The unit shows the colour as it is before the user changes anything.
+    edRedChangeTracking();
+}
+
+void TfraEditItemColor::edNameChangeTracking() {
+    btSave->setEnabled(!edName->text().trimmed().isEmpty());
+}
+
+void TfraEditItemColor::edRedChangeTracking() {
+    // A backup file being edited belongs to no unit: nothing is sent then.
+    if (FLoading || !Main().EditingOnline())
+        return;
+    std::array<Byte, 8> l{};
+    for (std::size_t i = 0; i < l.size(); ++i)
+        l[i] = static_cast<Byte>(levelOf(FLevelFields[i]));
+    Main().RC().SetEditColor(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]);
+}
+
+void TfraEditItemColor::Save() {
+    ZELCOLOR& color = Main().Data().Data.ZELColors[FCurrentId];
+    WriteFixedText(edName->text(), color.Name);
+    for (std::size_t i = 0; i < FLevelFields.size(); ++i)
+        color.*kLevelBytes[i] = static_cast<Byte>(levelOf(FLevelFields[i]));
+}
+
+QString TfraEditItemColor::DeleteAsk() {
+    // Every colour slot of every step and part in use that names this colour is one use.
+    int uses = 0;
+    for (const ZELSCENE& scene : Main().Data().Data.ZELScenes) {
+        const int steps = std::min<int>(scene.StepCount, kStepCount);
+        for (int s = 0; s < steps; ++s) {
+            const ZELSCENESTEP& step = scene.Steps[s];
+            const int parts = std::min<int>(step.PartCount, kPartCount);
+            for (int p = 0; p < parts; ++p)
+                uses += int(std::count(std::begin(step.Parts[p].Colors), std::end(step.Parts[p].Colors),
+                                       Byte(FCurrentId)));
+        }
+    }
+    if (uses == 0)
+        return {};
+    return Lang(QStringLiteral(
+                    "Esta cor está sendo usada em %% cena(s), remova a cor das cenas e tente apagar esta "
+                    "cor novamente."))
+        .replace(QStringLiteral("%%"), QString::number(uses));
+}
+
+void TfraEditItemColor::Delete() {
+    // Name and levels: an empty name frees the slot.
+    std::memset(&Main().Data().Data.ZELColors[FCurrentId], 0, sizeof(ZELCOLOR));
+}
