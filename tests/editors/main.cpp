@@ -1,11 +1,12 @@
 #include "multiTestMain.h"
 #include "tst_colorsFixturesEditors.h"
 #include "tst_editors.h"
+#include "tst_schedulerEditors.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
-                            TestFixturesEditor>(argc, argv);
+                            TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder>(argc, argv);
 }

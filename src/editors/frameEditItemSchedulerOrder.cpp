@@ -1,0 +1,136 @@
+#include "frameEditItemSchedulerOrder.h"
+
+#include "classOrvantaZELData.h"
+#include "editListTexts.h"
+#include "fixedText.h"
+#include "frMain.h"
+#include "frameEditItemScheduler.h"
+#include "headerBar.h"
+#include "itemList.h"
+#include "uiIcons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+using namespace zel;
+
+namespace {
+constexpr int kListIconSize = 40;
+constexpr int kIconSchedulers = 12;
+} // namespace
+
+TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdit(main) {
+    setObjectName(QStringLiteral("fraEditItemSchedulerOrder"));
+    auto* body = new QVBoxLayout(this);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
+    HeaderList->Title()->setText(Lang(QStringLiteral("Ordem dos agendamentos")));
+    btCancel = HeaderList->LeftButton();
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    body->addWidget(HeaderList);
+
+    lst = new TItemList;
+    lst->setObjectName(QStringLiteral("lst"));
+    lst->setIconSize({kListIconSize, kListIconSize});
+    body->addWidget(lst, 1);
+
+    auto* bottomBar = new QWidget;
+    bottomBar->setObjectName(QStringLiteral("BottomList"));
+    bottomBar->setAttribute(Qt::WA_StyledBackground);
+    bottomBar->setProperty("role", "footer");
+    auto* bottom = new QHBoxLayout(bottomBar);
+    bottom->setContentsMargins(12, 8, 12, 8);
+    btDown = new QPushButton(Lang(QStringLiteral("Abaixo (menos prioridade)")));
+    btDown->setObjectName(QStringLiteral("btDown"));
+    btUp = new QPushButton(Lang(QStringLiteral("Acima (mais prioridade)")));
+    btUp->setObjectName(QStringLiteral("btUp"));
+    bottom->addWidget(btDown);
+    bottom->addStretch(1);
+    bottom->addWidget(btUp);
+    btDown->setEnabled(false);
+    btUp->setEnabled(false);
+    body->addWidget(bottomBar);
+
+    connect(btCancel, &QToolButton::clicked, this, &TfraEditItemSchedulerOrder::btCancelClick);
+    connect(btSave, &QToolButton::clicked, this, &TfraEditItemSchedulerOrder::btSaveClick);
+    connect(btUp, &QPushButton::clicked, this, &TfraEditItemSchedulerOrder::btUpClick);
+    connect(btDown, &QPushButton::clicked, this, &TfraEditItemSchedulerOrder::btDownClick);
+    connect(lst, &QListWidget::itemSelectionChanged, this, &TfraEditItemSchedulerOrder::lstChange);
+}
+
+void TfraEditItemSchedulerOrder::InitializeForm() {
+    std::copy(std::begin(Main().Data().Data.ZELSchedulers), std::end(Main().Data().Data.ZELSchedulers),
+              std::begin(FLocalSchedulers));
+    RefreshList();
+}
+
+void TfraEditItemSchedulerOrder::RefreshList() {
+    lst->setUpdatesEnabled(false);
+    lst->clear();
+    for (int slot = 0; slot < kSchedulerCount; ++slot) {
+        const ZELSCHEDULER& s = FLocalSchedulers[slot];
+        if (!isUsed(s))
+            continue;
+        const QIcon picture = editors::SchedulesScene(s)
+                                  ? QIcon(QPixmap::fromImage(Main().CreateColorBitmapForScene(s.Scene)))
+                                  : ui::ListIcon(kIconSchedulers);
+        lst->AddItem(picture, ReadFixedText(s.Name), editors::ScheduleText(Main(), s), QString::number(slot));
+    }
+    lst->setUpdatesEnabled(true);
+    lstChange();
+}
+
+int TfraEditItemSchedulerOrder::selectedLine() const {
+    const QList<QListWidgetItem*> selected = lst->selectedItems();
+    return selected.isEmpty() ? -1 : lst->row(selected.first());
+}
+
+void TfraEditItemSchedulerOrder::lstChange() {
+    const int line = selectedLine();
+    const bool movable = line >= 0 && lst->count() > 1;
+    btUp->setEnabled(movable && line > 0);
+    btDown->setEnabled(movable && line < lst->count() - 1);
+}
+
+void TfraEditItemSchedulerOrder::exchangeLines(int line, int other) {
+    // Lines name their slots: in a packed table line i is slot i, and a table with a gap still
+    // exchanges the two schedulers the user sees next to each other.
+    const int slot = TItemList::Tag(lst->item(line)).toInt();
+    const int otherSlot = TItemList::Tag(lst->item(other)).toInt();
+    std::swap(FLocalSchedulers[slot], FLocalSchedulers[otherSlot]);
+    RefreshList();
+    lst->setCurrentRow(other);
+}
+
+void TfraEditItemSchedulerOrder::btUpClick() {
+    const int line = selectedLine();
+    if (line > 0)
+        exchangeLines(line, line - 1);
+}
+
+void TfraEditItemSchedulerOrder::btDownClick() {
+    const int line = selectedLine();
+    if (line >= 0 && line < lst->count() - 1)
+        exchangeLines(line, line + 1);
+}
+
+void TfraEditItemSchedulerOrder::btSaveClick() {
+    TOrvantaZELData& data = Main().Data();
+    std::copy(std::begin(FLocalSchedulers), std::end(FLocalSchedulers), std::begin(data.Data.ZELSchedulers));
+    data.IncreaseBaseVersion();
+    Main().SendDataStartPage = editors::kSchedulerFirstPage;
+    Main().SendDataPageCount = editors::kSchedulerPageCount;
+    Main().SetNextAppEditStateAfterSendTempData(aesListScheduler);
+    Main().SetAppEditState(aesSendData);
+}
+
+void TfraEditItemSchedulerOrder::btCancelClick() {
+    Main().SetAppEditState(aesListScheduler);
+}
