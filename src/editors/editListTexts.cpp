@@ -3,6 +3,9 @@
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
 #include "frMain.h"
+#include "uiIcons.h"
+
+#include <QPixmap>
 
 namespace zel::editors {
 
@@ -55,6 +58,13 @@ QString ScheduleText(const TfrmMain& main, const ZELSCHEDULER& s) {
     else
         text += main.GetLang(QStringLiteral("* Desligar"));
     return text;
+}
+
+QIcon SchedulePicture(const TfrmMain& main, const ZELSCHEDULER& scheduler) {
+    constexpr int kIconSchedulers = 12;
+    if (!SchedulesScene(scheduler))
+        return ui::ListIcon(kIconSchedulers);
+    return QIcon(QPixmap::fromImage(main.CreateColorBitmapForScene(scheduler.Scene)));
 }
 
 } // namespace zel::editors

@@ -3,6 +3,7 @@
 // of entry. Portuguese words pass through the main window's language table; the short field
 // labels ("Un=", "R=", ...) are shown as they are.
 
+#include <QIcon>
 #include <QString>
 
 class TfrmMain;
@@ -30,5 +31,7 @@ QString SceneDetail(const ZELSCENE& scene);                                  // 
 QString ScheduleText(const TfrmMain& main, const ZELSCHEDULER& scheduler);
 // True when the scheduler starts a scene of the table (otherwise it switches the output off).
 bool SchedulesScene(const ZELSCHEDULER& scheduler);
+// The picture of a scheduler's line: the swatch of its scene, or the schedulers icon for "off".
+QIcon SchedulePicture(const TfrmMain& main, const ZELSCHEDULER& scheduler);
 
 } // namespace zel::editors

@@ -22,7 +22,6 @@ using namespace zel;
 
 namespace {
 constexpr int kListIconSize = 40;
-constexpr int kIconSchedulers = 12;
 } // namespace
 
 TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdit(main) {
@@ -78,10 +77,8 @@ void TfraEditItemSchedulerOrder::RefreshList() {
         const ZELSCHEDULER& s = FLocalSchedulers[slot];
         if (!isUsed(s))
             continue;
-        const QIcon picture = editors::SchedulesScene(s)
-                                  ? QIcon(QPixmap::fromImage(Main().CreateColorBitmapForScene(s.Scene)))
-                                  : ui::ListIcon(kIconSchedulers);
-        lst->AddItem(picture, ReadFixedText(s.Name), editors::ScheduleText(Main(), s), QString::number(slot));
+        lst->AddItem(editors::SchedulePicture(Main(), s), ReadFixedText(s.Name), editors::ScheduleText(Main(), s),
+                     QString::number(slot));
     }
     lst->setUpdatesEnabled(true);
     lstChange();

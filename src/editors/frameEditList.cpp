@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kIconFixtureTypes = 7;
 constexpr int kIconFixtures = 8;
-constexpr int kIconSchedulers = 12;
 
 // The editor of each table's entries.
 TAppEditState itemStateOf(TAppEditState listState) {
@@ -139,9 +138,8 @@ void TfraEditList::fillScenes() {
 void TfraEditList::fillSchedulers() {
     SetTitle(Lang(QStringLiteral("Agendamentos")));
     fillTable(Main().Data().Data.ZELSchedulers, [this](int slot, const ZELSCHEDULER& s) {
-        const QIcon picture = editors::SchedulesScene(s) ? pictureOf(Main().CreateColorBitmapForScene(s.Scene))
-                                                         : ui::ListIcon(kIconSchedulers);
-        lst->AddItem(picture, ReadFixedText(s.Name), editors::ScheduleText(Main(), s), QString::number(slot));
+        lst->AddItem(editors::SchedulePicture(Main(), s), ReadFixedText(s.Name), editors::ScheduleText(Main(), s),
+                     QString::number(slot));
     });
     btAction->setText(Lang(QStringLiteral("Alterar ordem dos agendamentos")));
     BottomList->show();
