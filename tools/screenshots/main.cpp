@@ -1,5 +1,6 @@
 // Renders the main screens into PNG files for the README: the start menu, the offline backups, the
-// local connection page with a unit found, and the scene list of a stand-in unit after its download. Runs without a
+// local connection page with a unit found, the scene list of a stand-in unit after its download, the
+// tables menu and the colour list. Runs without a
 // display (offscreen) and talks only to a stand-in unit on loopback.
 //
 //     zelr-screenshots <output folder>
@@ -71,5 +72,10 @@ int main(int argc, char** argv) {
     window.RC().ChangeScene(2);                       // a running scene shows its mark
     zelrtest::waitUntil([] { return false; }, 500); // the status with the unit's clock and scene
     ok = save(window, output, QStringLiteral("scenes")) && ok;
+    window.SetAppState(asConnectedEditHere);
+    window.SetAppEditState(aesMenu2);
+    ok = save(window, output, QStringLiteral("tables")) && ok;
+    window.SetAppEditState(aesListColors);
+    ok = save(window, output, QStringLiteral("colors")) && ok;
     return ok ? 0 : 1;
 }
