@@ -40,6 +40,8 @@ class TfraEditItemColor;
 class TfraEditItemFixtures;
 class TfraEditItemScheduler;
 class TfraEditItemSchedulerOrder;
+class TfraEditGroups;
+class TfraEditGroupsFixtures;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -91,6 +93,8 @@ public:
     TfraEditItemFixtures* fraEditItemFixtures = nullptr;
     TfraEditItemScheduler* fraEditItemScheduler = nullptr;
     TfraEditItemSchedulerOrder* fraEditItemSchedulerOrder = nullptr;
+    TfraEditGroups* fraEditGroups = nullptr;
+    TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
 
     // Runs a file operation of the store; a failure is shown to the user (naming the file) and
     // answered with false, so no error escapes into the event loop.

@@ -5,6 +5,8 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "frameEditGroups.h"
+#include "frameEditGroupsFixtures.h"
 #include "frameEditItemColor.h"
 #include "frameEditItemFixtureTypes.h"
 #include "frameEditItemFixtures.h"
@@ -49,6 +51,10 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
         return onFirstUse(fraEditItemScheduler);
     case aesItemSchedulerOrder:
         return onFirstUse(fraEditItemSchedulerOrder);
+    case aesListGroups:
+        return onFirstUse(fraEditGroups);
+    case aesItemGroups:
+        return onFirstUse(fraEditGroupsFixtures);
     default:
         return nullptr;
     }

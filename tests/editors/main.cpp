@@ -1,6 +1,7 @@
 #include "multiTestMain.h"
 #include "tst_colorsFixturesEditors.h"
 #include "tst_editors.h"
+#include "tst_groupsEditors.h"
 #include "tst_schedulerEditors.h"
 
 #include <QApplication>
@@ -8,5 +9,5 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
-                            TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder>(argc, argv);
+                            TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestGroupsEditors>(argc, argv);
 }

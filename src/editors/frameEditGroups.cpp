@@ -1,0 +1,123 @@
+#include "frameEditGroups.h"
+
+#include "classOrvantaZELData.h"
+#include "fixedText.h"
+#include "frMain.h"
+#include "frameEditGroupsFixtures.h"
+#include "headerBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstddef>
+
+using namespace zel;
+
+namespace {
+
+constexpr int kRowHeight = 40;
+constexpr int kRowsTop = 4;
+constexpr int kNumberWidth = 28;
+
+// Pages 92 to 104 hold the memberships and the names of all groups.
+constexpr int kGroupsFirstPage = pageOfOffset(int(offsetof(ZELDATA, ZELGroups)));
+constexpr int kGroupsPageCount =
+    pageOfOffset(int(offsetof(ZELDATA, ZELGroupNames) + sizeof(ZELDATA::ZELGroupNames)) - 1) - kGroupsFirstPage;
+static_assert(kGroupsFirstPage == 92 && kGroupsPageCount == 12);
+
+} // namespace
+
+TfraEditGroups::TfraEditGroups(TfrmMain& main) : TfraEdit(main) {
+    setObjectName(QStringLiteral("fraEditGroups"));
+    auto* body = new QVBoxLayout(this);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
+    HeaderList->Title()->setText(Lang(QStringLiteral("Grupos de luminárias")));
+    btReturn = HeaderList->LeftButton();
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    body->addWidget(HeaderList);
+
+    sb = new QScrollArea;
+    sb->setObjectName(QStringLiteral("sb"));
+    sb->setWidgetResizable(true);
+    sb->setFrameShape(QFrame::NoFrame);
+    sb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sb->setWidget(new QWidget);
+    body->addWidget(sb, 1);
+
+    connect(btReturn, &QToolButton::clicked, this, &TfraEditGroups::btReturnClick);
+    connect(btSave, &QToolButton::clicked, this, &TfraEditGroups::btSaveClick);
+}
+
+void TfraEditGroups::createRows() {
+    auto* rows = new QVBoxLayout(sb->widget());
+    rows->setContentsMargins(12, kRowsTop, 12, kRowsTop);
+    rows->setSpacing(0);
+    for (int g = 0; g < kGroupCount; ++g) {
+        auto* row = new QWidget;
+        row->setFixedHeight(kRowHeight);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+
+        listLabel[g] = new QLabel(QString::number(g + 1));
+        listLabel[g]->setObjectName(QStringLiteral("listLabel%1").arg(g));
+        listLabel[g]->setFixedWidth(kNumberWidth);
+        listEdit[g] = new QLineEdit;
+        listEdit[g]->setObjectName(QStringLiteral("listEdit%1").arg(g));
+        listEdit[g]->setMaxLength(kGroupNameWidth);
+        listButton[g] = new QPushButton(Lang(QStringLiteral("Luminárias")));
+        listButton[g]->setObjectName(QStringLiteral("listButton%1").arg(g));
+        listButton[g]->setProperty("tag", g);
+        connect(listButton[g], &QPushButton::clicked, this, [this, g] { listButtonClick(g); });
+
+        line->addWidget(listLabel[g]);
+        line->addWidget(listEdit[g], 1);
+        line->addWidget(listButton[g]);
+        rows->addWidget(row);
+    }
+    rows->addStretch(1);
+}
+
+void TfraEditGroups::InitializeFieldsAndFillData() {
+    if (!listEdit[0])
+        createRows();
+    const ZELDATA& d = Main().Data().Data;
+    for (int g = 0; g < kGroupCount; ++g)
+        listEdit[g]->setText(ReadFixedText(d.ZELGroupNames[g]));
+}
+
+void TfraEditGroups::SaveData() {
+    ZELDATA& d = Main().Data().Data;
+    for (int g = 0; g < kGroupCount; ++g)
+        WriteFixedText(listEdit[g]->text(), d.ZELGroupNames[g]);
+}
+
+void TfraEditGroups::listButtonClick(int group) {
+    SaveData();
+    Main().SetAppEditState(aesItemGroups);
+    if (Main().AppEditState() == aesItemGroups)
+        Main().fraEditGroupsFixtures->RefreshForGroup(group);
+}
+
+void TfraEditGroups::btSaveClick() {
+    SaveData();
+    TOrvantaZELData& data = Main().Data();
+    data.IncreaseBaseVersion();
+    Main().SendDataStartPage = kGroupsFirstPage;
+    Main().SendDataPageCount = kGroupsPageCount;
+    Main().SetNextAppEditStateAfterSendTempData(aesMenu2);
+    Main().SetAppEditState(aesSendData);
+}
+
+void TfraEditGroups::btReturnClick() {
+    // Names and members were changed in the image itself; the last saved image undoes them all.
+    // A file that cannot be read keeps the user here, with the message naming it.
+    if (!Main().RunFileAction([this] { Main().Data().LoadLastData(); }))
+        return;
+    Main().SetAppEditState(aesMenu2);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The names of the 16 fixture groups, all on one screen, and the way into each group's members.
+// Unlike the entry editors this screen works on the image itself: names and members are kept in
+// the image while the user moves between the two screens, are sent together on save, and are
+// thrown away (the last saved image is loaded again) on the way back.
+
+#include "frameEdit.h"
+#include "zelImage.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class THeaderBar;
+
+class TfraEditGroups : public TfraEdit {
+    Q_OBJECT
+public:
+    explicit TfraEditGroups(TfrmMain& main);
+
+    void Entered() override { InitializeFieldsAndFillData(); }
+    // Makes the rows on first use and fills every name field from the image.
+    void InitializeFieldsAndFillData();
+    // Writes every name field into the image.
+    void SaveData();
+
+    void btSaveClick();
+    void btReturnClick();
+    // Opens the members of a group, keeping the names typed so far.
+    void listButtonClick(int group);
+
+private:
+    void createRows();
+
+    THeaderBar* HeaderList;
+    QToolButton* btReturn;
+    QToolButton* btSave;
+    QScrollArea* sb;
+    std::array<QLabel*, zel::kGroupCount> listLabel{};
+    std::array<QLineEdit*, zel::kGroupCount> listEdit{};
+    std::array<QPushButton*, zel::kGroupCount> listButton{};
+};

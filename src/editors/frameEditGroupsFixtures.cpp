@@ -1,0 +1,113 @@
+#include "frameEditGroupsFixtures.h"
+
+#include "classOrvantaZELData.h"
+#include "fixedText.h"
+#include "frMain.h"
+#include "headerBar.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+using namespace zel;
+
+namespace {
+constexpr int kBoxHeight = 30;
+constexpr int kBoxesTop = 11;
+} // namespace
+
+TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) {
+    setObjectName(QStringLiteral("fraEditGroupsFixtures"));
+    auto* body = new QVBoxLayout(this);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
+    HeaderList->Title()->setText(Lang(QStringLiteral("Luminárias")));
+    btReturn = HeaderList->LeftButton();
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    body->addWidget(HeaderList);
+
+    sb = new QScrollArea;
+    sb->setObjectName(QStringLiteral("sb"));
+    sb->setWidgetResizable(true);
+    sb->setFrameShape(QFrame::NoFrame);
+    sb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* boxes = new QWidget;
+    FBoxes = new QVBoxLayout(boxes);
+    FBoxes->setContentsMargins(16, kBoxesTop, 16, kBoxesTop);
+    FBoxes->setSpacing(0);
+    FBoxes->addStretch(1);
+    sb->setWidget(boxes);
+    body->addWidget(sb, 1);
+
+    auto* bottomBar = new QWidget;
+    bottomBar->setObjectName(QStringLiteral("BottomList"));
+    bottomBar->setAttribute(Qt::WA_StyledBackground);
+    bottomBar->setProperty("role", "footer");
+    auto* bottom = new QHBoxLayout(bottomBar);
+    bottom->setContentsMargins(12, 8, 12, 8);
+    btAll = new QPushButton(Lang(QStringLiteral("Marcar todos")));
+    btAll->setObjectName(QStringLiteral("btAll"));
+    btNone = new QPushButton(Lang(QStringLiteral("Desmarcar todos")));
+    btNone->setObjectName(QStringLiteral("btNone"));
+    bottom->addWidget(btAll);
+    bottom->addStretch(1);
+    bottom->addWidget(btNone);
+    body->addWidget(bottomBar);
+
+    connect(btReturn, &QToolButton::clicked, this, &TfraEditGroupsFixtures::btReturnClick);
+    connect(btSave, &QToolButton::clicked, this, &TfraEditGroupsFixtures::btSaveClick);
+    connect(btAll, &QPushButton::clicked, this, &TfraEditGroupsFixtures::btAllClick);
+    connect(btNone, &QPushButton::clicked, this, &TfraEditGroupsFixtures::btNoneClick);
+}
+
+void TfraEditGroupsFixtures::RefreshForGroup(int id) {
+    FId = id;
+    for (QCheckBox*& box : listCheckBox) {
+        delete box;
+        box = nullptr;
+    }
+    const ZELDATA& d = Main().Data().Data;
+    for (int slot = 0; slot < kFixtureCount; ++slot) {
+        if (!isUsed(d.ZELFixtures[slot]))
+            continue;
+        // The caption is the fixture's name as it stands, so an '&' in it is no keyboard shortcut.
+        QString caption = ReadFixedText(d.ZELFixtures[slot].Name);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* box = new QCheckBox(caption);
+        box->setObjectName(QStringLiteral("listCheckBox%1").arg(slot));
+        box->setProperty("tag", slot);
+        box->setFixedHeight(kBoxHeight);
+        box->setChecked(isMember(d.ZELGroups[id], slot));
+        FBoxes->insertWidget(FBoxes->count() - 1, box);
+        listCheckBox[slot] = box;
+    }
+}
+
+void TfraEditGroupsFixtures::checkAll(bool checked) {
+    for (QCheckBox* box : listCheckBox)
+        if (box)
+            box->setChecked(checked);
+}
+
+void TfraEditGroupsFixtures::btAllClick() { checkAll(true); }
+
+void TfraEditGroupsFixtures::btNoneClick() { checkAll(false); }
+
+void TfraEditGroupsFixtures::btSaveClick() {
+    // The whole bitmap is rewritten: bits of slots without a fixture are dropped as well.
+    ZELGROUP& group = Main().Data().Data.ZELGroups[FId];
+    std::fill(std::begin(group.Members), std::end(group.Members), Byte(0));
+    for (int slot = 0; slot < kFixtureCount; ++slot)
+        if (listCheckBox[slot] && listCheckBox[slot]->isChecked())
+            setMember(group, slot, true);
+    Main().SetAppEditState(aesListGroups);
+}
+
+void TfraEditGroupsFixtures::btReturnClick() { Main().SetAppEditState(aesListGroups); }

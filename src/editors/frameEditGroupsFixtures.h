@@ -1,0 +1,44 @@
+#pragma once
+// The members of one fixture group: a check box per fixture in use. Save writes the group's
+// membership into the image without sending it; the groups screen sends it with the names.
+
+#include "frameEdit.h"
+#include "zelImage.h"
+
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+class THeaderBar;
+
+class TfraEditGroupsFixtures : public TfraEdit {
+    Q_OBJECT
+public:
+    explicit TfraEditGroupsFixtures(TfrmMain& main);
+
+    // Shows the fixtures in use, those in group id checked.
+    void RefreshForGroup(int id);
+    int Id() const { return FId; }
+
+    void btAllClick();
+    void btNoneClick();
+    void btSaveClick();
+    void btReturnClick();
+
+private:
+    void checkAll(bool checked);
+
+    int FId = 0;
+    // By fixture slot; empty for slots not in use.
+    std::array<QCheckBox*, zel::kFixtureCount> listCheckBox{};
+    THeaderBar* HeaderList;
+    QToolButton* btReturn;
+    QToolButton* btSave;
+    QScrollArea* sb;
+    QVBoxLayout* FBoxes;
+    QPushButton* btAll;
+    QPushButton* btNone;
+};
