@@ -40,6 +40,9 @@ class TfraEditItemColor;
 class TfraEditItemFixtures;
 class TfraEditItemScheduler;
 class TfraEditItemSchedulerOrder;
+class TfraEditItemScenes;
+class TfraEditItemScenesColors;
+class TfraEditItemScenesGroups;
 class TfraEditGroups;
 class TfraEditGroupsFixtures;
 
@@ -93,6 +96,9 @@ public:
     TfraEditItemFixtures* fraEditItemFixtures = nullptr;
     TfraEditItemScheduler* fraEditItemScheduler = nullptr;
     TfraEditItemSchedulerOrder* fraEditItemSchedulerOrder = nullptr;
+    TfraEditItemScenes* fraEditItemScenes = nullptr;
+    TfraEditItemScenesColors* fraEditItemScenesColors = nullptr;
+    TfraEditItemScenesGroups* fraEditItemScenesGroups = nullptr;
     TfraEditGroups* fraEditGroups = nullptr;
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
 

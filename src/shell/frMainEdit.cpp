@@ -12,6 +12,9 @@
 #include "frameEditItemFixtures.h"
 #include "frameEditItemScheduler.h"
 #include "frameEditItemSchedulerOrder.h"
+#include "frameEditItemScenes.h"
+#include "frameEditItemScenesColors.h"
+#include "frameEditItemScenesGroups.h"
 #include "frameEditList.h"
 #include "frameEditMenu1.h"
 #include "frameEditMenu2.h"
@@ -51,6 +54,12 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
         return onFirstUse(fraEditItemScheduler);
     case aesItemSchedulerOrder:
         return onFirstUse(fraEditItemSchedulerOrder);
+    case aesItemScenes:
+        return onFirstUse(fraEditItemScenes);
+    case aesItemScenesColors:
+        return onFirstUse(fraEditItemScenesColors);
+    case aesItemScenesGroups:
+        return onFirstUse(fraEditItemScenesGroups);
     case aesListGroups:
         return onFirstUse(fraEditGroups);
     case aesItemGroups:

@@ -2,6 +2,7 @@
 #include "tst_colorsFixturesEditors.h"
 #include "tst_editors.h"
 #include "tst_groupsEditors.h"
+#include "tst_scenesEditor.h"
 #include "tst_schedulerEditors.h"
 
 #include <QApplication>
@@ -9,5 +10,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
-                            TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestGroupsEditors>(argc, argv);
+                            TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
+                            TestScenesEditorParts, TestGroupsEditors>(argc, argv);
 }

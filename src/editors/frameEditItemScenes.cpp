@@ -1,0 +1,361 @@
+#include "frameEditItemScenes.h"
+
+#include "classOrvantaZELData.h"
+#include "classRC.h"
+#include "fixedText.h"
+#include "frMain.h"
+#include "frameEditItemScenesColors.h"
+#include "frameEditItemScenesGroups.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+#include <algorithm>
+#include <cstring>
+
+using namespace zel;
+
+namespace {
+
+constexpr int kMaxValue = 255;
+// Scene s starts inside page 127 + 8 s and ends inside page 135 + 8 s.
+constexpr int kScenesFirstPage = 127;
+constexpr int kScenePagesAfterFirst = 8;
+constexpr int kStepBytes = int(sizeof(ZELSCENEPART)) * kPartCount;
+
+// The effects in the order of their numbers.
+const char* const kEffectCaptions[] = {"Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
+                                       "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
+
+QPushButton* newButton(const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
+    setObjectName(QStringLiteral("fraEditItemScenes"));
+    SetTitle(Lang(QStringLiteral("Cenas")));
+
+    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
+    edName = new QLineEdit;
+    edName->setObjectName(QStringLiteral("edName"));
+    edName->setMaxLength(kSceneNameWidth);
+    AddField(edName);
+    edStepFade = addSpin(QStringLiteral("edStepFade"), QStringLiteral("Fade entre os passos"), 0, true);
+
+    AddField(newNavigator(QStringLiteral("Passo"), QStringLiteral("Step"), btStepPrior, lbStep, btStepNext,
+                          btStepAdd, btStepRemove));
+    edStepTime = addSpin(QStringLiteral("edStepTime"), QStringLiteral("Tempo deste passo"), 1, true);
+    btSimStep = newButton(QStringLiteral("btSimStep"), Lang(QStringLiteral("Simular passo")));
+    AddField(btSimStep);
+
+    AddField(newNavigator(QStringLiteral("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext,
+                          btPartAdd, btPartRemove));
+    btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(QStringLiteral("Grupos")));
+    btPartColors = newButton(QStringLiteral("btPartColors"), Lang(QStringLiteral("Cores")));
+    AddField(btPartFixtureGroup);
+    AddField(btPartColors);
+    AddField(NewLabel(QStringLiteral("lbPartEffect"), QStringLiteral("Efeito"), "caption"));
+    cbPartEffect = new QComboBox;
+    cbPartEffect->setObjectName(QStringLiteral("cbPartEffect"));
+    AddField(cbPartEffect);
+
+    edPartEffectParameter = addSpin(QStringLiteral("edPartEffectParameter"), QStringLiteral("Parâmetro"), 0, false);
+    edPartColorTime = addSpin(QStringLiteral("edPartColorTime"), QStringLiteral("Troca das cores"), 1, true);
+    edPartFadeTime = addSpin(QStringLiteral("edPartFadeTime"), QStringLiteral("Fade entre as cores"), 0, true);
+    edPartStrobeChannel = addSpin(QStringLiteral("edPartStrobeChannel"), QStringLiteral("Canal Strobo"), 0, false);
+    edPartEffectChannel = addSpin(QStringLiteral("edPartEffectChannel"), QStringLiteral("Canal Efeito"), 0, false);
+    edPartEffectParameterChannel =
+        addSpin(QStringLiteral("edPartEffectParameterChannel"), QStringLiteral("C. Parâmetro"), 0, false);
+    edPartSpeedChannel = addSpin(QStringLiteral("edPartSpeedChannel"), QStringLiteral("C. Velocidade"), 0, false);
+    edPartPixelCountChannel =
+        addSpin(QStringLiteral("edPartPixelCountChannel"), QStringLiteral("Canal Qtd. Px."), 0, false);
+    edPartTotalPixelsChannel =
+        addSpin(QStringLiteral("edPartTotalPixelsChannel"), QStringLiteral("Canal Total Px."), 0, false);
+    btSimScene = newButton(QStringLiteral("btSimScene"), Lang(QStringLiteral("Simular cena completa")));
+    AddField(btSimScene);
+
+    FPartFields = {{{edPartSpeedChannel, &ZELSCENEPART::SpeedChannel},
+                    {edPartEffectParameterChannel, &ZELSCENEPART::EffectParameterChannel},
+                    {edPartEffectChannel, &ZELSCENEPART::EffectChannel},
+                    {edPartStrobeChannel, &ZELSCENEPART::StrobeChannel},
+                    {edPartEffectParameter, &ZELSCENEPART::EffectParameter},
+                    {edPartColorTime, &ZELSCENEPART::ColorTime},
+                    {edPartFadeTime, &ZELSCENEPART::FadeTime},
+                    {edPartPixelCountChannel, &ZELSCENEPART::PixelCountChannel},
+                    {edPartTotalPixelsChannel, &ZELSCENEPART::TotalPixelsChannel}}};
+
+    connect(edName, &QLineEdit::textChanged, this, &TfraEditItemScenes::edNameChangeTracking);
+    connect(edStepFade, &QSpinBox::valueChanged, this, &TfraEditItemScenes::edStepFadeChange);
+    connect(edStepTime, &QSpinBox::valueChanged, this, &TfraEditItemScenes::SetPart);
+    connect(cbPartEffect, &QComboBox::currentIndexChanged, this, &TfraEditItemScenes::SetPart);
+    for (const PartField& f : FPartFields)
+        connect(f.spin, &QSpinBox::valueChanged, this, &TfraEditItemScenes::SetPart);
+    connect(btStepPrior, &QPushButton::clicked, this, [this] { SetEditingStep(FEditingStep - 1); });
+    connect(btStepNext, &QPushButton::clicked, this, [this] { SetEditingStep(FEditingStep + 1); });
+    connect(btPartPrior, &QPushButton::clicked, this, [this] { SetEditingPart(FEditingPart - 1); });
+    connect(btPartNext, &QPushButton::clicked, this, [this] { SetEditingPart(FEditingPart + 1); });
+    connect(btStepAdd, &QPushButton::clicked, this, &TfraEditItemScenes::btStepAddClick);
+    connect(btStepRemove, &QPushButton::clicked, this, &TfraEditItemScenes::btStepRemoveClick);
+    connect(btPartAdd, &QPushButton::clicked, this, &TfraEditItemScenes::btPartAddClick);
+    connect(btPartRemove, &QPushButton::clicked, this, &TfraEditItemScenes::btPartRemoveClick);
+    connect(btPartColors, &QPushButton::clicked, this, &TfraEditItemScenes::btPartColorsClick);
+    connect(btPartFixtureGroup, &QPushButton::clicked, this, &TfraEditItemScenes::btPartFixtureGroupClick);
+    connect(btSimStep, &QPushButton::clicked, this, &TfraEditItemScenes::btSimStepClick);
+    connect(btSimScene, &QPushButton::clicked, this, &TfraEditItemScenes::btSimSceneClick);
+}
+
+QWidget* TfraEditItemScenes::newNavigator(const QString& caption, const QString& prefix, QPushButton*& prior,
+                                          QLabel*& label, QPushButton*& next, QPushButton*& add,
+                                          QPushButton*& remove) {
+    auto* box = new QWidget;
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(NewLabel(QStringLiteral("lb%1Caption").arg(prefix), caption, "caption"));
+    auto* row = new QHBoxLayout;
+    prior = newButton(QStringLiteral("bt%1Prior").arg(prefix), QStringLiteral("<"));
+    label = new QLabel;
+    label->setObjectName(QStringLiteral("lb%1").arg(prefix));
+    label->setAlignment(Qt::AlignCenter);
+    next = newButton(QStringLiteral("bt%1Next").arg(prefix), QStringLiteral(">"));
+    add = newButton(QStringLiteral("bt%1Add").arg(prefix), QStringLiteral("+"));
+    remove = newButton(QStringLiteral("bt%1Remove").arg(prefix), QStringLiteral("-"));
+    row->addWidget(prior);
+    row->addWidget(label, 1);
+    row->addWidget(next);
+    row->addSpacing(12);
+    row->addWidget(add);
+    row->addWidget(remove);
+    rows->addLayout(row);
+    return box;
+}
+
+QSpinBox* TfraEditItemScenes::addSpin(const QString& name, const QString& caption, int minimum, bool seconds) {
+    AddField(NewLabel(QStringLiteral("lb") + name.mid(2), caption, "caption"));
+    auto* spin = new QSpinBox;
+    spin->setObjectName(name);
+    spin->setRange(minimum, kMaxValue);
+    if (!seconds) {
+        AddField(spin);
+        return spin;
+    }
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(spin, 1);
+    layout->addWidget(NewLabel(QStringLiteral("lbSeconds") + name.mid(2), QStringLiteral("seg")));
+    AddField(row);
+    return spin;
+}
+
+ZELSCENE& TfraEditItemScenes::scene() const { return Main().Data().Data.ZELScenes[FCurrentId]; }
+ZELSCENESTEP& TfraEditItemScenes::step() const { return scene().Steps[FEditingStep]; }
+ZELSCENEPART& TfraEditItemScenes::part() const { return step().Parts[FEditingPart]; }
+
+void TfraEditItemScenes::ClearFields() {
+    SetSendRange(kScenesFirstPage + kScenePagesAfterFirst * FCurrentId, kScenePagesAfterFirst, aesListScenes);
+    edName->clear();
+    btSave->setEnabled(false);
+    {
+        // Filling a field is no change of the scene.
+        const QSignalBlocker fade(edStepFade);
+        edStepFade->setValue(0);
+        const QSignalBlocker effect(cbPartEffect);
+        cbPartEffect->clear();
+        for (const char* caption : kEffectCaptions)
+            cbPartEffect->addItem(Lang(QString::fromUtf8(caption)));
+        cbPartEffect->setCurrentIndex(0);
+    }
+    SetEditingStep(0);
+}
+
+void TfraEditItemScenes::FillFields() {
+    edName->setText(ReadFixedText(scene().Name));
+    {
+        const QSignalBlocker fade(edStepFade);
+        edStepFade->setValue(scene().StepFade);
+    }
+    SetEditingStep(0);
+}
+
+void TfraEditItemScenes::BeforeInsert() { Main().Data().ClearScene(FCurrentId); }
+
+void TfraEditItemScenes::Save() {
+    ZELSCENE& s = scene();
+    WriteFixedText(edName->text(), s.Name);
+    s.StepFade = Byte(edStepFade->value());
+    s.Id = Byte(FCurrentId);
+}
+
+QString TfraEditItemScenes::DeleteAsk() {
+    const auto& schedulers = Main().Data().Data.ZELSchedulers;
+    const auto uses = std::count_if(std::begin(schedulers), std::end(schedulers), [this](const ZELSCHEDULER& s) {
+        return s.Name[0] != 0 && s.Scene == FCurrentId;
+    });
+    if (uses == 0)
+        return {};
+    return Lang(QStringLiteral("Esta cena está sendo usada em %% agendamento(s), altere os agendamentos e tente "
+                               "apagar novamente."))
+        .replace(QStringLiteral("%%"), QString::number(uses));
+}
+
+void TfraEditItemScenes::Delete() { Main().Data().ClearScene(FCurrentId); }
+
+void TfraEditItemScenes::btCancelClick() {
+    // The edits are already in the image: only the stored image is free of them. A file that
+    // cannot be read is shown, and the editor stays open rather than leave a half-reloaded image.
+    if (!Main().RunFileAction([this] { Main().Data().LoadLastData(); }))
+        return;
+    TfraEditItem::btCancelClick();
+}
+
+void TfraEditItemScenes::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
+
+void TfraEditItemScenes::edStepFadeChange() { scene().StepFade = Byte(edStepFade->value()); }
+
+void TfraEditItemScenes::SetEditingStep(int value) {
+    ZELSCENE& s = scene();
+    FEditingStep = value;
+    if (s.StepCount == 0)
+        s.StepCount = 1;
+    // A count beyond the table (a damaged image) is read as full, so no step outside it is shown.
+    const int count = std::min<int>(s.StepCount, kStepCount);
+    btStepRemove->setEnabled(count > 1);
+    btStepAdd->setEnabled(count < kStepCount);
+    FEditingStep = std::clamp(FEditingStep, 0, count - 1);
+    btStepPrior->setEnabled(FEditingStep > 0);
+    btStepNext->setEnabled(FEditingStep < count - 1);
+    lbStep->setText(QString::number(FEditingStep + 1) + Lang(QStringLiteral(" de ")) + QString::number(count));
+    RefreshStep();
+}
+
+void TfraEditItemScenes::RefreshStep() {
+    {
+        const QSignalBlocker time(edStepTime);
+        edStepTime->setValue(step().StepTime);
+    }
+    SetEditingPart(0);
+}
+
+void TfraEditItemScenes::SetEditingPart(int value) {
+    ZELSCENESTEP& st = step();
+    FEditingPart = value;
+    if (st.PartCount == 0)
+        st.PartCount = 1;
+    const int count = std::min<int>(st.PartCount, kPartCount);
+    btPartRemove->setEnabled(count > 1);
+    btPartAdd->setEnabled(count < kPartCount);
+    FEditingPart = std::clamp(FEditingPart, 0, count - 1);
+    btPartPrior->setEnabled(FEditingPart > 0);
+    btPartNext->setEnabled(FEditingPart < count - 1);
+    lbPart->setText(QString::number(FEditingPart + 1) + Lang(QStringLiteral(" de ")) + QString::number(count));
+    RefreshPart();
+}
+
+void TfraEditItemScenes::RefreshPart() {
+    FCanSet = false;
+    const ZELSCENEPART& p = part();
+    {
+        const QSignalBlocker effect(cbPartEffect);
+        cbPartEffect->setCurrentIndex(p.Effect < cbPartEffect->count() ? p.Effect : -1);
+    }
+    for (const PartField& f : FPartFields) {
+        const QSignalBlocker blocker(f.spin);
+        f.spin->setValue(p.*f.field);
+    }
+    FCanSet = true;
+    // The unit follows the step and part on screen, not only the typed changes.
+    sendStepToUnit();
+}
+
+void TfraEditItemScenes::SetPart() {
+    if (FCanSet) {
+        if (cbPartEffect->currentIndex() < 0) {
+            const QSignalBlocker effect(cbPartEffect);
+            cbPartEffect->setCurrentIndex(0);
+        }
+        ZELSCENEPART& p = part();
+        p.Effect = Byte(cbPartEffect->currentIndex());
+        for (const PartField& f : FPartFields)
+            p.*f.field = Byte(f.spin->value());
+        step().StepTime = Byte(edStepTime->value());
+    }
+    sendStepToUnit();
+}
+
+void TfraEditItemScenes::sendStepToUnit() {
+    TRC& rc = Main().RC();
+    std::memcpy(rc.EditPartsObject.a->Data, step().Parts, kStepBytes);
+    // A backup file being edited belongs to no unit.
+    if (Main().EditingOnline())
+        rc.SetEditScene();
+}
+
+void TfraEditItemScenes::btStepAddClick() {
+    ZELSCENE& s = scene();
+    if (s.StepCount < kStepCount) {
+        ++s.StepCount;
+        Main().Data().ClearSceneStep(FCurrentId, s.StepCount - 1);
+    }
+    SetEditingStep(s.StepCount - 1);
+}
+
+void TfraEditItemScenes::btStepRemoveClick() {
+    ZELSCENE& s = scene();
+    if (s.StepCount < 2)
+        return;
+    Main().Data().DeleteSceneStep(FCurrentId, FEditingStep);
+    SetEditingStep(FEditingStep == s.StepCount - 1 ? FEditingStep : FEditingStep - 1);
+}
+
+void TfraEditItemScenes::btPartAddClick() {
+    ZELSCENESTEP& st = step();
+    if (st.PartCount < kPartCount) {
+        Main().Data().ClearSceneStepPart(FCurrentId, FEditingStep, st.PartCount);
+        ++st.PartCount;
+    }
+    SetEditingPart(st.PartCount - 1);
+}
+
+void TfraEditItemScenes::btPartRemoveClick() {
+    ZELSCENESTEP& st = step();
+    if (st.PartCount < 2)
+        return;
+    Main().Data().DeleteSceneStepPart(FCurrentId, FEditingStep, FEditingPart);
+    if (FEditingPart == st.PartCount - 1)
+        SetEditingStep(FEditingStep);
+    else
+        SetEditingPart(FEditingPart - 1);
+}
+
+void TfraEditItemScenes::btPartColorsClick() {
+    Main().SetAppEditState(aesItemScenesColors);
+    if (Main().AppEditState() == aesItemScenesColors)
+        Main().fraEditItemScenesColors->EditColors(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
+}
+
+void TfraEditItemScenes::btPartFixtureGroupClick() {
+    Main().SetAppEditState(aesItemScenesGroups);
+    if (Main().AppEditState() == aesItemScenesGroups)
+        Main().fraEditItemScenesGroups->EditGroups(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
+}
+
+// The simulator screen takes the scene from the image, where every change already is; until that
+// screen is part of the program, choosing its state leaves this editor on the page.
+void TfraEditItemScenes::btSimStepClick() {
+    SetPart();
+    Main().SetAppEditState(aesSimulateStep);
+}
+
+void TfraEditItemScenes::btSimSceneClick() {
+    SetPart();
+    Main().SetAppEditState(aesSimulateScene);
+}

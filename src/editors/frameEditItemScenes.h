@@ -1,0 +1,90 @@
+#pragma once
+// Editor of one scene: its name, the fade between its steps, and for each step its time and its
+// parts (groups, colour list, effect and the values of the fixtures' extra channels).
+//
+// Unlike the other entry editors it writes every change into the image at once: the unit shows
+// the step being edited while it is edited, and the simulator plays the scene as it stands. So
+// cancel cannot simply walk away: it reloads the last stored image, which drops every change.
+
+#include "frameEditItem.h"
+#include "zelImage.h"
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+class TfraEditItemScenes : public TfraEditItem {
+    Q_OBJECT
+public:
+    explicit TfraEditItemScenes(TfrmMain& main);
+
+    int EditingStep() const { return FEditingStep; }
+    int EditingPart() const { return FEditingPart; }
+    void SetEditingStep(int value);
+    void SetEditingPart(int value);
+
+    void btCancelClick() override;
+
+protected:
+    void ClearFields() override;
+    void FillFields() override;
+    void BeforeInsert() override;
+    void Save() override;
+    QString DeleteAsk() override;
+    void Delete() override;
+
+private:
+    zel::ZELSCENE& scene() const;
+    zel::ZELSCENESTEP& step() const;
+    zel::ZELSCENEPART& part() const;
+
+    void RefreshStep();
+    void RefreshPart();
+    // Writes the part's controls into the record (not while they are being filled) and shows the
+    // step on the unit.
+    void SetPart();
+    // What the sub-screens call after each change of the part.
+    void PartUpdated() { SetPart(); }
+    // The six parts of the step being edited go to the unit, which lights them.
+    void sendStepToUnit();
+
+    void edNameChangeTracking();
+    void edStepFadeChange();
+    void btStepAddClick();
+    void btStepRemoveClick();
+    void btPartAddClick();
+    void btPartRemoveClick();
+    void btPartColorsClick();
+    void btPartFixtureGroupClick();
+    void btSimStepClick();
+    void btSimSceneClick();
+
+    QWidget* newNavigator(const QString& caption, const QString& prefix, QPushButton*& prior, QLabel*& label,
+                          QPushButton*& next, QPushButton*& add, QPushButton*& remove);
+    QSpinBox* addSpin(const QString& name, const QString& caption, int minimum, bool seconds);
+
+    bool FCanSet = false;
+    int FEditingStep = 0;
+    int FEditingPart = 0;
+
+    QLineEdit* edName;
+    QSpinBox *edStepFade, *edStepTime;
+    QPushButton *btStepPrior, *btStepNext, *btStepAdd, *btStepRemove;
+    QLabel *lbStep, *lbPart;
+    QPushButton *btPartPrior, *btPartNext, *btPartAdd, *btPartRemove;
+    QPushButton *btPartFixtureGroup, *btPartColors, *btSimStep, *btSimScene;
+    QComboBox* cbPartEffect;
+    QSpinBox *edPartEffectParameter, *edPartColorTime, *edPartFadeTime, *edPartStrobeChannel,
+        *edPartEffectChannel, *edPartEffectParameterChannel, *edPartSpeedChannel, *edPartPixelCountChannel,
+        *edPartTotalPixelsChannel;
+    // Each part spin box beside the byte of the part it edits.
+    struct PartField {
+        QSpinBox* spin;
+        zel::Byte zel::ZELSCENEPART::*field;
+    };
+    std::array<PartField, 9> FPartFields{};
+};

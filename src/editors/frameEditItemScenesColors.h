@@ -1,0 +1,43 @@
+#pragma once
+// The colour list of one part of a scene: every colour of the table on one side, the part's list
+// (in playing order, up to eight entries, a colour may come twice) on the other. Each change is
+// written into the image at once and reported to the scenes editor.
+
+#include "frameEdit.h"
+
+#include <functional>
+
+class QListWidgetItem;
+class QPushButton;
+class QToolButton;
+class THeaderBar;
+class TItemList;
+
+class TfraEditItemScenesColors : public TfraEdit {
+    Q_OBJECT
+public:
+    explicit TfraEditItemScenesColors(TfrmMain& main);
+
+    void EditColors(int scene, int step, int part, std::function<void()> onUpdate);
+
+    void btAddClick();
+    void btRemoveClick();
+    void btCancelClick();
+
+private:
+    // What the two buttons may do with the current selections.
+    void updateButtons();
+    // The part's colour list becomes what lst2 shows.
+    void writeList();
+    void addColorLine(TItemList* list, int colorId);
+
+    int FScene = 0;
+    int FStep = 0;
+    int FPart = 0;
+    std::function<void()> FOnUpdate;
+
+    THeaderBar* HeaderList;
+    QToolButton* btCancel;
+    TItemList *lst1, *lst2;
+    QPushButton *btAdd, *btRemove;
+};
