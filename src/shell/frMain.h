@@ -43,6 +43,13 @@ class TfraEditItemSchedulerOrder;
 class TfraEditItemScenes;
 class TfraEditItemScenesColors;
 class TfraEditItemScenesGroups;
+class TfraEditDateTime;
+class TfraEditNet;
+class TfraEditUDMX;
+class TfraEditPassword;
+class TfraEditID;
+class TfraEditReset;
+class TfraEditLanguage;
 class TfraEditGroups;
 class TfraEditGroupsFixtures;
 
@@ -99,6 +106,14 @@ public:
     TfraEditItemScenes* fraEditItemScenes = nullptr;
     TfraEditItemScenesColors* fraEditItemScenesColors = nullptr;
     TfraEditItemScenesGroups* fraEditItemScenesGroups = nullptr;
+    // The device settings screens.
+    TfraEditDateTime* fraEditDateTime = nullptr;
+    TfraEditNet* fraEditNet = nullptr;
+    TfraEditUDMX* fraEditUDMX = nullptr;
+    TfraEditPassword* fraEditPassword = nullptr;
+    TfraEditID* fraEditID = nullptr;
+    TfraEditReset* fraEditReset = nullptr;
+    TfraEditLanguage* fraEditLanguage = nullptr;
     TfraEditGroups* fraEditGroups = nullptr;
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
 

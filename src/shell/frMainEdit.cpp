@@ -18,6 +18,13 @@
 #include "frameEditList.h"
 #include "frameEditMenu1.h"
 #include "frameEditMenu2.h"
+#include "frameEditDateTime.h"
+#include "frameEditNet.h"
+#include "frameEditUDMX.h"
+#include "frameEditPassword.h"
+#include "frameEditID.h"
+#include "frameEditReset.h"
+#include "frameEditLanguage.h"
 
 #include <QLayout>
 
@@ -60,6 +67,20 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
         return onFirstUse(fraEditItemScenesColors);
     case aesItemScenesGroups:
         return onFirstUse(fraEditItemScenesGroups);
+    case aesDateTime:
+        return onFirstUse(fraEditDateTime);
+    case aesNet:
+        return onFirstUse(fraEditNet);
+    case aesUDMX:
+        return onFirstUse(fraEditUDMX);
+    case aesPassword:
+        return onFirstUse(fraEditPassword);
+    case aesID:
+        return onFirstUse(fraEditID);
+    case aesRestart:
+        return onFirstUse(fraEditReset);
+    case aesLanguage:
+        return onFirstUse(fraEditLanguage);
     case aesListGroups:
         return onFirstUse(fraEditGroups);
     case aesItemGroups:

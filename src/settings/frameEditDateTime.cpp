@@ -1,0 +1,62 @@
+#include "frameEditDateTime.h"
+
+#include "classRC.h"
+#include "frMain.h"
+#include "zelClock.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+
+namespace {
+// The unit counts years from 2000 in one byte.
+constexpr int kUnitYearBase = 2000;
+} // namespace
+
+TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
+    : TfraEditSettings(main, QStringLiteral("fraEditDateTime"), QStringLiteral("Data e hora")) {
+    lbDate = NewLabel(QStringLiteral("lbDate"), QStringLiteral("Data"));
+    edDate = new QDateEdit;
+    edDate->setObjectName(QStringLiteral("edDate"));
+    edDate->setCalendarPopup(true);
+    lbTime = NewLabel(QStringLiteral("lbTime"), QStringLiteral("Hora"));
+    edTime = new QTimeEdit;
+    edTime->setObjectName(QStringLiteral("edTime"));
+    edTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), QStringLiteral("Usar a data do dispositivo"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbDate, edDate, lbTime, edTime, btSend, btSendThisDevice})
+        Body()->addWidget(w);
+    Body()->addStretch(1);
+
+    connect(btSend, &QPushButton::clicked, this, &TfraEditDateTime::btSendClick);
+    connect(btSendThisDevice, &QPushButton::clicked, this, &TfraEditDateTime::btSendThisDeviceClick);
+}
+
+void TfraEditDateTime::SetCurrentDateTime() {
+    Header()->setText(Lang(QStringLiteral("Data e hora")));
+    const QDateTime now = zel::clock::now();
+    edDate->setDate(now.date());
+    edTime->setTime(now.time());
+}
+
+void TfraEditDateTime::btSendClick() {
+    // The picker's minutes are what the user chose; the seconds start at zero.
+    const QTime picked = edTime->time();
+    sendMoment(QDateTime(edDate->date(), QTime(picked.hour(), picked.minute(), 0)));
+}
+
+void TfraEditDateTime::btSendThisDeviceClick() { sendMoment(zel::clock::now()); }
+
+void TfraEditDateTime::sendMoment(const QDateTime& moment) {
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    using Byte = zel::rc::Byte;
+    Main().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()), Byte(date.dayOfWeek()),
+                             Byte(date.day()), Byte(date.month()), Byte((date.year() - kUnitYearBase) & 0xFF));
+    Main().SetAppEditState(aesMenu1);
+}

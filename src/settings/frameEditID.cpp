@@ -1,0 +1,67 @@
+#include "frameEditID.h"
+
+#include "classOrvantaZELData.h"
+#include "classRC.h"
+#include "frMain.h"
+#include "messageService.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kZelIdLength = 10;
+constexpr int kKeptLength = 5;
+constexpr int kNewLetterCount = kZelIdLength - kKeptLength;
+// a to y: 25 letters.
+constexpr quint32 kLetterChoices = 25;
+} // namespace
+
+TfraEditID::TfraEditID(TfrmMain& main)
+    : TfraEditSettings(main, QStringLiteral("fraEditID"), QStringLiteral("Gerar novo ID")),
+      FGenerator(QRandomGenerator::securelySeeded()),
+      FDraw([this](quint32 bound) { return FGenerator.bounded(bound); }) {
+    Body()->addWidget(NewLabel(
+        QStringLiteral("lbHelp"),
+        QStringLiteral("Atenção! Ao confirmar a geração de um novo ID para este ZEL pelo botão abaixo, o ZEL será "
+                       "reiniciado, todos os controles remotos serão desconectados imediatamente e só poderão "
+                       "acessar este ZEL pelo novo ID que será mostrado em seguida ou pelo endereço IP se estiver "
+                       "em uma rede local."),
+        "note"));
+    btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Gerar um novo ID agora"));
+    Body()->addWidget(btSend);
+    Body()->addStretch(1);
+    connect(btSend, &QPushButton::clicked, this, &TfraEditID::btSendClick);
+}
+
+QString TfraEditID::NewZelID(const QString& currentId, const QByteArray& letters) {
+    if (currentId.size() != kZelIdLength || letters.size() != kNewLetterCount)
+        return {};
+    return currentId.left(kKeptLength) + QString::fromLatin1(letters);
+}
+
+QByteArray TfraEditID::drawLetters() {
+    QByteArray letters;
+    for (int i = 0; i < kNewLetterCount; ++i)
+        letters += char('a' + FDraw(kLetterChoices) % kLetterChoices);
+    return letters;
+}
+
+void TfraEditID::btSendClick() {
+    btSend->setEnabled(false);
+    const QByteArray letters = drawLetters();
+    const QString newId = NewZelID(Main().Data().ZelID(), letters);
+    if (!newId.isEmpty()) {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setText(newId);
+        const auto b = [&letters](int i) { return zel::Byte(letters[i]); };
+        Main().RC().SendNewID(b(0), b(1), b(2), b(3), b(4));
+        Main().StartAgain();
+        Main().Messages().ShowMessage(
+            Lang(QStringLiteral("Atenção! O novo ID deste ZEL é:")) + QLatin1Char(' ') + newId + QStringLiteral(", ") +
+            Lang(QStringLiteral("este código também foi copiado para memória do seu dispositivo.")));
+    }
+    btSend->setEnabled(true);
+}

@@ -1,0 +1,31 @@
+#include "frameEditLanguage.h"
+
+#include "classRC.h"
+#include "frMain.h"
+#include "rcProtocol.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfraEditLanguage::TfraEditLanguage(TfrmMain& main)
+    : TfraEditSettings(main, QStringLiteral("fraEditLanguage"), QStringLiteral("Alterar idioma do Orvanta ZEL")) {
+    // The language names stay in their own language, whatever the program's language is.
+    btPtBr = new QPushButton(QStringLiteral("Português"));
+    btPtBr->setObjectName(QStringLiteral("btPtBr"));
+    btEn = new QPushButton(QStringLiteral("English"));
+    btEn->setObjectName(QStringLiteral("btEn"));
+    Body()->addWidget(btPtBr);
+    Body()->addWidget(btEn);
+    Body()->addStretch(1);
+    connect(btPtBr, &QPushButton::clicked, this, &TfraEditLanguage::btPtBrClick);
+    connect(btEn, &QPushButton::clicked, this, &TfraEditLanguage::btEnClick);
+}
+
+void TfraEditLanguage::btPtBrClick() { sendLanguage(zel::rc::kLanguagePortuguese); }
+
+void TfraEditLanguage::btEnClick() { sendLanguage(zel::rc::kLanguageEnglish); }
+
+void TfraEditLanguage::sendLanguage(zel::Byte code) {
+    Main().RC().SendLanguage(code);
+    Main().SetAppEditState(aesMenu1);
+}

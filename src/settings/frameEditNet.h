@@ -1,0 +1,34 @@
+#pragma once
+// The unit's IP configuration: DHCP, or a fixed address, mask and gateway. Sending it restarts the
+// unit, so the connection ends and the user logs in again.
+
+#include "frameEditSettings.h"
+
+#include <array>
+
+class QCheckBox;
+class QSpinBox;
+
+class TfraEditNet : public TfraEditSettings {
+    Q_OBJECT
+public:
+    explicit TfraEditNet(TfrmMain& main);
+
+    void Entered() override { SetCurrentNet(); }
+    // The twelve boxes and the DHCP box from what the unit last reported.
+    void SetCurrentNet();
+
+    void ckDHCPChange();
+    void btSendClick();
+
+private:
+    using Octets = std::array<QSpinBox*, 4>;
+    // A caption and four octet boxes named prefix1 ... prefix4, left to right.
+    Octets addOctetRow(const QString& labelName, const QString& caption, const QString& prefix);
+
+    QCheckBox* ckDHCP;
+    Octets ip{};
+    Octets m{};
+    Octets g{};
+    QPushButton* btSend;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The common frame of the device settings screens: a header bar whose back button returns to the
+// settings menu, and a column below it for the screen's own controls.
+
+#include "frameEdit.h"
+#include "zelImage.h"
+
+#include <cstddef>
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace settings {
+// The device settings block starts on this page; the passwords and the DMX universes lie on it and
+// the next, and the send-back of one page from here carries both along with the markers.
+constexpr int kConfigFirstPage = zel::pageOfOffset(int(offsetof(zel::ZELDATA, ZELConfigs)));
+constexpr int kConfigPageCount = 1;
+} // namespace settings
+
+class TfraEditSettings : public TfraEdit {
+    Q_OBJECT
+public:
+    // name: the frame's object name; header: the (untranslated) title of the header bar.
+    TfraEditSettings(TfrmMain& main, const QString& name, const QString& header);
+
+    void btReturnClick();
+
+protected:
+    QVBoxLayout* Body() const { return FBody; }
+    QLabel* Header() const { return lbHeader; }
+    QPushButton* NewButton(const QString& name, const QString& caption);
+    // Hands the device settings pages to the send-back, which returns to the settings menu.
+    void SendConfigPages();
+
+private:
+    QLabel* lbHeader;
+    QVBoxLayout* FBody;
+};

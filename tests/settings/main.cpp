@@ -1,0 +1,9 @@
+#include "multiTestMain.h"
+#include "tst_settings.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return zelrtest::runAll<TestUnitCommands, TestImageSettings>(argc, argv);
+}

@@ -1,0 +1,216 @@
+// The DMX universes and the passwords: what the screens show, what they write into the image, and
+// that the device settings pages then reach the unit or the open backup file.
+
+#include "editSession.h"
+#include "passwordDigest.h"
+#include "tst_settings.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <iterator>
+
+using namespace zelrtest;
+
+namespace {
+
+constexpr zel::Byte kNotSent = 255;
+
+QCheckBox* artNetBox(const TfrmMain& w, int row) {
+    return w.FrameEdit()->findChild<QCheckBox*>(QStringLiteral("ckArtNet%1").arg(row));
+}
+QSpinBox* artNetUniverse(const TfrmMain& w, int row) {
+    return w.FrameEdit()->findChild<QSpinBox*>(QStringLiteral("edArtNet%1").arg(row));
+}
+QSpinBox* physicalOut(const TfrmMain& w, int output) {
+    return w.FrameEdit()->findChild<QSpinBox*>(QStringLiteral("edPhisycalOut%1").arg(output));
+}
+QLineEdit* passwordEdit(const TfrmMain& w, const char* name) { return childOf<QLineEdit>(w.FrameEdit(), name); }
+QPushButton* sendButton(const TfrmMain& w) { return childOf<QPushButton>(w.FrameEdit(), "btSend"); }
+
+QList<int> listOf(const zel::Byte* first, int count) { return QList<int>(first, first + count); }
+
+QByteArray storedDigest(const zel::Byte (&field)[zel::kPasswordDigestWidth]) {
+    return QByteArray(reinterpret_cast<const char*>(field), zel::kPasswordDigestWidth);
+}
+
+void typePasswords(const TfrmMain& w, const QString& exec, const QString& admin) {
+    passwordEdit(w, "edExecPassword")->setText(exec);
+    passwordEdit(w, "edAdminPassword")->setText(admin);
+}
+
+} // namespace
+
+void TestImageSettings::udmxShowsImage() {
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    s.openBackup();
+    zel::ZELCONFIG& config = w.Data().Data.ZELConfigs;
+    std::fill(std::begin(config.ArtNetOutputUniverses), std::end(config.ArtNetOutputUniverses), kNotSent);
+    config.ArtNetOutputUniverses[5] = 12;
+    config.PhisicalOutputUniverses[0] = 9; // out of range: shown as the last universe
+    config.PhisicalOutputUniverses[1] = 2;
+    w.SetAppEditState(aesUDMX);
+    QCOMPARE(titleOf(w), QString("Universos DMX"));
+    QCOMPARE(physicalOut(w, 0)->value(), 7);
+    QCOMPARE(physicalOut(w, 1)->value(), 2);
+    for (int row = 0; row < zel::kUniverseCount; ++row) {
+        QCOMPARE(artNetBox(w, row)->text(), QStringLiteral("Universo DMX %1").arg(row));
+        QCOMPARE(artNetBox(w, row)->isChecked(), row == 5);
+        QCOMPARE(artNetUniverse(w, row)->isHidden(), row != 5);
+        QCOMPARE(artNetUniverse(w, row)->maximum(), 254);
+    }
+    QCOMPARE(artNetUniverse(w, 5)->value(), 12);
+
+    // A row switched on starts at its own number; a value typed before switching it off is not kept.
+    artNetBox(w, 3)->setChecked(true);
+    QVERIFY(!artNetUniverse(w, 3)->isHidden());
+    QCOMPARE(artNetUniverse(w, 3)->value(), 3);
+    artNetUniverse(w, 3)->setValue(40);
+    artNetBox(w, 3)->setChecked(false);
+    QVERIFY(artNetUniverse(w, 3)->isHidden());
+    artNetBox(w, 3)->setChecked(true);
+    QCOMPARE(artNetUniverse(w, 3)->value(), 3);
+    // A row the image sends comes back at the stored universe.
+    artNetUniverse(w, 5)->setValue(100);
+    artNetBox(w, 5)->setChecked(false);
+    artNetBox(w, 5)->setChecked(true);
+    QCOMPARE(artNetUniverse(w, 5)->value(), 12);
+    // Only the row that changed is touched.
+    QVERIFY(artNetUniverse(w, 4)->isHidden());
+
+    // Leaving by the back button drops what changed on the screen.
+    QTest::mouseClick(childOf<QToolButton>(w.FrameEdit(), "btReturn"), Qt::LeftButton);
+    QCOMPARE(w.AppEditState(), aesMenu1);
+    w.SetAppEditState(aesUDMX);
+    QVERIFY(!artNetBox(w, 3)->isChecked());
+    QVERIFY(artNetUniverse(w, 3)->isHidden());
+    QCOMPARE(int(config.ArtNetOutputUniverses[3]), 255);
+}
+
+void TestImageSettings::udmxSaveWritesImage() {
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    s.openBackup();
+    zel::ZELCONFIG& config = w.Data().Data.ZELConfigs;
+    std::fill(std::begin(config.ArtNetOutputUniverses), std::end(config.ArtNetOutputUniverses), kNotSent);
+    config.PhisicalOutputUniverses[1] = 200;
+    const auto version = w.Data().Data.ZELBegin.BaseVersion;
+    w.SetAppEditState(aesUDMX);
+    physicalOut(w, 0)->setValue(2);
+    artNetBox(w, 0)->setChecked(true);
+    artNetUniverse(w, 0)->setValue(0);
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+
+    QCOMPARE(w.AppEditState(), aesMenu1);
+    QCOMPARE(listOf(config.PhisicalOutputUniverses, 2), QList<int>({2, 7}));
+    QCOMPARE(listOf(config.ArtNetOutputUniverses, zel::kUniverseCount),
+             QList<int>({0, 255, 255, 255, 255, 255, 255, 255}));
+    QVERIFY(w.Data().Data.ZELBegin.BaseVersion != version);
+    // Offline the whole image goes into the open backup file.
+    QCOMPARE(fileBytes(s.backupFile()), imageBytes(w.Data()));
+    QVERIFY(sendButton(w)->isEnabled());
+}
+
+void TestImageSettings::passwordSaveButton_data() {
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("admin");
+    QTest::addColumn<bool>("savable");
+    QTest::newRow("both empty") << QString() << QString() << false;
+    QTest::newRow("admin empty") << "show" << QString() << false;
+    QTest::newRow("exec empty") << QString() << "show" << false;
+    QTest::newRow("the same password twice") << "qarbeno" << "qarbeno" << false;
+    QTest::newRow("one letter differs") << "qarbeno" << "qarbenp" << true;
+    QTest::newRow("letter case differs") << "Senha" << "senha" << true;
+}
+
+void TestImageSettings::passwordSaveButton() {
+    QFETCH(QString, exec);
+    QFETCH(QString, admin);
+    QFETCH(bool, savable);
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    s.openBackup();
+    w.SetAppEditState(aesPassword);
+    QCOMPARE(titleOf(w), QString("Senhas"));
+    QVERIFY(!sendButton(w)->isEnabled());
+    // Typed passwords are never shown on the screen.
+    QCOMPARE(passwordEdit(w, "edExecPassword")->echoMode(), QLineEdit::Password);
+    QCOMPARE(passwordEdit(w, "edAdminPassword")->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(passwordEdit(w, "edExecPassword"), exec);
+    QTest::keyClicks(passwordEdit(w, "edAdminPassword"), admin);
+    QCOMPARE(passwordEdit(w, "edAdminPassword")->text(), admin); // no case forcing
+    QCOMPARE(sendButton(w)->isEnabled(), savable);
+}
+
+void TestImageSettings::passwordSaveStoresDigests_data() {
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("admin");
+    QTest::addColumn<QByteArray>("execDigest");
+    QTest::addColumn<QByteArray>("adminDigest");
+    QTest::newRow("upper case kept") << "show" << "Admin507" << QByteArray("a7dd12b1dab17d25467b0b0a4c8d4a92")
+                                     << QByteArray("dba5e887d61f723acb19fd447672560b");
+    QTest::newRow("c-cedilla as its UTF-8 bytes") << "praca" << QString::fromUtf8("praça")
+                                                  << QByteArray("66638e0de53d826fe50a91afd041ae5b")
+                                                  << QByteArray("815ba7a623aaf811af851c0b8f229970");
+}
+
+void TestImageSettings::passwordSaveStoresDigests() {
+    QFETCH(QString, exec);
+    QFETCH(QString, admin);
+    QFETCH(QByteArray, execDigest);
+    QFETCH(QByteArray, adminDigest);
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    s.openBackup();
+    w.SetAppEditState(aesPassword);
+    typePasswords(w, exec, admin);
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+
+    const zel::ZELCONFIG& config = w.Data().Data.ZELConfigs;
+    QCOMPARE(w.AppEditState(), aesMenu1);
+    QCOMPARE(storedDigest(config.PasswordAdmin), adminDigest);
+    QCOMPARE(storedDigest(config.PasswordExec), execDigest);
+    QCOMPARE(fileBytes(s.backupFile()), imageBytes(w.Data()));
+
+    // Nothing typed stays behind on the screen, neither after the save nor on the next visit.
+    w.SetAppEditState(aesPassword);
+    QCOMPARE(passwordEdit(w, "edAdminPassword")->text(), QString());
+    QCOMPARE(passwordEdit(w, "edExecPassword")->text(), QString());
+    QVERIFY(!sendButton(w)->isEnabled());
+}
+
+void TestImageSettings::configPagesGoToUnit_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("screen");
+    QTest::newRow("DMX universes") << "127.0.0.145" << int(aesUDMX);
+    QTest::newRow("passwords") << "127.0.0.146" << int(aesPassword);
+}
+
+void TestImageSettings::configPagesGoToUnit() {
+    QFETCH(QString, address);
+    QFETCH(int, screen);
+    UnitSession s(address);
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    w.SetAppEditState(TAppEditState(screen));
+    if (screen == aesUDMX)
+        artNetBox(w, 1)->setChecked(!artNetBox(w, 1)->isChecked());
+    else
+        typePasswords(w, QStringLiteral("show"), QStringLiteral("Admin507"));
+    QVERIFY(s.syncWithUnit());
+    s.unit->ClearRecords();
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
+    QCOMPARE(w.AppState(), asConnectedEditHere);
+    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 124, 125, 1023}));
+    const zel::ZELCONFIG& sent = s.unit->Image().ZELConfigs;
+    const zel::ZELCONFIG& here = w.Data().Data.ZELConfigs;
+    QCOMPARE(listOf(sent.ArtNetOutputUniverses, zel::kUniverseCount),
+             listOf(here.ArtNetOutputUniverses, zel::kUniverseCount));
+    QCOMPARE(storedDigest(sent.PasswordAdmin), storedDigest(here.PasswordAdmin));
+    if (screen == aesPassword)
+        QCOMPARE(storedDigest(sent.PasswordAdmin), zel::PasswordDigest(QStringLiteral("Admin507")));
+}
