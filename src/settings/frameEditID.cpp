@@ -53,11 +53,12 @@ void TfraEditID::btSendClick() {
     btSend->setEnabled(false);
     const QByteArray letters = drawLetters();
     const QString newId = NewZelID(Main().Data().ZelID(), letters);
-    if (!newId.isEmpty()) {
+    const auto b = [&letters](int i) { return zel::Byte(letters[i]); };
+    // Like every send, one that cannot be written stops here: the unit keeps its old ID, so no new
+    // one is announced or copied.
+    if (!newId.isEmpty() && Main().RC().SendNewID(b(0), b(1), b(2), b(3), b(4))) {
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboard->setText(newId);
-        const auto b = [&letters](int i) { return zel::Byte(letters[i]); };
-        Main().RC().SendNewID(b(0), b(1), b(2), b(3), b(4));
         Main().StartAgain();
         Main().Messages().ShowMessage(
             Lang(QStringLiteral("Atenção! O novo ID deste ZEL é:")) + QLatin1Char(' ') + newId + QStringLiteral(", ") +
