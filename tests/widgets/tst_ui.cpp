@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zel;
@@ -41,6 +42,10 @@ private slots:
         c.Cyan = Byte(levels[6]);
         c.Lime = Byte(levels[7]);
         QCOMPARE(FoldColor(c), shown);
+        // The processor's output row of a lit fixture folds by the same rule.
+        ComponentLevels row{};
+        std::copy(levels.begin(), levels.end(), row.begin());
+        QCOMPARE(FoldLevels(row), shown);
     }
 
     void sceneSwatchQuadrants() {
