@@ -44,6 +44,8 @@ TfraSimulator::TfraSimulator(TfrmMain& main) : TfraEdit(main) {
     body->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     btReturn = HeaderList->LeftButton();
+    // A little smaller than other titles, so the longest range ("577 até 640") fits the bar.
+    HeaderList->Title()->setStyleSheet(QStringLiteral("font-size: 15px;"));
     body->addWidget(HeaderList);
 
     GridPanelLayout1 = new TCellGrid(kColumns, kColumns);
