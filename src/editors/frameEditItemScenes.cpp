@@ -6,6 +6,7 @@
 #include "frMain.h"
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
+#include "frameSimulator.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -348,14 +349,17 @@ void TfraEditItemScenes::btPartFixtureGroupClick() {
         Main().fraEditItemScenesGroups->EditGroups(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
 }
 
-// The simulator screen takes the scene from the image, where every change already is; until that
-// screen is part of the program, choosing its state leaves this editor on the page.
+// The simulator plays the scene from the image, where every change already is.
 void TfraEditItemScenes::btSimStepClick() {
     SetPart();
     Main().SetAppEditState(aesSimulateStep);
+    if (Main().AppEditState() == aesSimulateStep)
+        Main().fraSimulator->SimulateStep(FCurrentId, FEditingStep);
 }
 
 void TfraEditItemScenes::btSimSceneClick() {
     SetPart();
     Main().SetAppEditState(aesSimulateScene);
+    if (Main().AppEditState() == aesSimulateScene)
+        Main().fraSimulator->SimulateScene(FCurrentId);
 }

@@ -52,6 +52,7 @@ class TfraEditReset;
 class TfraEditLanguage;
 class TfraEditGroups;
 class TfraEditGroupsFixtures;
+class TfraSimulator;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -116,6 +117,8 @@ public:
     TfraEditLanguage* fraEditLanguage = nullptr;
     TfraEditGroups* fraEditGroups = nullptr;
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
+    // Plays the scene being edited on screen (both simulate states).
+    TfraSimulator* fraSimulator = nullptr;
 
     // Runs a file operation of the store; a failure is shown to the user (naming the file) and
     // answered with false, so no error escapes into the event loop.

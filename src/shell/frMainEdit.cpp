@@ -25,6 +25,7 @@
 #include "frameEditID.h"
 #include "frameEditReset.h"
 #include "frameEditLanguage.h"
+#include "frameSimulator.h"
 
 #include <QLayout>
 
@@ -85,6 +86,9 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
         return onFirstUse(fraEditGroups);
     case aesItemGroups:
         return onFirstUse(fraEditGroupsFixtures);
+    case aesSimulateStep:
+    case aesSimulateScene:
+        return onFirstUse(fraSimulator);
     default:
         return nullptr;
     }

@@ -15,33 +15,37 @@ int blend(int x, int a) { return x < 255 ? x + (a * (255 - x)) / 255 : x; }
 
 } // namespace
 
-QColor FoldColor(const ZELCOLOR& c) {
+QColor FoldLevels(const ComponentLevels& levels) {
+    const int white = levels[ccWhite], amber = levels[ccAmber], uv = levels[ccUV], cyan = levels[ccCyan],
+              lime = levels[ccLime];
     int r = 0, g = 0, b = 0;
-    if (c.White != 0)
-        r = g = b = c.White;
-    if (c.Ambar != 0) {
-        if (c.White == 0) {
-            r = c.Ambar;
-            g = c.Ambar / 2;
+    if (white != 0)
+        r = g = b = white;
+    if (amber != 0) {
+        if (white == 0) {
+            r = amber;
+            g = amber / 2;
         } else {
-            r = blend(r, c.Ambar);
-            g = blend(g, c.Ambar / 2);
+            r = blend(r, amber);
+            g = blend(g, amber / 2);
         }
     }
-    if (c.UV != 0) {
-        r = blend(r, c.UV / 2);
-        g = blend(g, c.UV);
+    if (uv != 0) {
+        r = blend(r, uv / 2);
+        g = blend(g, uv);
     }
-    if (c.Cyan != 0) {
-        g = blend(g, c.Cyan);
-        b = blend(b, c.Cyan);
+    if (cyan != 0) {
+        g = blend(g, cyan);
+        b = blend(b, cyan);
     }
-    if (c.Lime != 0) {
-        r = blend(r, c.Lime / 4);
-        g = blend(g, c.Lime);
+    if (lime != 0) {
+        r = blend(r, lime / 4);
+        g = blend(g, lime);
     }
-    return QColor(blend(r, c.Red), blend(g, c.Green), blend(b, c.Blue));
+    return QColor(blend(r, levels[ccRed]), blend(g, levels[ccGreen]), blend(b, levels[ccBlue]));
 }
+
+QColor FoldColor(const ZELCOLOR& c) { return FoldLevels(ComponentsOf(c)); }
 
 QColor GetRGBColor(const TOrvantaZELData& store, int colorId) {
     if (colorId < 0 || colorId >= kColorCount)

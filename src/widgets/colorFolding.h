@@ -1,5 +1,8 @@
 #pragma once
-// How an eight-level colour of the image is shown on screen, and the four-quadrant swatch of a scene.
+// How eight colour levels are shown on screen (a colour of the image, or a fixture lit by the scene
+// processor), and the four-quadrant swatch of a scene.
+
+#include "fixtureComponents.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,7 +13,10 @@ namespace zel {
 
 struct ZELCOLOR;
 
-// Folds the eight levels (white, amber, UV, cyan, lime, then red, green, blue) into one RGB colour.
+// Folds eight levels, given in component order (red, green, blue, white, amber, UV, cyan, lime),
+// into one RGB colour: white first, then amber, UV, cyan and lime, then red, green and blue.
+QColor FoldLevels(const ComponentLevels& levels);
+// The same for a colour record of the image.
 QColor FoldColor(const ZELCOLOR& color);
 // The colour of slot colorId; black for a number outside the colour table.
 QColor GetRGBColor(const TOrvantaZELData& store, int colorId);

@@ -4,6 +4,7 @@
 #include "tst_groupsEditors.h"
 #include "tst_scenesEditor.h"
 #include "tst_schedulerEditors.h"
+#include "tst_simulator.h"
 
 #include <QApplication>
 
@@ -11,5 +12,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
-                            TestScenesEditorParts, TestGroupsEditors>(argc, argv);
+                            TestScenesEditorParts, TestGroupsEditors, TestSimulator>(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "cellGrid.h"
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
 #include "fixedText.h"
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zel;
@@ -41,6 +43,10 @@ private slots:
         c.Cyan = Byte(levels[6]);
         c.Lime = Byte(levels[7]);
         QCOMPARE(FoldColor(c), shown);
+        // The processor's output row of a lit fixture folds by the same rule.
+        ComponentLevels row{};
+        std::copy(levels.begin(), levels.end(), row.begin());
+        QCOMPARE(FoldLevels(row), shown);
     }
 
     void sceneSwatchQuadrants() {
@@ -86,6 +92,36 @@ private slots:
         QTest::mouseClick(messages.OpenBox()->button(QMessageBox::Yes), Qt::LeftButton);
         QVERIFY(deleted);
         QCOMPARE(messages.LastMessage(), QString("Quer mesmo excluir?"));
+    }
+
+    // A label wraps onto the lines that fit its cell and ends in an ellipsis when text is left.
+    void gridLabelsFitTheirCells_data() {
+        QTest::addColumn<QSize>("gridSize");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short name") << QSize(356, 468) << "Fix1" << true;
+        QTest::newRow("two words") << QSize(356, 468) << "Par 12" << true;
+        QTest::newRow("thirteen characters") << QSize(356, 468) << QString::fromUtf8("Luminária 123") << true;
+        QTest::newRow("one line per cell") << QSize(200, 150) << QString::fromUtf8("Luminária 123") << false;
+    }
+    void gridLabelsFitTheirCells() {
+        QFETCH(QSize, gridSize);
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        TCellGrid grid(8, 8);
+        grid.resize(gridSize);
+        grid.SetText(9, text);
+        const QStringList lines = grid.ShownLines(9);
+        QVERIFY(!lines.isEmpty());
+        QFont font = grid.font();
+        font.setPixelSize(11);
+        const QFontMetrics metrics(font);
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= grid.CellRect(9).width(), qPrintable(line));
+        QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')) == QString(text).remove(QLatin1Char(' ')), whole);
+        if (!whole)
+            QVERIFY(lines.last().endsWith(QChar(0x2026)));
+        QCOMPARE(grid.Text(9), text);
     }
 };
 

@@ -1,12 +1,15 @@
 // Renders the main screens into PNG files for the README: the start menu, the offline backups, the
 // local connection page with a unit found, the scene list of a stand-in unit after its download, the
-// tables menu and the colour list. Runs without a
+// tables menu, the colour list and the scene simulator. Runs without a
 // display (offscreen) and talks only to a stand-in unit on loopback.
 //
 //     zelr-screenshots <output folder>
 
 #include "eventLoopWait.h"
+#include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "fixedText.h"
+#include "frameSimulator.h"
 #include "frMain.h"
 #include "memoryVault.h"
 #include "phoneStyle.h"
@@ -77,5 +80,16 @@ int main(int argc, char** argv) {
     ok = save(window, output, QStringLiteral("tables")) && ok;
     window.SetAppEditState(aesListColors);
     ok = save(window, output, QStringLiteral("colors")) && ok;
+
+    // The simulator playing the first scene over forty fixtures (added on screen only, never sent).
+    zel::ZELDATA& image = window.Data().Data;
+    for (int slot = 0; slot < 40; ++slot) {
+        zel::WriteFixedText(QStringLiteral("Fix%1").arg(slot + 1), image.ZELFixtures[slot].Name);
+        image.ZELFixtures[slot].FixtureType = 0;
+    }
+    window.SetAppEditState(aesSimulateScene);
+    window.fraSimulator->SimulateScene(0);
+    zelrtest::waitUntil([] { return false; }, 300); // a few ticks of the scene
+    ok = save(window, output, QStringLiteral("simulator")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,177 @@
+#include "frameSimulator.h"
+
+#include "cellGrid.h"
+#include "classOrvantaZELData.h"
+#include "classOrvantaZELProcessScene.h"
+#include "colorFolding.h"
+#include "fixedText.h"
+#include "frMain.h"
+#include "headerBar.h"
+#include "zelClock.h"
+
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace zel;
+using namespace zel::simulator;
+
+namespace {
+
+constexpr int kScreenPages = kFixtureCount / kCellsPerPage;
+static_assert(kFixtureCount % kCellsPerPage == 0);
+
+// A label that stays readable on its cell: black on light fills, white on dark ones.
+QColor labelColorOn(const QColor& fill) {
+    const double lightness = (fill.red() * 0.114 + fill.green() * 0.587 + fill.blue() * 0.299) * 0.75;
+    return qRound(lightness) > 127 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void showFill(TCellGrid& grid, int cell, const QColor& fill) { grid.SetFill(cell, fill, labelColorOn(fill)); }
+
+} // namespace
+
+TfraSimulator::TfraSimulator(TfrmMain& main) : TfraEdit(main) {
+    setObjectName(QStringLiteral("fraSimulator"));
+    auto* body = new QVBoxLayout(this);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
+    btReturn = HeaderList->LeftButton();
+    // A little smaller than other titles, so the longest range ("577 até 640") fits the bar.
+    HeaderList->Title()->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    body->addWidget(HeaderList);
+
+    GridPanelLayout1 = new TCellGrid(kColumns, kColumns);
+    GridPanelLayout1->setObjectName(QStringLiteral("GridPanelLayout1"));
+    auto* gridArea = new QVBoxLayout;
+    gridArea->setContentsMargins(8, 8, 8, 8);
+    gridArea->addWidget(GridPanelLayout1);
+    body->addLayout(gridArea, 1);
+
+    auto* bottomBar = new QWidget;
+    bottomBar->setObjectName(QStringLiteral("BottomList"));
+    bottomBar->setAttribute(Qt::WA_StyledBackground);
+    bottomBar->setProperty("role", "footer");
+    auto* bottom = new QHBoxLayout(bottomBar);
+    bottom->setContentsMargins(12, 8, 12, 8);
+    btPrior = new QPushButton(Lang(QStringLiteral("Anterior")));
+    btPrior->setObjectName(QStringLiteral("btPrior"));
+    btPrior->setEnabled(false);
+    btNext = new QPushButton(Lang(QStringLiteral("Próximo")));
+    btNext->setObjectName(QStringLiteral("btNext"));
+    btNext->setEnabled(false);
+    bottom->addWidget(btPrior);
+    bottom->addStretch(1);
+    bottom->addWidget(btNext);
+    body->addWidget(bottomBar);
+
+    tmrProcess = new QTimer(this);
+    tmrProcess->setObjectName(QStringLiteral("tmrProcess"));
+    tmrProcess->setInterval(kTimerIntervalMs);
+
+    connect(btReturn, &QToolButton::clicked, this, &TfraSimulator::btReturnClick);
+    connect(btPrior, &QPushButton::clicked, this, &TfraSimulator::btPriorClick);
+    connect(btNext, &QPushButton::clicked, this, &TfraSimulator::btNextClick);
+    connect(tmrProcess, &QTimer::timeout, this, &TfraSimulator::tmrProcessTimer);
+}
+
+void TfraSimulator::SimulateScene(int SceneId) { Simulate(SceneId, -1); }
+
+void TfraSimulator::SimulateStep(int SceneId, int SceneStep) { Simulate(SceneId, SceneStep); }
+
+void TfraSimulator::Simulate(int sceneId, int sceneStep) {
+    PrepareSimulation();
+    SetPage(0);
+    FSceneStep = sceneStep;
+    Main().ProcessScene().Start(sceneId);
+    tmrProcess->start();
+}
+
+void TfraSimulator::PrepareSimulation() {
+    timeCounter = 0;
+    lastTime = clock::nowMs();
+    totalFixtures = usedCount(Main().Data().Data.ZELFixtures);
+}
+
+bool TfraSimulator::IsRunning() const { return tmrProcess->isActive(); }
+
+void TfraSimulator::StopSimulation() { tmrProcess->stop(); }
+
+// The pages are counted by the fixtures in use, not by the highest slot in use: the fixtures are
+// taken to fill the lowest slots.
+void TfraSimulator::SetPage(int value) {
+    FPage = std::clamp(value, 0, kScreenPages - 1);
+    first = kCellsPerPage * FPage + 1;
+    last = kCellsPerPage * FPage + kCellsPerPage;
+    btNext->setEnabled(FPage + 1 < kScreenPages);
+    if (last >= totalFixtures) {
+        last = totalFixtures;
+        btNext->setEnabled(false);
+    }
+    btPrior->setEnabled(FPage > 0);
+    HeaderList->Title()->setText(Lang(QStringLiteral("Simulação - luminárias ")) + QString::number(first) +
+                                 Lang(QStringLiteral(" até ")) + QString::number(last));
+
+    GridPanelLayout1->Clear();
+    const ZELDATA& d = Main().Data().Data;
+    for (int slot = first - 1; slot < last; ++slot) {
+        GridPanelLayout1->SetText(slot % kCellsPerPage, ReadFixedText(d.ZELFixtures[slot].Name));
+        showFill(*GridPanelLayout1, slot % kCellsPerPage, Qt::black);
+    }
+}
+
+void TfraSimulator::btReturnClick() {
+    StopSimulation();
+    Main().SetAppEditState(aesItemScenes);
+}
+
+void TfraSimulator::tmrProcessTimer() {
+    // Only the screen the user is looking at plays: once the window has gone elsewhere (another
+    // screen, a lost connection), a timer event still on its way stops the simulation instead.
+    if (!IsEditing()) {
+        StopSimulation();
+        return;
+    }
+    const qint64 now = clock::nowMs();
+    timeCounter += now - lastTime;
+    lastTime = now;
+    if (timeCounter < 0 || timeCounter > kMaxCatchUpMs)
+        timeCounter = kTickMs;
+
+    TOrvantaZELProcessScene& processor = Main().ProcessScene();
+    bool ticked = false;
+    while (timeCounter > kTickMs) {
+        timeCounter -= kTickMs;
+        if (FSceneStep < 0)
+            processor.ProcessScene();
+        else
+            processor.ProcessSceneStep(FSceneStep);
+        ticked = true;
+    }
+    if (!ticked)
+        return;
+    for (int slot = first - 1; slot < last; ++slot)
+        PaintFixture(slot);
+}
+
+void TfraSimulator::PaintFixture(int slot) {
+    const auto& levels = Main().ProcessScene().Fixtures[slot];
+    ComponentLevels row{};
+    std::copy(levels.begin(), levels.end(), row.begin());
+    showFill(*GridPanelLayout1, slot % kCellsPerPage, FoldLevels(row));
+}
+
+// Leaving the screen in any way stops the play; a window minimised by the user (a spontaneous
+// hide) does not.
+void TfraSimulator::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        StopSimulation();
+    TfraEdit::hideEvent(event);
+}
