@@ -102,7 +102,9 @@ void TestImageSettings::udmxSaveWritesImage() {
     physicalOut(w, 0)->setValue(2);
     artNetBox(w, 0)->setChecked(true);
     artNetUniverse(w, 0)->setValue(0);
-    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    // Kept: after the save the settings menu is on the edit page, not this screen.
+    QPushButton* send = sendButton(w);
+    QTest::mouseClick(send, Qt::LeftButton);
 
     QCOMPARE(w.AppEditState(), aesMenu1);
     QCOMPARE(listOf(config.PhisicalOutputUniverses, 2), QList<int>({2, 7}));
@@ -111,7 +113,7 @@ void TestImageSettings::udmxSaveWritesImage() {
     QVERIFY(w.Data().Data.ZELBegin.BaseVersion != version);
     // Offline the whole image goes into the open backup file.
     QCOMPARE(fileBytes(s.backupFile()), imageBytes(w.Data()));
-    QVERIFY(sendButton(w)->isEnabled());
+    QVERIFY(send->isEnabled());
 }
 
 void TestImageSettings::passwordSaveButton_data() {
