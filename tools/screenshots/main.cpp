@@ -1,6 +1,6 @@
 // Renders the main screens into PNG files for the README: the start menu, the offline backups, the
 // local connection page with a unit found, the scene list of a stand-in unit after its download, the
-// tables menu and the colour list. Runs without a
+// tables menu, the colour list, the unit backup and restore screens and the DMX test. Runs without a
 // display (offscreen) and talks only to a stand-in unit on loopback.
 //
 //     zelr-screenshots <output folder>
@@ -77,5 +77,11 @@ int main(int argc, char** argv) {
     ok = save(window, output, QStringLiteral("tables")) && ok;
     window.SetAppEditState(aesListColors);
     ok = save(window, output, QStringLiteral("colors")) && ok;
+    window.SetAppEditState(aesBackup);
+    ok = save(window, output, QStringLiteral("unitbackup")) && ok;
+    window.SetAppEditState(aesRestore);
+    ok = save(window, output, QStringLiteral("restore")) && ok;
+    window.SetAppEditState(aesTestDMX);
+    ok = save(window, output, QStringLiteral("dmxtest")) && ok;
     return ok ? 0 : 1;
 }
