@@ -1,5 +1,6 @@
 #include "classOrvantaZELData.h"
 
+#include "backupFiles.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -76,18 +77,22 @@ void TOrvantaZELData::SetBackupFile(const QString& value) {
 }
 
 QString TOrvantaZELData::BackupFileName(const QString& backupName) const {
-    return FDataPath + backupName + QStringLiteral(".backup");
+    return FDataPath + backupName + kBackupSuffix;
 }
 
 bool TOrvantaZELData::IsValidFileName(const QString& text) {
     // The name goes through the single-byte (Latin-1) code page first, where a character it
-    // lacks turns into a question mark, which is refused below.
-    if (text.isEmpty())
+    // lacks turns into a question mark, which is refused below. Without a slash or a backslash
+    // the file stays in the data folder; a leading dot would hide it from every backup list, and
+    // control characters have no business in a name someone has to pick from a list.
+    if (text.isEmpty() || text.startsWith(QLatin1Char('.')))
         return false;
     static const QString forbidden = QStringLiteral("\"*/:?\\|");
-    for (QChar c : text)
-        if (c.unicode() > 0xFF || forbidden.contains(c))
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || u < 0x20 || (u >= 0x7F && u <= 0x9F) || forbidden.contains(c))
             return false;
+    }
     return true;
 }
 

@@ -75,6 +75,8 @@ public:
     QString LastDataFileName() const { return FDataPath + QStringLiteral("zel-") + FZelID; }
     QString BackupFileName(const QString& backupName) const;
 
+    // A backup name the user typed: not empty, none of " * / : ? \ |, no leading dot, no control
+    // characters, nothing outside Latin-1. Such a name always names a file in the data folder.
     static bool IsValidFileName(const QString& text);
     // A ZEL ID becomes part of a file name: only ten letters and digits are taken.
     static bool IsValidZelID(const QString& id);

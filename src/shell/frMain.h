@@ -23,6 +23,7 @@ class QSettings;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class TBackupList;
 class TItemList;
 class TLanDiscovery;
 class TMessageService;
@@ -50,6 +51,9 @@ class TfraEditPassword;
 class TfraEditID;
 class TfraEditReset;
 class TfraEditLanguage;
+class TfraEditBackup;
+class TfraEditRestore;
+class TfraEditTestDMX;
 class TfraEditGroups;
 class TfraEditGroupsFixtures;
 class TfraSimulator;
@@ -115,6 +119,9 @@ public:
     TfraEditID* fraEditID = nullptr;
     TfraEditReset* fraEditReset = nullptr;
     TfraEditLanguage* fraEditLanguage = nullptr;
+    TfraEditBackup* fraEditBackup = nullptr;
+    TfraEditRestore* fraEditRestore = nullptr;
+    TfraEditTestDMX* fraEditTestDMX = nullptr;
     TfraEditGroups* fraEditGroups = nullptr;
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
     // Plays the scene being edited on screen (both simulate states).
@@ -261,7 +268,7 @@ private:
     QLabel* lbWaitMessage = nullptr;
     QProgressBar* pbWait = nullptr;
     QPushButton* btCancel = nullptr;
-    QListWidget* lstBackup = nullptr;
+    TBackupList* lstBackup = nullptr;
     QPushButton *btEditBackup = nullptr, *btDeleteBackup = nullptr, *btEditBackupCopy = nullptr;
     QLineEdit* edBackupName = nullptr;
 };

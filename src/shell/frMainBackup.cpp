@@ -3,24 +3,20 @@
 
 #include "frMain.h"
 
+#include "backupList.h"
 #include "classOrvantaZELData.h"
 #include "headerBar.h"
 #include "messageService.h"
-#include "uiIcons.h"
-#include "zelImage.h"
 
 #include <QBoxLayout>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
 
-const QString kBackupSuffix = QStringLiteral(".backup");
 const QString kMsgCopyFailed = QStringLiteral("Não foi possível criar uma cópia do arquivo de backup.");
 
 // Names compare with their ASCII letters in capitals, as the file system of the unit's makers does.
@@ -51,7 +47,7 @@ QWidget* TfrmMain::buildBackupListPage() {
     form->setContentsMargins(18, 18, 18, 18);
     form->setSpacing(8);
     form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
-    lstBackup = new QListWidget;
+    lstBackup = new TBackupList;
     lstBackup->setObjectName(QStringLiteral("lstBackup"));
     form->addWidget(lstBackup, 1);
     btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
@@ -104,36 +100,27 @@ QWidget* TfrmMain::buildBackupCopyPage() {
 void TfrmMain::RefreshBackupList() {
     btEditBackup->setEnabled(false);
     btDeleteBackup->setEnabled(false);
-    lstBackup->setUpdatesEnabled(false);
-    lstBackup->clear();
-    const QDir folder(FDataPath.isEmpty() ? QDir::currentPath() : FDataPath);
-    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*") + kBackupSuffix}, QDir::Files, QDir::Unsorted);
-    for (const QFileInfo& file : files) {
-        if (file.size() != zel::kImageSize)
-            continue;
-        auto* item = new QListWidgetItem(zel::ui::NamedIcon(QStringLiteral("backup")),
-                                         file.fileName().remove(kBackupSuffix), lstBackup);
-        item->setSizeHint({0, 44});
-    }
-    lstBackup->setUpdatesEnabled(true);
+    lstBackup->ShowBackups(FDataPath);
 }
 
 void TfrmMain::lstBackupClick() {
-    const bool chosen = lstBackup->currentItem() != nullptr;
+    const bool chosen = !lstBackup->ChosenName().isEmpty();
     btEditBackup->setEnabled(chosen);
     btDeleteBackup->setEnabled(chosen);
 }
 
 void TfrmMain::btEditBackupClick() {
-    if (QListWidgetItem* item = lstBackup->currentItem()) {
-        FOriginalBackupName = item->text();
+    const QString chosen = lstBackup->ChosenName();
+    if (!chosen.isEmpty()) {
+        FOriginalBackupName = chosen;
         SetAppState(asCopyBackupFile);
     }
 }
 
 void TfrmMain::btDeleteBackupClick() {
-    if (QListWidgetItem* item = lstBackup->currentItem()) {
-        QFile::remove(FData->BackupFileName(item->text()));
+    const QString chosen = lstBackup->ChosenName();
+    if (!chosen.isEmpty()) {
+        QFile::remove(FData->BackupFileName(chosen));
         RefreshBackupList();
     }
 }

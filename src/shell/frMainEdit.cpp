@@ -25,6 +25,9 @@
 #include "frameEditID.h"
 #include "frameEditReset.h"
 #include "frameEditLanguage.h"
+#include "frameEditBackup.h"
+#include "frameEditRestore.h"
+#include "frameEditTestDMX.h"
 #include "frameSimulator.h"
 
 #include <QLayout>
@@ -82,6 +85,12 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
         return onFirstUse(fraEditReset);
     case aesLanguage:
         return onFirstUse(fraEditLanguage);
+    case aesBackup:
+        return onFirstUse(fraEditBackup);
+    case aesRestore:
+        return onFirstUse(fraEditRestore);
+    case aesTestDMX:
+        return onFirstUse(fraEditTestDMX);
     case aesListGroups:
         return onFirstUse(fraEditGroups);
     case aesItemGroups:

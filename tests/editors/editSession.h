@@ -94,7 +94,10 @@ public:
 // A stand-in unit on a loopback address of the test's own, logged in with the admin password.
 class UnitSession : public E2eSession {
 public:
-    explicit UnitSession(const QString& address) : E2eSession(address) { window->show(); }
+    explicit UnitSession(const QString& address, const QByteArray& extraSettings = {})
+        : E2eSession(address, {}, extraSettings) {
+        window->show();
+    }
 
     // Login, download, then the scene list's edit button.
     bool enterEdit() {

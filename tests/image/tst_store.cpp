@@ -336,6 +336,12 @@ void TestStore::isValidFileName_data() {
     for (const char* bad : {"a\"b", "a*b", "a/b", "a:b", "a?b", "a\\b", "a|b"})
         QTest::newRow(bad) << QString(bad) << false;
     QTest::newRow("outside the code page") << QString::fromUtf8("Show €") << false;
+    QTest::newRow("dots inside") << "show.2024..v2" << true;
+    QTest::newRow("leading dot, a hidden file") << ".show" << false;
+    QTest::newRow("parent folder") << ".." << false;
+    QTest::newRow("newline") << "a\nb" << false;
+    QTest::newRow("NUL") << QString(QChar(0)) + "b" << false;
+    QTest::newRow("C1 control") << QString(QChar(0x85)) << false;
 }
 
 void TestStore::isValidFileName() {

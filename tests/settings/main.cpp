@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return zelrtest::runAll<TestUnitCommands, TestImageSettings>(argc, argv);
+    return zelrtest::runAll<TestUnitCommands, TestImageSettings, TestUnitBackup, TestDMXTest>(argc, argv);
 }

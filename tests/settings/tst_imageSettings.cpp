@@ -102,6 +102,7 @@ void TestImageSettings::udmxSaveWritesImage() {
     physicalOut(w, 0)->setValue(2);
     artNetBox(w, 0)->setChecked(true);
     artNetUniverse(w, 0)->setValue(0);
+    // Kept: after the save the settings menu is on the edit page, not this screen.
     QPushButton* send = sendButton(w);
     QTest::mouseClick(send, Qt::LeftButton);
 

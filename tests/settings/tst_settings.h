@@ -38,3 +38,42 @@ private slots:
     void configPagesGoToUnit_data();
     void configPagesGoToUnit();
 };
+
+// Backups of the connected unit's image, made from its last data, and backups restored onto it.
+class TestUnitBackup : public QObject {
+    Q_OBJECT
+private slots:
+    // One unit session whose settings name other default passwords than the built-in ones.
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void proposedNameFollowsTheDay();
+    void nameRule_data();
+    void nameRule();
+    void noteNamesTheDefaultPasswords_data();
+    void noteNamesTheDefaultPasswords();
+    void backupHasDefaultPasswordsAndTheUnitsImage();
+    void failedBackupLeavesNoFile_data();
+    void failedBackupLeavesNoFile();
+    void listShowsWholeBackups();
+    void restoreSendsEveryPage_data();
+    void restoreSendsEveryPage();
+    void restoreOfAChangedFile_data();
+    void restoreOfAChangedFile();
+    void deleteBackup_data();
+    void deleteBackup();
+};
+
+// The DMX channel test: which channel each slider sets, and the levels the screen remembers.
+class TestDMXTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void sliderSetsItsChannel_data();
+    void sliderSetsItsChannel();
+    void pagingBackShowsLevelsWithoutSending();
+    void resetStartsAgainAtZero();
+    void everyEntryStartsFresh();
+};

@@ -1,7 +1,7 @@
 // Renders the main screens into PNG files for the README: the start menu, the offline backups, the
 // local connection page with a unit found, the scene list of a stand-in unit after its download, the
-// tables menu, the colour list and the scene simulator. Runs without a
-// display (offscreen) and talks only to a stand-in unit on loopback.
+// tables menu, the colour list, the unit backup and restore screens, the DMX test and the scene
+// simulator. Runs without a display (offscreen) and talks only to a stand-in unit on loopback.
 //
 //     zelr-screenshots <output folder>
 
@@ -80,6 +80,12 @@ int main(int argc, char** argv) {
     ok = save(window, output, QStringLiteral("tables")) && ok;
     window.SetAppEditState(aesListColors);
     ok = save(window, output, QStringLiteral("colors")) && ok;
+    window.SetAppEditState(aesBackup);
+    ok = save(window, output, QStringLiteral("unitbackup")) && ok;
+    window.SetAppEditState(aesRestore);
+    ok = save(window, output, QStringLiteral("restore")) && ok;
+    window.SetAppEditState(aesTestDMX);
+    ok = save(window, output, QStringLiteral("dmxtest")) && ok;
 
     // The simulator playing the first scene over forty fixtures (added on screen only, never sent).
     zel::ZELDATA& image = window.Data().Data;

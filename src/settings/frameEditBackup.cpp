@@ -1,0 +1,96 @@
+#include "frameEditBackup.h"
+
+#include "classOrvantaZELData.h"
+#include "frMain.h"
+#include "lineEditCase.h"
+#include "messageService.h"
+#include "zelClock.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTempSuffix = QStringLiteral(".temp");
+const QString kMsgDone = QStringLiteral("Backup criado com sucesso.");
+const QString kMsgFailed = QStringLiteral("Não foi possível criar o arquivo de backup.");
+// The passwords come from the settings, so the note names whatever every backup really carries.
+const QString kPasswordsNote =
+    QStringLiteral("Todas os backups são armazendos com a senha padrão: '%1' e '%2'.");
+} // namespace
+
+TfraEditBackup::TfraEditBackup(TfrmMain& main)
+    : TfraEditSettings(main, QStringLiteral("fraEditBackup"), QStringLiteral("Backup")) {
+    Body()->addWidget(NewLabel(QStringLiteral("lbDate"), QStringLiteral("Nome do backup"), "caption"));
+    edbackupName = new QLineEdit;
+    edbackupName->setObjectName(QStringLiteral("edbackupName"));
+    edbackupName->setAlignment(Qt::AlignCenter);
+    edbackupName->setStyleSheet(QStringLiteral("font-size: 20px;"));
+    zel::ui::ForceCase(edbackupName, zel::ui::LetterCase::Lower);
+    Body()->addWidget(edbackupName);
+    btDoBackup = NewButton(QStringLiteral("btDoBackup"), QStringLiteral("Fazer backup"));
+    btDoBackup->setProperty("role", "primary");
+    Body()->addWidget(btDoBackup);
+    const zel::TDefaultPasswords& defaults = main.Data().DefaultPasswords();
+    // Built before it is looked up, so the default passwords give the designed text exactly.
+    Body()->addWidget(NewLabel(QStringLiteral("Label1"), kPasswordsNote.arg(defaults.exec, defaults.admin), "hint"));
+    Body()->addStretch(1);
+
+    connect(edbackupName, &QLineEdit::textChanged, this, &TfraEditBackup::edbackupNameChangeTracking);
+    connect(btDoBackup, &QPushButton::clicked, this, &TfraEditBackup::btDoBackupClick);
+}
+
+QString TfraEditBackup::ProposedName(const QString& zelId, const QDate& day) {
+    return zelId + QLatin1Char('-') + day.toString(QStringLiteral("yyyyMMdd"));
+}
+
+void TfraEditBackup::ShowBackup() {
+    edbackupName->setText(ProposedName(Main().Data().ZelID(), zel::clock::now().date()));
+    edbackupNameChangeTracking();
+}
+
+void TfraEditBackup::edbackupNameChangeTracking() {
+    btDoBackup->setEnabled(TOrvantaZELData::IsValidFileName(edbackupName->text()));
+}
+
+bool TfraEditBackup::writeBackup(const QString& name) const {
+    const TOrvantaZELData& data = Main().Data();
+    const QString source = data.LastDataFileName();
+    const QString target = data.BackupFileName(name);
+    const QString temp = target + kTempSuffix;
+    bool written = false;
+    // Only a whole image is worth a backup: from anything less the copy would be an empty image.
+    if (QFileInfo(source).size() == zel::kImageSize) {
+        QFile::remove(temp);
+        if (QFile::copy(source, temp) && QFileInfo(temp).size() == zel::kImageSize) {
+            try {
+                // A store of its own: the image on screen stays the unit's, passwords included.
+                TOrvantaZELData copy(data.DataPath(), data.DefaultPasswords());
+                copy.ResetPasswordFile(temp, target); // replaces the target whole or not at all
+                written = true;
+            } catch (const TFileError&) {
+                written = false;
+            }
+        }
+    }
+    QFile::remove(temp);
+    return written;
+}
+
+void TfraEditBackup::btDoBackupClick() {
+    const QString name = edbackupName->text();
+    if (!TOrvantaZELData::IsValidFileName(name))
+        return;
+    btDoBackup->setEnabled(false);
+    const bool written = writeBackup(name);
+    btDoBackup->setEnabled(true);
+    if (!written) {
+        Main().Messages().ShowMessage(Lang(kMsgFailed));
+        return;
+    }
+    Main().SetAppEditState(aesMenu1);
+    Main().Messages().ShowMessage(Lang(kMsgDone));
+}

@@ -1,0 +1,78 @@
+#include "frameEditRestore.h"
+
+#include "backupList.h"
+#include "classOrvantaZELData.h"
+#include "frMain.h"
+#include "messageService.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+const QString kMsgDeleteFailed = QStringLiteral("Não foi possível excluir o backup.");
+} // namespace
+
+TfraEditRestore::TfraEditRestore(TfrmMain& main)
+    : TfraEditSettings(main, QStringLiteral("fraEditRestore"), QStringLiteral("Restaurar backup")) {
+    Body()->addWidget(
+        NewLabel(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados"), "caption"));
+    lst = new TBackupList;
+    lst->setObjectName(QStringLiteral("lst"));
+    Body()->addWidget(lst, 1);
+    btRestore = NewButton(QStringLiteral("btRestore"), QStringLiteral("Restaurar"));
+    btRestore->setProperty("role", "primary");
+    btDelete = NewButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"));
+    btDelete->setProperty("role", "danger");
+    Body()->addWidget(btRestore);
+    Body()->addWidget(btDelete);
+
+    // Selection rather than clicks alone, so a row chosen with the keyboard counts too.
+    connect(lst, &QListWidget::itemSelectionChanged, this, &TfraEditRestore::lstClick);
+    connect(btRestore, &QPushButton::clicked, this, &TfraEditRestore::btRestoreClick);
+    connect(btDelete, &QPushButton::clicked, this, &TfraEditRestore::btDeleteClick);
+}
+
+void TfraEditRestore::RefreshFileList() {
+    lst->ShowBackups(Main().Data().DataPath());
+    lstClick();
+}
+
+void TfraEditRestore::lstClick() {
+    const bool chosen = !lst->ChosenName().isEmpty();
+    btRestore->setEnabled(chosen);
+    btDelete->setEnabled(chosen);
+}
+
+void TfraEditRestore::btRestoreClick() {
+    const QString chosen = lst->ChosenName();
+    TOrvantaZELData& data = Main().Data();
+    const QString file = data.BackupFileName(chosen);
+    if (chosen.isEmpty() || !QFile::exists(file))
+        return;
+    // Loading replaces the image and stores it as the unit's last data. Should either step fail,
+    // the store goes back to the unit's own image, so no later edit sends pages of the backup.
+    const auto unitImage = std::make_unique<zel::ZELDATA>(data.Data);
+    if (!Main().RunFileAction([&] { data.LoadFileAndIncreaseVersion(file); })) {
+        data.Data = *unitImage;
+        return;
+    }
+    TfrmMain& main = Main();
+    // Page 0 goes first with the new change counter; then every other page up to the last.
+    main.SendDataStartPage = 1;
+    main.SendDataPageCount = zel::kPageCount;
+    main.SetNextAppEditStateAfterSendTempData(aesMenu1);
+    main.SetAppEditState(aesSendData);
+}
+
+void TfraEditRestore::btDeleteClick() {
+    const QString chosen = lst->ChosenName();
+    if (chosen.isEmpty())
+        return;
+    if (!QFile::remove(Main().Data().BackupFileName(chosen)))
+        Main().Messages().ShowMessage(Lang(kMsgDeleteFailed));
+    RefreshFileList();
+}

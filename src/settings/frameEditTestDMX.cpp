@@ -1,0 +1,138 @@
+#include "frameEditTestDMX.h"
+
+#include "classRC.h"
+#include "frMain.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kMaxLevel = 255;
+constexpr int kNumberWidth = 36;
+
+QSpinBox* newBox(const QString& name, int first, int last) {
+    auto* box = new QSpinBox;
+    box->setObjectName(name);
+    box->setRange(first, last);
+    return box;
+}
+
+QLabel* newNumber(const QString& name, Qt::Alignment alignment) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setFixedWidth(kNumberWidth);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+// A box's value held to its range.
+int heldValue(const QSpinBox* box) { return std::clamp(box->value(), box->minimum(), box->maximum()); }
+} // namespace
+
+TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
+    : TfraEditSettings(main, QStringLiteral("fraEditTestDMX"), QStringLiteral("Testar saídas DMX")) {
+    auto* choice = new QGridLayout;
+    choice->addWidget(NewLabel(QStringLiteral("Label3"), QStringLiteral("Universo DMX"), "caption"), 0, 0);
+    choice->addWidget(NewLabel(QStringLiteral("Label1"), QStringLiteral("Página"), "caption"), 0, 1);
+    edUniverse = newBox(QStringLiteral("edUniverse"), 0, zel::kUniverseCount - 1);
+    edPage = newBox(QStringLiteral("edPage"), 1, kPageCount);
+    auto* btReset = NewButton(QStringLiteral("btReset"), QStringLiteral("Reset"));
+    choice->addWidget(edUniverse, 1, 0);
+    choice->addWidget(edPage, 1, 1);
+    choice->addWidget(btReset, 1, 2);
+    Body()->addLayout(choice);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(NewLabel(QStringLiteral("Label5"), QStringLiteral("Canal"), "caption"));
+    columns->addStretch(1);
+    columns->addWidget(NewLabel(QStringLiteral("Label6"), QStringLiteral("Valor"), "caption"));
+    Body()->addLayout(columns);
+
+    auto* rows = new QWidget;
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 4, 0);
+    grid->setVerticalSpacing(10);
+    for (int row = 0; row < kRowCount; ++row) {
+        const int number = row + 1;
+        lc[row] = newNumber(QStringLiteral("lbC%1").arg(number), Qt::AlignLeft);
+        f[row] = new QSlider(Qt::Horizontal);
+        f[row]->setObjectName(QStringLiteral("f%1").arg(number));
+        f[row]->setRange(0, kMaxLevel);
+        lv[row] = newNumber(QStringLiteral("lbV%1").arg(number), Qt::AlignRight);
+        grid->addWidget(lc[row], row, 0);
+        grid->addWidget(f[row], row, 1);
+        grid->addWidget(lv[row], row, 2);
+        connect(f[row], &QSlider::valueChanged, this, [this, row] { F16Change(row); });
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("sbChannels"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(rows);
+    Body()->addWidget(scroll, 1);
+
+    connect(edUniverse, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);
+    connect(edPage, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);
+    connect(btReset, &QPushButton::clicked, this, &TfraEditTestDMX::btResetClick);
+}
+
+int TfraEditTestDMX::ChannelIndex(int universe, int page, int row) {
+    return universe * zel::kChannelsPerUniverse + (page - 1) * kRowCount + row;
+}
+
+void TfraEditTestDMX::StartTest() {
+    {
+        // The reset below shows the page once.
+        const QSignalBlocker universeQuiet(edUniverse);
+        const QSignalBlocker pageQuiet(edPage);
+        edUniverse->setValue(0);
+        edPage->setValue(1);
+    }
+    btResetClick();
+}
+
+void TfraEditTestDMX::btResetClick() {
+    // Nothing goes to a unit while a backup file is open.
+    if (Main().EditingOnline())
+        Main().RC().StartDMXTest();
+    ClearChannels();
+    RefreshChannels();
+}
+
+void TfraEditTestDMX::ClearChannels() { channels.fill(0); }
+
+void TfraEditTestDMX::edUniverseChangeTracking() { RefreshChannels(); }
+
+void TfraEditTestDMX::RefreshChannels() {
+    FUniverse = zel::Byte(heldValue(edUniverse));
+    FPage = zel::Byte(heldValue(edPage));
+    // Moving the sliders to the remembered levels must not send them again.
+    FCanSend = false;
+    for (int row = 0; row < kRowCount; ++row) {
+        const zel::Byte level = channels[ChannelIndex(FUniverse, FPage, row)];
+        lc[row]->setText(QString::number((FPage - 1) * kRowCount + row + 1));
+        lv[row]->setText(QString::number(level));
+        f[row]->setValue(level);
+    }
+    FCanSend = true;
+}
+
+void TfraEditTestDMX::F16Change(int row) {
+    if (row < 0 || row >= kRowCount)
+        return;
+    const int index = ChannelIndex(FUniverse, FPage, row);
+    const auto level = zel::Byte(f[row]->value());
+    channels[index] = level;
+    if (FCanSend && Main().EditingOnline())
+        Main().RC().SendDMXTest(std::uint16_t(index), level);
+    lv[row]->setText(QString::number(level));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Sets single DMX output channels of the connected unit by hand, sixteen channels of one universe
+// at a time, to check fixtures and cabling. Every slider movement goes to the unit at once; the
+// screen remembers the last level of all 4096 channels, so paging back shows them again.
+
+#include "frameEditSettings.h"
+
+#include <array>
+
+class QLabel;
+class QSlider;
+class QSpinBox;
+
+class TfraEditTestDMX : public TfraEditSettings {
+    Q_OBJECT
+public:
+    static constexpr int kRowCount = 16;
+    static constexpr int kPageCount = zel::kChannelsPerUniverse / kRowCount;
+    static constexpr int kChannelCount = zel::kUniverseCount * zel::kChannelsPerUniverse;
+
+    explicit TfraEditTestDMX(TfrmMain& main);
+
+    void Entered() override { StartTest(); }
+    // Universe 0, page 1, every level 0, and the unit in test mode.
+    void StartTest();
+
+    // Shared by the sixteen sliders.
+    void F16Change(int row);
+    // Shared by the universe and the page boxes.
+    void edUniverseChangeTracking();
+    void btResetClick();
+
+    // The channel a row of a page of a universe sets, as the unit numbers them (from 0).
+    static int ChannelIndex(int universe, int page, int row);
+
+private:
+    void ClearChannels();
+    void RefreshChannels();
+
+    bool FCanSend = false;
+    zel::Byte FUniverse = 0;
+    zel::Byte FPage = 1;
+    std::array<zel::Byte, kChannelCount> channels{};
+
+    QSpinBox* edUniverse;
+    QSpinBox* edPage;
+    std::array<QLabel*, kRowCount> lc{};
+    std::array<QSlider*, kRowCount> f{};
+    std::array<QLabel*, kRowCount> lv{};
+};

@@ -1,0 +1,165 @@
+// The DMX channel test against a stand-in unit: the channel each slider of each page sets, what
+// paging, "Reset" and leaving the screen send, and the levels the screen shows again.
+
+#include "editSession.h"
+#include "frameEditTestDMX.h"
+#include "tst_settings.h"
+
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace zelrtest;
+namespace appcmd = zel::rc::appcmd;
+
+namespace {
+
+std::unique_ptr<UnitSession> shared;
+
+// Everything sent before has reached the unit when this returns true. The screen itself sends the
+// usual marker (the test start), so another command that nothing here sends takes its place.
+bool syncWithUnit() {
+    const auto markers = shared->commandCount(appcmd::kStartEditScene);
+    shared->window->RC().StartEditScene();
+    return QTest::qWaitFor([&] { return shared->commandCount(appcmd::kStartEditScene) > markers; }, 5000);
+}
+
+// The channels and levels the unit was sent, in order.
+QList<QPair<int, int>> levelsSent() {
+    QList<QPair<int, int>> sent;
+    for (const TZelSimCommand& c : shared->unit->CommandsWithCode(appcmd::kSendDMXTest))
+        sent << qMakePair(zel::Byte(c.data[0]) | (zel::Byte(c.data[1]) << 8), int(zel::Byte(c.data[2])));
+    return sent;
+}
+qsizetype testStarts() { return shared->commandCount(appcmd::kStartDMXTest); }
+
+QSpinBox* boxOf(const char* name) { return childOf<QSpinBox>(shared->window->FrameEdit(), name); }
+QSlider* slider(int row) {
+    return shared->window->FrameEdit()->findChild<QSlider*>(QStringLiteral("f%1").arg(row + 1));
+}
+QString channelLabel(int row) {
+    return shared->window->FrameEdit()->findChild<QLabel*>(QStringLiteral("lbC%1").arg(row + 1))->text();
+}
+QString levelLabel(int row) {
+    return shared->window->FrameEdit()->findChild<QLabel*>(QStringLiteral("lbV%1").arg(row + 1))->text();
+}
+void showPage(int universe, int page) {
+    boxOf("edUniverse")->setValue(universe);
+    boxOf("edPage")->setValue(page);
+}
+// Every row of the page shown is at level 0, on the slider and in its label.
+bool pageAtZero() {
+    for (int row = 0; row < TfraEditTestDMX::kRowCount; ++row)
+        if (slider(row)->value() != 0 || levelLabel(row) != QStringLiteral("0"))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TestDMXTest::initTestCase() {
+    shared = std::make_unique<UnitSession>(QStringLiteral("127.0.0.151"));
+    QVERIFY(shared->enterEdit());
+}
+
+void TestDMXTest::cleanupTestCase() { shared.reset(); }
+
+void TestDMXTest::init() {
+    shared->window->SetAppEditState(aesMenu1);
+    QVERIFY(syncWithUnit());
+    shared->unit->ClearRecords();
+}
+
+void TestDMXTest::sliderSetsItsChannel_data() {
+    QTest::addColumn<int>("universe");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("channel"); // as sent to the unit
+    QTest::addColumn<QString>("label");
+    QTest::newRow("first channel") << 0 << 1 << 0 << 0 << "1";
+    QTest::newRow("last channel") << 7 << 32 << 15 << 4095 << "512";
+    QTest::newRow("universe 2, page 3, row 5") << 2 << 3 << 5 << 1061 << "38";
+}
+
+void TestDMXTest::sliderSetsItsChannel() {
+    QFETCH(int, universe);
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(int, channel);
+    QFETCH(QString, label);
+    TfrmMain& w = *shared->window;
+    w.SetAppEditState(aesTestDMX);
+    showPage(universe, page);
+    slider(row)->setValue(255);
+    QCOMPARE(channelLabel(row), label);
+    QCOMPARE(levelLabel(row), QString("255"));
+    QVERIFY(syncWithUnit());
+    QCOMPARE(testStarts(), qsizetype(1));
+    // Choosing the page sent nothing; the slider sent its one level.
+    QCOMPARE(levelsSent(), (QList<QPair<int, int>>{{channel, 255}}));
+}
+
+void TestDMXTest::pagingBackShowsLevelsWithoutSending() {
+    TfrmMain& w = *shared->window;
+    w.SetAppEditState(aesTestDMX);
+    slider(3)->setValue(120);
+    QTest::keyClick(slider(3), Qt::Key_Right); // one step of the keyboard is one more level
+    QCOMPARE(levelLabel(3), QString("121"));
+
+    showPage(0, 2);
+    QCOMPARE(channelLabel(3), QString("20"));
+    QVERIFY(pageAtZero());
+    showPage(1, 2);
+    showPage(1, 1);
+    QVERIFY(pageAtZero());
+    showPage(0, 1);
+    QCOMPARE(channelLabel(3), QString("4"));
+    QCOMPARE(slider(3)->value(), 121);
+    QCOMPARE(levelLabel(3), QString("121"));
+    QVERIFY(syncWithUnit());
+    QCOMPARE(levelsSent(), (QList<QPair<int, int>>{{3, 120}, {3, 121}}));
+}
+
+void TestDMXTest::resetStartsAgainAtZero() {
+    TfrmMain& w = *shared->window;
+    w.SetAppEditState(aesTestDMX);
+    slider(0)->setValue(10);
+    showPage(5, 7);
+    slider(15)->setValue(200);
+    QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btReset"), Qt::LeftButton);
+    // The page stays; its levels and every other page's are 0 again.
+    QCOMPARE(boxOf("edUniverse")->value(), 5);
+    QCOMPARE(boxOf("edPage")->value(), 7);
+    QVERIFY(pageAtZero());
+    showPage(0, 1);
+    QVERIFY(pageAtZero());
+    QVERIFY(syncWithUnit());
+    QCOMPARE(testStarts(), qsizetype(2));
+    QCOMPARE(levelsSent(), (QList<QPair<int, int>>{{0, 10}, {5 * 512 + 6 * 16 + 15, 200}}));
+}
+
+void TestDMXTest::everyEntryStartsFresh() {
+    TfrmMain& w = *shared->window;
+    clickRow(listOf(w), listOf(w)->ItemWithTag(QStringLiteral("test")));
+    QCOMPARE(w.AppEditState(), aesTestDMX);
+    QCOMPARE(titleOf(w), QString::fromUtf8("Testar saídas DMX"));
+    showPage(3, 4);
+    slider(2)->setValue(50);
+    clickTool(w, "btReturn");
+    QCOMPARE(w.AppEditState(), aesMenu1);
+    QVERIFY(syncWithUnit());
+    // Leaving sends nothing of its own.
+    QCOMPARE(testStarts(), qsizetype(1));
+    QCOMPARE(levelsSent().size(), 1);
+
+    clickRow(listOf(w), listOf(w)->ItemWithTag(QStringLiteral("test")));
+    QCOMPARE(boxOf("edUniverse")->value(), 0);
+    QCOMPARE(boxOf("edPage")->value(), 1);
+    for (int row = 0; row < TfraEditTestDMX::kRowCount; ++row)
+        QCOMPARE(channelLabel(row), QString::number(row + 1));
+    QVERIFY(pageAtZero());
+    showPage(3, 4);
+    QVERIFY(pageAtZero());
+    QVERIFY(syncWithUnit());
+    QCOMPARE(testStarts(), qsizetype(2));
+    QCOMPARE(levelsSent().size(), 1);
+}
