@@ -1,8 +1,10 @@
 #include "frameEdit.h"
 
 #include "frMain.h"
+#include "headerBar.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 TfraEdit::TfraEdit(TfrmMain& main) : QWidget(&main), FMain(main) { hide(); }
 
@@ -20,4 +22,12 @@ QLabel* TfraEdit::NewLabel(const QString& name, const QString& caption, const ch
     if (role)
         label->setProperty("role", role);
     return label;
+}
+
+QVBoxLayout* TfraEdit::NewPageColumn(THeaderBar* header) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header);
+    return column;
 }

@@ -9,7 +9,9 @@
 #include <QWidget>
 
 class QLabel;
+class QVBoxLayout;
 class TfrmMain;
+class THeaderBar;
 
 class TfraEdit : public QWidget {
     Q_OBJECT
@@ -26,6 +28,9 @@ protected:
     // True while the frame is the one on the edit page and the user is editing (not sending,
     // not thrown back to a connection page). Answers that arrive late check it first.
     bool IsEditing() const;
+    // Lays the frame out as one column, edge to edge, with the header bar on top; the screen adds
+    // its own content below.
+    QVBoxLayout* NewPageColumn(THeaderBar* header);
     // A label whose caption is a designed (translated) text.
     QLabel* NewLabel(const QString& name, const QString& caption, const char* role = nullptr);
 

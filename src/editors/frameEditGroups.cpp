@@ -33,14 +33,11 @@ static_assert(kGroupsFirstPage == 92 && kGroupsPageCount == 12);
 
 TfraEditGroups::TfraEditGroups(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditGroups"));
-    auto* body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(QStringLiteral("Grupos de luminárias")));
     btReturn = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
-    body->addWidget(HeaderList);
+    auto* body = NewPageColumn(HeaderList);
 
     sb = new QScrollArea;
     sb->setObjectName(QStringLiteral("sb"));

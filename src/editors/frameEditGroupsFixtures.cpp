@@ -2,11 +2,11 @@
 
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
+#include "footerBar.h"
 #include "frMain.h"
 #include "headerBar.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,14 +24,11 @@ constexpr int kBoxesTop = 11;
 
 TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditGroupsFixtures"));
-    auto* body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(QStringLiteral("Luminárias")));
     btReturn = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
-    body->addWidget(HeaderList);
+    auto* body = NewPageColumn(HeaderList);
 
     sb = new QScrollArea;
     sb->setObjectName(QStringLiteral("sb"));
@@ -46,20 +43,11 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
     sb->setWidget(boxes);
     body->addWidget(sb, 1);
 
-    auto* bottomBar = new QWidget;
-    bottomBar->setObjectName(QStringLiteral("BottomList"));
-    bottomBar->setAttribute(Qt::WA_StyledBackground);
-    bottomBar->setProperty("role", "footer");
-    auto* bottom = new QHBoxLayout(bottomBar);
-    bottom->setContentsMargins(12, 8, 12, 8);
-    btAll = new QPushButton(Lang(QStringLiteral("Marcar todos")));
-    btAll->setObjectName(QStringLiteral("btAll"));
-    btNone = new QPushButton(Lang(QStringLiteral("Desmarcar todos")));
-    btNone->setObjectName(QStringLiteral("btNone"));
-    bottom->addWidget(btAll);
-    bottom->addStretch(1);
-    bottom->addWidget(btNone);
-    body->addWidget(bottomBar);
+    auto* footer = new TFooterBar;
+    btAll = footer->AddButton(QStringLiteral("btAll"), Lang(QStringLiteral("Marcar todos")));
+    footer->AddStretch();
+    btNone = footer->AddButton(QStringLiteral("btNone"), Lang(QStringLiteral("Desmarcar todos")));
+    body->addWidget(footer);
 
     connect(btReturn, &QToolButton::clicked, this, &TfraEditGroupsFixtures::btReturnClick);
     connect(btSave, &QToolButton::clicked, this, &TfraEditGroupsFixtures::btSaveClick);

@@ -17,14 +17,11 @@ constexpr int kFieldsMargin = 18;
 }
 
 TfraEditItem::TfraEditItem(TfrmMain& main) : TfraEdit(main) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     btCancel = HeaderList->LeftButton();
     btDelete = HeaderList->AddRightButton(QStringLiteral("btDelete"), zel::ui::NamedIcon(QStringLiteral("delete")));
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
-    layout->addWidget(HeaderList);
+    auto* layout = NewPageColumn(HeaderList);
 
     sbEdit = new QScrollArea;
     sbEdit->setObjectName(QStringLiteral("sbEdit"));

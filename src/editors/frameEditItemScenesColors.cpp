@@ -26,13 +26,10 @@ bool colorInUse(const ZELDATA& d, int colorId) {
 
 TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditItemScenesColors"));
-    auto* body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(QStringLiteral("Cores")));
     btCancel = HeaderList->LeftButton();
-    body->addWidget(HeaderList);
+    auto* body = NewPageColumn(HeaderList);
 
     auto* lists = new QHBoxLayout;
     lists->setContentsMargins(12, 8, 12, 8);

@@ -20,13 +20,10 @@ constexpr int kGroupsPerByte = 8;
 
 TfraEditItemScenesGroups::TfraEditItemScenesGroups(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditItemScenesGroups"));
-    auto* body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(QStringLiteral("Grupos de luminárias")));
     btCancel = HeaderList->LeftButton();
-    body->addWidget(HeaderList);
+    auto* body = NewPageColumn(HeaderList);
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

@@ -3,13 +3,13 @@
 #include "classOrvantaZELData.h"
 #include "editListTexts.h"
 #include "fixedText.h"
+#include "footerBar.h"
 #include "frMain.h"
 #include "frameEditItemScheduler.h"
 #include "headerBar.h"
 #include "itemList.h"
 #include "uiIcons.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -26,36 +26,24 @@ constexpr int kListIconSize = 40;
 
 TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditItemSchedulerOrder"));
-    auto* body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(QStringLiteral("Ordem dos agendamentos")));
     btCancel = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
-    body->addWidget(HeaderList);
+    auto* body = NewPageColumn(HeaderList);
 
     lst = new TItemList;
     lst->setObjectName(QStringLiteral("lst"));
     lst->setIconSize({kListIconSize, kListIconSize});
     body->addWidget(lst, 1);
 
-    auto* bottomBar = new QWidget;
-    bottomBar->setObjectName(QStringLiteral("BottomList"));
-    bottomBar->setAttribute(Qt::WA_StyledBackground);
-    bottomBar->setProperty("role", "footer");
-    auto* bottom = new QHBoxLayout(bottomBar);
-    bottom->setContentsMargins(12, 8, 12, 8);
-    btDown = new QPushButton(Lang(QStringLiteral("Abaixo (menos prioridade)")));
-    btDown->setObjectName(QStringLiteral("btDown"));
-    btUp = new QPushButton(Lang(QStringLiteral("Acima (mais prioridade)")));
-    btUp->setObjectName(QStringLiteral("btUp"));
-    bottom->addWidget(btDown);
-    bottom->addStretch(1);
-    bottom->addWidget(btUp);
+    auto* footer = new TFooterBar;
+    btDown = footer->AddButton(QStringLiteral("btDown"), Lang(QStringLiteral("Abaixo (menos prioridade)")));
+    footer->AddStretch();
+    btUp = footer->AddButton(QStringLiteral("btUp"), Lang(QStringLiteral("Acima (mais prioridade)")));
     btDown->setEnabled(false);
     btUp->setEnabled(false);
-    body->addWidget(bottomBar);
+    body->addWidget(footer);
 
     connect(btCancel, &QToolButton::clicked, this, &TfraEditItemSchedulerOrder::btCancelClick);
     connect(btSave, &QToolButton::clicked, this, &TfraEditItemSchedulerOrder::btSaveClick);

@@ -4,16 +4,17 @@
 #include "colorFolding.h"
 #include "editListTexts.h"
 #include "fixedText.h"
+#include "footerBar.h"
 #include "frMain.h"
 #include "frameEditItem.h"
 #include "headerBar.h"
 #include "itemList.h"
 #include "uiIcons.h"
 
-#include <QHBoxLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace zel;
 
@@ -50,16 +51,8 @@ TfraEditList::TfraEditList(TfrmMain& main) : TfraEditListBase(main) {
     btAdd->hide();
     connect(btAdd, &QToolButton::clicked, this, &TfraEditList::btAddClick);
 
-    BottomList = new QWidget;
-    BottomList->setObjectName(QStringLiteral("BottomList"));
-    BottomList->setAttribute(Qt::WA_StyledBackground);
-    BottomList->setProperty("role", "footer");
-    auto* bottom = new QHBoxLayout(BottomList);
-    bottom->setContentsMargins(12, 8, 12, 8);
-    btAction = new QPushButton;
-    btAction->setObjectName(QStringLiteral("btAction"));
-    btAction->setCursor(Qt::PointingHandCursor);
-    bottom->addWidget(btAction);
+    BottomList = new TFooterBar;
+    btAction = BottomList->AddButton(QStringLiteral("btAction"), QString());
     BottomList->hide();
     Body()->addWidget(BottomList);
     connect(btAction, &QPushButton::clicked, this, &TfraEditList::btActionClick);

@@ -7,6 +7,7 @@
 
 class QPushButton;
 class QToolButton;
+class TFooterBar;
 
 class TfraEditList : public TfraEditListBase {
     Q_OBJECT
@@ -38,6 +39,6 @@ private:
 
     int FFirstIdForInsert = -1;
     QToolButton* btAdd;
-    QWidget* BottomList;
+    TFooterBar* BottomList;
     QPushButton* btAction;
 };

@@ -14,11 +14,8 @@ constexpr int kListIconSize = 40;
 }
 
 TfraEditListBase::TfraEditListBase(TfrmMain& main) : TfraEdit(main) {
-    FBody = new QVBoxLayout(this);
-    FBody->setContentsMargins(0, 0, 0, 0);
-    FBody->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
-    FBody->addWidget(HeaderList);
+    FBody = NewPageColumn(HeaderList);
     lst = new TItemList;
     lst->setObjectName(QStringLiteral("lst"));
     lst->setIconSize({kListIconSize, kListIconSize});

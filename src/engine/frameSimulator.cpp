@@ -5,11 +5,11 @@
 #include "classOrvantaZELProcessScene.h"
 #include "colorFolding.h"
 #include "fixedText.h"
+#include "footerBar.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "zelClock.h"
 
-#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -39,14 +39,11 @@ void showFill(TCellGrid& grid, int cell, const QColor& fill) { grid.SetFill(cell
 
 TfraSimulator::TfraSimulator(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraSimulator"));
-    auto* body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     btReturn = HeaderList->LeftButton();
     // A little smaller than other titles, so the longest range ("577 até 640") fits the bar.
     HeaderList->Title()->setStyleSheet(QStringLiteral("font-size: 15px;"));
-    body->addWidget(HeaderList);
+    auto* body = NewPageColumn(HeaderList);
 
     GridPanelLayout1 = new TCellGrid(kColumns, kColumns);
     GridPanelLayout1->setObjectName(QStringLiteral("GridPanelLayout1"));
@@ -55,22 +52,13 @@ TfraSimulator::TfraSimulator(TfrmMain& main) : TfraEdit(main) {
     gridArea->addWidget(GridPanelLayout1);
     body->addLayout(gridArea, 1);
 
-    auto* bottomBar = new QWidget;
-    bottomBar->setObjectName(QStringLiteral("BottomList"));
-    bottomBar->setAttribute(Qt::WA_StyledBackground);
-    bottomBar->setProperty("role", "footer");
-    auto* bottom = new QHBoxLayout(bottomBar);
-    bottom->setContentsMargins(12, 8, 12, 8);
-    btPrior = new QPushButton(Lang(QStringLiteral("Anterior")));
-    btPrior->setObjectName(QStringLiteral("btPrior"));
+    auto* footer = new TFooterBar;
+    btPrior = footer->AddButton(QStringLiteral("btPrior"), Lang(QStringLiteral("Anterior")));
+    footer->AddStretch();
+    btNext = footer->AddButton(QStringLiteral("btNext"), Lang(QStringLiteral("Próximo")));
     btPrior->setEnabled(false);
-    btNext = new QPushButton(Lang(QStringLiteral("Próximo")));
-    btNext->setObjectName(QStringLiteral("btNext"));
     btNext->setEnabled(false);
-    bottom->addWidget(btPrior);
-    bottom->addStretch(1);
-    bottom->addWidget(btNext);
-    body->addWidget(bottomBar);
+    body->addWidget(footer);
 
     tmrProcess = new QTimer(this);
     tmrProcess->setObjectName(QStringLiteral("tmrProcess"));

@@ -11,13 +11,10 @@
 
 TfraEditSettings::TfraEditSettings(TfrmMain& main, const QString& name, const QString& header) : TfraEdit(main) {
     setObjectName(name);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
     auto* bar = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     lbHeader = bar->Title();
     lbHeader->setText(Lang(header));
-    outer->addWidget(bar);
+    QVBoxLayout* outer = NewPageColumn(bar);
 
     auto* content = new QWidget;
     FBody = new QVBoxLayout(content);
