@@ -1,7 +1,7 @@
 // Renders the main screens into PNG files for the README: the start menu, the offline backups, the
 // local connection page with a unit found, the scene list of a stand-in unit after its download, the
-// tables menu, the colour list, the unit backup and restore screens, the DMX test and the scene
-// simulator. Runs without a display (offscreen) and talks only to a stand-in unit on loopback.
+// settings and tables menus, the colour list, the scenes editor, the unit backup and restore
+// screens, the DMX test and the scene simulator. Runs without a display (offscreen) and talks only to a stand-in unit on loopback.
 //
 //     zelr-screenshots <output folder>
 
@@ -9,6 +9,7 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "fixedText.h"
+#include "frameEditItemScenes.h"
 #include "frameSimulator.h"
 #include "frMain.h"
 #include "memoryVault.h"
@@ -76,10 +77,15 @@ int main(int argc, char** argv) {
     zelrtest::waitUntil([] { return false; }, 500); // the status with the unit's clock and scene
     ok = save(window, output, QStringLiteral("scenes")) && ok;
     window.SetAppState(asConnectedEditHere);
+    window.SetAppEditState(aesMenu1);
+    ok = save(window, output, QStringLiteral("settings")) && ok;
     window.SetAppEditState(aesMenu2);
     ok = save(window, output, QStringLiteral("tables")) && ok;
     window.SetAppEditState(aesListColors);
     ok = save(window, output, QStringLiteral("colors")) && ok;
+    window.SetAppEditState(aesItemScenes);
+    window.fraEditItemScenes->PrepareForEdit(0);
+    ok = save(window, output, QStringLiteral("sceneeditor")) && ok;
     window.SetAppEditState(aesBackup);
     ok = save(window, output, QStringLiteral("unitbackup")) && ok;
     window.SetAppEditState(aesRestore);
