@@ -25,8 +25,9 @@ function(zelr_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
+  # A crash ends the test at once: Qt Test's own stack trace attaches gdb, which can take minutes.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;QTEST_DISABLE_STACKTRACE=1"
     TIMEOUT 300)
   if(ARG_NETWORK)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK zelr_protocol_ports)
