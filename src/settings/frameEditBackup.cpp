@@ -35,7 +35,7 @@ TfraEditBackup::TfraEditBackup(TfrmMain& main)
     btDoBackup->setProperty("role", "primary");
     Body()->addWidget(btDoBackup);
     const zel::TDefaultPasswords& defaults = main.Data().DefaultPasswords();
-    // Built before it is looked up, so the default passwords give the designed text exactly.
+    // With the factory passwords this is the designed text, word for word.
     Body()->addWidget(NewLabel(QStringLiteral("Label1"), kPasswordsNote.arg(defaults.exec, defaults.admin), "hint"));
     Body()->addStretch(1);
 
