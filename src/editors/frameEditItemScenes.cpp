@@ -222,19 +222,24 @@ void TfraEditItemScenes::edNameChangeTracking() { btSave->setEnabled(!edName->te
 
 void TfraEditItemScenes::edStepFadeChange() { scene().StepFade = Byte(edStepFade->value()); }
 
+int TfraEditItemScenes::showPosition(const Navigator& row, int value, int count, int limit) const {
+    // A count beyond the table (a damaged image) is read as full, so nothing outside it is shown.
+    count = std::min(count, limit);
+    const int position = std::clamp(value, 0, count - 1);
+    row.remove->setEnabled(count > 1);
+    row.add->setEnabled(count < limit);
+    row.prior->setEnabled(position > 0);
+    row.next->setEnabled(position < count - 1);
+    row.label->setText(QString::number(position + 1) + Lang(QStringLiteral(" de ")) + QString::number(count));
+    return position;
+}
+
 void TfraEditItemScenes::SetEditingStep(int value) {
     ZELSCENE& s = scene();
-    FEditingStep = value;
     if (s.StepCount == 0)
         s.StepCount = 1;
-    // A count beyond the table (a damaged image) is read as full, so no step outside it is shown.
-    const int count = std::min<int>(s.StepCount, kStepCount);
-    btStepRemove->setEnabled(count > 1);
-    btStepAdd->setEnabled(count < kStepCount);
-    FEditingStep = std::clamp(FEditingStep, 0, count - 1);
-    btStepPrior->setEnabled(FEditingStep > 0);
-    btStepNext->setEnabled(FEditingStep < count - 1);
-    lbStep->setText(QString::number(FEditingStep + 1) + Lang(QStringLiteral(" de ")) + QString::number(count));
+    FEditingStep = showPosition({btStepPrior, btStepNext, btStepAdd, btStepRemove, lbStep}, value, s.StepCount,
+                                kStepCount);
     RefreshStep();
 }
 
@@ -248,16 +253,10 @@ void TfraEditItemScenes::RefreshStep() {
 
 void TfraEditItemScenes::SetEditingPart(int value) {
     ZELSCENESTEP& st = step();
-    FEditingPart = value;
     if (st.PartCount == 0)
         st.PartCount = 1;
-    const int count = std::min<int>(st.PartCount, kPartCount);
-    btPartRemove->setEnabled(count > 1);
-    btPartAdd->setEnabled(count < kPartCount);
-    FEditingPart = std::clamp(FEditingPart, 0, count - 1);
-    btPartPrior->setEnabled(FEditingPart > 0);
-    btPartNext->setEnabled(FEditingPart < count - 1);
-    lbPart->setText(QString::number(FEditingPart + 1) + Lang(QStringLiteral(" de ")) + QString::number(count));
+    FEditingPart = showPosition({btPartPrior, btPartNext, btPartAdd, btPartRemove, lbPart}, value, st.PartCount,
+                                kPartCount);
     RefreshPart();
 }
 

@@ -65,6 +65,13 @@ private:
 
     QWidget* newNavigator(const QString& caption, const QString& prefix, QPushButton*& prior, QLabel*& label,
                           QPushButton*& next, QPushButton*& add, QPushButton*& remove);
+    // The step row and the part row: move to the prior or next entry, add one, remove this one.
+    struct Navigator {
+        QPushButton *prior, *next, *add, *remove;
+        QLabel* label;
+    };
+    // Shows entry value (held inside the first count of limit entries) on a row; answers it held.
+    int showPosition(const Navigator& row, int value, int count, int limit) const;
     QSpinBox* addSpin(const QString& name, const QString& caption, int minimum, bool seconds);
 
     bool FCanSet = false;
