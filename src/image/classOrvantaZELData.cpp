@@ -126,13 +126,14 @@ bool TOrvantaZELData::LoadFile(const QString& fileName) {
     return true;
 }
 
-void TOrvantaZELData::LoadFileAndIncreaseVersion(const QString& fileName) {
+bool TOrvantaZELData::LoadFileAndIncreaseVersion(const QString& fileName) {
     const Byte version = nextVersion(Data.ZELBegin.BaseVersion, 9);
     if (!LoadFile(fileName))
-        return;
+        return false;
     Data.ZELBegin.BaseVersion = version;
     Data.ZELEnd.BaseVersion = version;
     SaveData();
+    return true;
 }
 
 void TOrvantaZELData::LoadLastData() {
@@ -186,10 +187,10 @@ void TOrvantaZELData::WriteDefaultPasswords() {
     std::memcpy(Data.ZELConfigs.PasswordExec, FExecDigest.constData(), kPasswordDigestWidth);
 }
 
-void TOrvantaZELData::ResetPasswordFile(const QString& existingFile, const QString& newFile) {
+bool TOrvantaZELData::ResetPasswordFile(const QString& existingFile, const QString& newFile) {
     QFile file(existingFile);
     if (!file.exists())
-        return;
+        return false;
     if (!file.open(QIODevice::ReadOnly))
         raise(QStringLiteral("Cannot open"), existingFile, file.errorString());
     if (file.size() == kImageSize) {
@@ -200,4 +201,5 @@ void TOrvantaZELData::ResetPasswordFile(const QString& existingFile, const QStri
     WriteDefaultPasswords();
     copyDataToTemp();
     writeTempTo(newFile);
+    return true;
 }

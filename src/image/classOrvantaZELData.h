@@ -61,12 +61,14 @@ public:
     zel::Byte* Bytes() { return reinterpret_cast<zel::Byte*>(&Data); }
 
     // --- Files (full file names; see LastDataFileName()/BackupFileName()) ---
+    // LoadFile, LoadFileAndIncreaseVersion and ResetPasswordFile answer false, changing nothing, when
+    // the file to read does not exist.
     bool LoadFile(const QString& fileName);
-    void LoadFileAndIncreaseVersion(const QString& fileName);
+    bool LoadFileAndIncreaseVersion(const QString& fileName);
     void LoadLastData();
     void SaveData();
     void SaveTempAndLoad();
-    void ResetPasswordFile(const QString& existingFile, const QString& newFile);
+    bool ResetPasswordFile(const QString& existingFile, const QString& newFile);
     // Writes the image as backup name + ".backup" without entering backup mode.
     void SaveAsBackup(const QString& backupName);
     // Puts the digests of the two default passwords into the image's settings block.

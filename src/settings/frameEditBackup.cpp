@@ -69,8 +69,8 @@ bool TfraEditBackup::writeBackup(const QString& name) const {
             try {
                 // A store of its own: the image on screen stays the unit's, passwords included.
                 TOrvantaZELData copy(data.DataPath(), data.DefaultPasswords());
-                copy.ResetPasswordFile(temp, target); // replaces the target whole or not at all
-                written = true;
+                // Replaces the target whole or not at all; false when the copy has gone meanwhile.
+                written = copy.ResetPasswordFile(temp, target);
             } catch (const TFileError&) {
                 written = false;
             }

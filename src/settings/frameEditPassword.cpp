@@ -3,7 +3,9 @@
 #include "classOrvantaZELData.h"
 #include "frMain.h"
 #include "passwordDigest.h"
+#include "uiIcons.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,12 +14,24 @@
 #include <algorithm>
 
 namespace {
+// Typed as they are (upper case included) and hidden, unless the user asks to see what was typed
+// with the eye at the edit's end: a new password has nothing to be checked against.
 QLineEdit* newPasswordEdit(const QString& name) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
-    // Typed as they are (upper case included), but never shown.
     edit->setEchoMode(QLineEdit::Password);
+    QAction* show = edit->addAction(zel::ui::NamedIcon(QStringLiteral("eye")), QLineEdit::TrailingPosition);
+    show->setObjectName(name + QStringLiteral("Show"));
+    show->setCheckable(true);
+    QObject::connect(show, &QAction::toggled, edit, [edit](bool shown) {
+        edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
     return edit;
+}
+
+void hideText(QLineEdit* edit) {
+    if (auto* show = edit->findChild<QAction*>(edit->objectName() + QStringLiteral("Show")))
+        show->setChecked(false);
 }
 
 void storeDigest(const QByteArray& digest, zel::Byte (&target)[zel::kPasswordDigestWidth]) {
@@ -48,6 +62,8 @@ void TfraEditPassword::Entered() { clearPasswords(); }
 void TfraEditPassword::clearPasswords() {
     edExecPassword->clear();
     edAdminPassword->clear();
+    hideText(edExecPassword);
+    hideText(edAdminPassword);
     edAdminPasswordChangeTracking();
 }
 

@@ -56,10 +56,14 @@ void TfraEditRestore::btRestoreClick() {
     // Loading replaces the image and stores it as the unit's last data. Should either step fail,
     // the store goes back to the unit's own image, so no later edit sends pages of the backup.
     const auto unitImage = std::make_unique<zel::ZELDATA>(data.Data);
-    if (!Main().RunFileAction([&] { data.LoadFileAndIncreaseVersion(file); })) {
+    bool loaded = false;
+    if (!Main().RunFileAction([&] { loaded = data.LoadFileAndIncreaseVersion(file); })) {
         data.Data = *unitImage;
         return;
     }
+    // Gone since it was checked a moment ago: nothing was loaded, so nothing is sent.
+    if (!loaded)
+        return;
     TfrmMain& main = Main();
     // Page 0 goes first with the new change counter; then every other page up to the last.
     main.SendDataStartPage = 1;

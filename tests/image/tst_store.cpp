@@ -250,13 +250,13 @@ void TestStore::loadFileAndIncreaseVersion() {
     auto store = newStore();
     store->SetZelID(kId);
     store->Data.ZELBegin.BaseVersion = static_cast<Byte>(storeVersion);
-    store->LoadFileAndIncreaseVersion(folder->file("Show.backup"));
+    QVERIFY(store->LoadFileAndIncreaseVersion(folder->file("Show.backup")));
     QCOMPARE(int(store->Data.ZELBegin.BaseVersion), result);
     QCOMPARE(int(store->Data.ZELEnd.BaseVersion), result);
     QCOMPARE(store->GetByte(200), Byte(2));
     QCOMPARE(folder->read("zel-" + kId), imageOf(*store)); // saved as the unit's last data
 
-    store->LoadFileAndIncreaseVersion(folder->file("missing.backup")); // nothing happens
+    QVERIFY(!store->LoadFileAndIncreaseVersion(folder->file("missing.backup"))); // nothing happens
     QCOMPARE(int(store->Data.ZELBegin.BaseVersion), result);
 }
 
@@ -272,7 +272,7 @@ void TestStore::resetPasswordFile() {
     QFETCH(int, expectedColorByte);
     folder->write("zel-a1", existing);
     auto store = newStore();
-    store->ResetPasswordFile(folder->file("zel-a1"), folder->file("B.backup"));
+    QVERIFY(store->ResetPasswordFile(folder->file("zel-a1"), folder->file("B.backup")));
     const QByteArray written = folder->read("B.backup");
     QCOMPARE(written.size(), kImageSize);
     QCOMPARE(int(Byte(written.at(600))), expectedColorByte);
@@ -281,7 +281,7 @@ void TestStore::resetPasswordFile() {
     QCOMPARE(written.mid(admin, 32), PasswordDigest("qarbeno507"));
     QCOMPARE(written.mid(exec, 32), PasswordDigest("qarbeno"));
 
-    store->ResetPasswordFile(folder->file("missing"), folder->file("C.backup"));
+    QVERIFY(!store->ResetPasswordFile(folder->file("missing"), folder->file("C.backup")));
     QVERIFY(!folder->exists("C.backup"));
 }
 

@@ -5,6 +5,7 @@
 #include "passwordDigest.h"
 #include "tst_settings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -182,6 +183,26 @@ void TestImageSettings::passwordSaveStoresDigests() {
     QCOMPARE(passwordEdit(w, "edAdminPassword")->text(), QString());
     QCOMPARE(passwordEdit(w, "edExecPassword")->text(), QString());
     QVERIFY(!sendButton(w)->isEnabled());
+}
+
+void TestImageSettings::passwordShownOnlyOnRequest() {
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    s.openBackup();
+    w.SetAppEditState(aesPassword);
+    QLineEdit* admin = passwordEdit(w, "edAdminPassword");
+    auto* show = admin->findChild<QAction*>(QStringLiteral("edAdminPasswordShow"));
+    QVERIFY(show);
+    show->trigger();
+    QCOMPARE(admin->echoMode(), QLineEdit::Normal);
+    QCOMPARE(passwordEdit(w, "edExecPassword")->echoMode(), QLineEdit::Password);
+    show->trigger();
+    QCOMPARE(admin->echoMode(), QLineEdit::Password);
+    // Shown once, hidden again on the next visit.
+    show->trigger();
+    w.SetAppEditState(aesMenu1);
+    w.SetAppEditState(aesPassword);
+    QCOMPARE(admin->echoMode(), QLineEdit::Password);
 }
 
 void TestImageSettings::configPagesGoToUnit_data() {

@@ -35,6 +35,7 @@ private slots:
     void passwordSaveButton();
     void passwordSaveStoresDigests_data();
     void passwordSaveStoresDigests();
+    void passwordShownOnlyOnRequest();
     void configPagesGoToUnit_data();
     void configPagesGoToUnit();
 };

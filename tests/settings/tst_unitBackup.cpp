@@ -272,6 +272,7 @@ void TestUnitBackup::listShowsWholeBackups() {
     writeData(QStringLiteral("long.backup"), QByteArray(zel::kImageSize + 1, 1));
     writeData(QStringLiteral("left.backup.temp"), whole);
     writeData(QStringLiteral("notes.txt"), whole);
+    writeData(QStringLiteral("upper.BACKUP"), whole); // not a backup: its name could not be found again
     blockWithFolder(QStringLiteral("folder.backup"));
 
     openFromMenu(w, "restore", aesRestore);
