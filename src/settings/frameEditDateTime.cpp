@@ -19,11 +19,11 @@ constexpr int kUnitYearBase = 2000;
 
 TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditDateTime"), QStringLiteral("Data e hora")) {
-    lbDate = NewLabel(QStringLiteral("lbDate"), QStringLiteral("Data"));
+    lbDate = NewLabel(QStringLiteral("lbDate"), QStringLiteral("Data"), "caption");
     edDate = new QDateEdit;
     edDate->setObjectName(QStringLiteral("edDate"));
     edDate->setCalendarPopup(true);
-    lbTime = NewLabel(QStringLiteral("lbTime"), QStringLiteral("Hora"));
+    lbTime = NewLabel(QStringLiteral("lbTime"), QStringLiteral("Hora"), "caption");
     edTime = new QTimeEdit;
     edTime->setObjectName(QStringLiteral("edTime"));
     edTime->setDisplayFormat(QStringLiteral("HH:mm"));

@@ -32,7 +32,7 @@ TfraEditNet::TfraEditNet(TfrmMain& main)
 
 TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QString& caption,
                                              const QString& prefix) {
-    Body()->addWidget(NewLabel(labelName, caption));
+    Body()->addWidget(NewLabel(labelName, caption, "caption"));
     auto* row = new QHBoxLayout;
     Octets boxes{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -43,9 +43,9 @@ TfraEditPassword::TfraEditPassword(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditPassword"), QStringLiteral("Senhas")) {
     edExecPassword = newPasswordEdit(QStringLiteral("edExecPassword"));
     edAdminPassword = newPasswordEdit(QStringLiteral("edAdminPassword"));
-    Body()->addWidget(NewLabel(QStringLiteral("lbExecPassword"), QStringLiteral("Senha do usuário apenas execução")));
+    Body()->addWidget(NewLabel(QStringLiteral("lbExecPassword"), QStringLiteral("Senha do usuário apenas execução"), "caption"));
     Body()->addWidget(edExecPassword);
-    Body()->addWidget(NewLabel(QStringLiteral("lbAdminPassword"), QStringLiteral("Senha do administrador")));
+    Body()->addWidget(NewLabel(QStringLiteral("lbAdminPassword"), QStringLiteral("Senha do administrador"), "caption"));
     Body()->addWidget(edAdminPassword);
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
     btSend->setEnabled(false);

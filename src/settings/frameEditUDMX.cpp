@@ -28,7 +28,7 @@ TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditUDMX"), QStringLiteral("Universos DMX")) {
     Body()->addWidget(NewLabel(QStringLiteral("lbDMXOut"), QStringLiteral("Saídas DMX físicas"), "section"));
     auto* physical = new QGridLayout;
-    physical->addWidget(NewLabel(QStringLiteral("Label3"), QStringLiteral("Universo DMX")), 0, 1);
+    physical->addWidget(NewLabel(QStringLiteral("Label3"), QStringLiteral("Universo DMX"), "caption"), 0, 1);
     edPhisycalOut0 = newUniverseBox(QStringLiteral("edPhisycalOut0"), kLastInternalUniverse);
     edPhisycalOut1 = newUniverseBox(QStringLiteral("edPhisycalOut1"), kLastInternalUniverse);
     physical->addWidget(NewLabel(QStringLiteral("Label1"), QStringLiteral("DMX 0")), 1, 0);
@@ -39,7 +39,7 @@ TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
 
     Body()->addWidget(NewLabel(QStringLiteral("lbArtNet"), QStringLiteral("Enviar Art-Net em BROADCAST"), "section"));
     auto* artNet = new QGridLayout;
-    artNet->addWidget(NewLabel(QStringLiteral("Label4"), QStringLiteral("Universo Art-Net")), 0, 1);
+    artNet->addWidget(NewLabel(QStringLiteral("Label4"), QStringLiteral("Universo Art-Net"), "caption"), 0, 1);
     for (int row = 0; row < zel::kUniverseCount; ++row) {
         ckArtNet[row] = new QCheckBox;
         ckArtNet[row]->setObjectName(QStringLiteral("ckArtNet%1").arg(row));

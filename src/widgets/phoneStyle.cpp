@@ -49,7 +49,8 @@ QDateTimeEdit::drop-down { subcontrol-origin: border; subcontrol-position: cente
                            border: none; }
 QDateTimeEdit::down-arrow { image: url(:/icons/ui/spin-down.svg); width: 14px; height: 14px; }
 QLabel[role="caption"] { color: #5b6470; font-size: 13px; font-weight: 600; }
-QLabel[role="hint"] { color: #7a8490; font-size: 12px; }
+QLabel[role="hint"], QLabel[role="note"] { color: #7a8490; font-size: 12px; }
+QLabel[role="section"] { font-size: 15px; font-weight: 600; padding-top: 6px; }
 QLabel[role="version"] { color: #9aa3ae; font-size: 12px; }
 QLabel[role="wait"] { font-size: 16px; }
 
