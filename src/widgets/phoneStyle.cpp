@@ -36,18 +36,18 @@ QPushButton[role="danger"]:disabled { color: #a7b0bc; }
 QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px solid #d5dbe3; border-radius: 8px;
               padding: 9px 10px; font-size: 15px; }
 QLineEdit:focus, QSpinBox:focus, QComboBox:focus { border: 1px solid #1e6ad8; }
-QAbstractSpinBox { padding-right: 30px; }
-QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { subcontrol-origin: border; width: 28px;
+QAbstractSpinBox { padding: 9px 20px 9px 8px; }
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { subcontrol-origin: border; width: 20px;
                                                              border: none; background: transparent; }
 QAbstractSpinBox::up-button { subcontrol-position: top right; }
 QAbstractSpinBox::down-button { subcontrol-position: bottom right; }
-QAbstractSpinBox::up-arrow { image: url(:/icons/ui/spin-up.svg); width: 14px; height: 14px; }
-QAbstractSpinBox::down-arrow { image: url(:/icons/ui/spin-down.svg); width: 14px; height: 14px; }
+QAbstractSpinBox::up-arrow { image: url(:/icons/ui/spin-up.svg); width: 12px; height: 12px; }
+QAbstractSpinBox::down-arrow { image: url(:/icons/ui/spin-down.svg); width: 12px; height: 12px; }
 QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off,
 QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off { image: none; }
-QDateTimeEdit::drop-down { subcontrol-origin: border; subcontrol-position: center right; width: 28px;
+QDateTimeEdit::drop-down { subcontrol-origin: border; subcontrol-position: center right; width: 20px;
                            border: none; }
-QDateTimeEdit::down-arrow { image: url(:/icons/ui/spin-down.svg); width: 14px; height: 14px; }
+QDateTimeEdit::down-arrow { image: url(:/icons/ui/spin-down.svg); width: 12px; height: 12px; }
 QLabel[role="caption"] { color: #5b6470; font-size: 13px; font-weight: 600; }
 QLabel[role="hint"], QLabel[role="note"] { color: #7a8490; font-size: 12px; }
 QLabel[role="section"] { font-size: 15px; font-weight: 600; padding-top: 6px; }
