@@ -15,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
@@ -181,6 +182,10 @@ private:
     QPushButton* newButton(const QString& name, const QString& caption, const char* role = nullptr);
     QLabel* newCaption(const QString& name, const QString& caption);
     QLineEdit* newEdit(const QString& name, bool password);
+    // Lays out a page reached from the start menu: a header whose back button returns there, and
+    // the body below it; answers the body's padded column.
+    QVBoxLayout* newMenuSubPage(QWidget* page, const QString& backName, const QString& titleName,
+                                const QString& title, QWidget* body);
 
     // Connection screens (frMainConnect.cpp)
     void loadCloudConnections();

@@ -5,7 +5,6 @@
 
 #include "backupList.h"
 #include "classOrvantaZELData.h"
-#include "headerBar.h"
 #include "messageService.h"
 
 #include <QBoxLayout>
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 
@@ -34,18 +32,8 @@ QString asciiUpper(const QString& s) {
 
 QWidget* TfrmMain::buildBackupListPage() {
     QWidget* page = newPage(QStringLiteral("tbEditBackup"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* header = new THeaderBar(QStringLiteral("btReturnEditBackup"), QStringLiteral("lbHeader"));
-    header->Title()->setText(GetLang(QStringLiteral("Editar backup")));
-    connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
-    layout->addWidget(header);
-
-    auto* body = new QWidget;
-    auto* form = new QVBoxLayout(body);
-    form->setContentsMargins(18, 18, 18, 18);
-    form->setSpacing(8);
+    QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("btReturnEditBackup"), QStringLiteral("lbHeader"),
+                                       QStringLiteral("Editar backup"), new QWidget);
     form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
     lstBackup = new TBackupList;
     lstBackup->setObjectName(QStringLiteral("lstBackup"));
@@ -54,7 +42,6 @@ QWidget* TfrmMain::buildBackupListPage() {
     btDeleteBackup = newButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"), "danger");
     form->addWidget(btEditBackup);
     form->addWidget(btDeleteBackup);
-    layout->addWidget(body, 1);
 
     connect(lstBackup, &QListWidget::itemClicked, this, &TfrmMain::lstBackupClick);
     connect(lstBackup, &QListWidget::itemDoubleClicked, this, &TfrmMain::btEditBackupClick);
@@ -65,18 +52,8 @@ QWidget* TfrmMain::buildBackupListPage() {
 
 QWidget* TfrmMain::buildBackupCopyPage() {
     QWidget* page = newPage(QStringLiteral("tbEditBackupNewName"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* header = new THeaderBar(QStringLiteral("SpeedButton1"), QStringLiteral("Label1"));
-    header->Title()->setText(GetLang(QStringLiteral("Copiar backup e editar")));
-    connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
-    layout->addWidget(header);
-
-    auto* body = new QWidget;
-    auto* form = new QVBoxLayout(body);
-    form->setContentsMargins(18, 18, 18, 18);
-    form->setSpacing(8);
+    QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("SpeedButton1"), QStringLiteral("Label1"),
+                                       QStringLiteral("Copiar backup e editar"), new QWidget);
     form->addWidget(newCaption(QStringLiteral("lbBackupName"), QStringLiteral("Nome do backup")));
     edBackupName = new QLineEdit;
     edBackupName->setObjectName(QStringLiteral("edBackupName"));
@@ -86,7 +63,6 @@ QWidget* TfrmMain::buildBackupCopyPage() {
                                  "primary");
     form->addWidget(btEditBackupCopy);
     form->addStretch(1);
-    layout->addWidget(body, 1);
 
     connect(edBackupName, &QLineEdit::textChanged, this, [this] {
         btEditBackupCopy->setEnabled(TOrvantaZELData::IsValidFileName(edBackupName->text()));

@@ -144,17 +144,22 @@ struct TfrmMain::LoginForm {
     QListWidget* list;
 };
 
-TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& n) {
+QVBoxLayout* TfrmMain::newMenuSubPage(QWidget* page, const QString& backName, const QString& titleName,
+                                      const QString& title, QWidget* body) {
     QVBoxLayout* layout = pageLayout(page);
-    auto* header = new THeaderBar(n.back, n.titleName);
-    header->Title()->setText(GetLang(n.title));
+    auto* header = new THeaderBar(backName, titleName);
+    header->Title()->setText(GetLang(title));
     connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
     layout->addWidget(header);
+    layout->addWidget(body, 1);
+    return bodyLayout(body);
+}
 
+TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& n) {
     LoginForm f;
     f.body = new QWidget;
     f.body->setObjectName(n.body);
-    f.layout = bodyLayout(f.body);
+    f.layout = newMenuSubPage(page, n.back, n.titleName, n.title, f.body);
     f.address = newEdit(n.addressEdit, false);
     f.address->setPlaceholderText(n.placeholder);
     f.password = newEdit(n.passwordEdit, true);
@@ -170,7 +175,6 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.list = new QListWidget;
     f.list->setObjectName(n.list);
     f.layout->addWidget(f.list, 1);
-    layout->addWidget(f.body, 1);
     return f;
 }
 
