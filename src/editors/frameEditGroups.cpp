@@ -5,6 +5,7 @@
 #include "frMain.h"
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
+#include "verticalScrollArea.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,12 +40,7 @@ TfraEditGroups::TfraEditGroups(TfrmMain& main) : TfraEdit(main) {
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
     auto* body = NewPageColumn(HeaderList);
 
-    sb = new QScrollArea;
-    sb->setObjectName(QStringLiteral("sb"));
-    sb->setWidgetResizable(true);
-    sb->setFrameShape(QFrame::NoFrame);
-    sb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sb->setWidget(new QWidget);
+    sb = zel::ui::NewVerticalScrollArea(QStringLiteral("sb"), new QWidget);
     body->addWidget(sb, 1);
 
     connect(btReturn, &QToolButton::clicked, this, &TfraEditGroups::btReturnClick);

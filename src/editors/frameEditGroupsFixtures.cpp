@@ -5,6 +5,7 @@
 #include "footerBar.h"
 #include "frMain.h"
 #include "headerBar.h"
+#include "verticalScrollArea.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,17 +31,12 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
     auto* body = NewPageColumn(HeaderList);
 
-    sb = new QScrollArea;
-    sb->setObjectName(QStringLiteral("sb"));
-    sb->setWidgetResizable(true);
-    sb->setFrameShape(QFrame::NoFrame);
-    sb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* boxes = new QWidget;
     FBoxes = new QVBoxLayout(boxes);
     FBoxes->setContentsMargins(16, kBoxesTop, 16, kBoxesTop);
     FBoxes->setSpacing(0);
     FBoxes->addStretch(1);
-    sb->setWidget(boxes);
+    sb = zel::ui::NewVerticalScrollArea(QStringLiteral("sb"), boxes);
     body->addWidget(sb, 1);
 
     auto* footer = new TFooterBar;

@@ -5,6 +5,7 @@
 #include "headerBar.h"
 #include "messageService.h"
 #include "uiIcons.h"
+#include "verticalScrollArea.h"
 
 #include <QAbstractSpinBox>
 #include <QLabel>
@@ -23,17 +24,12 @@ TfraEditItem::TfraEditItem(TfrmMain& main) : TfraEdit(main) {
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
     auto* layout = NewPageColumn(HeaderList);
 
-    sbEdit = new QScrollArea;
-    sbEdit->setObjectName(QStringLiteral("sbEdit"));
-    sbEdit->setWidgetResizable(true);
-    sbEdit->setFrameShape(QFrame::NoFrame);
-    sbEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* fields = new QWidget;
     FFields = new QVBoxLayout(fields);
     FFields->setContentsMargins(kFieldsMargin, kFieldsMargin, kFieldsMargin, kFieldsMargin);
     FFields->setSpacing(8);
     FFields->addStretch(1);
-    sbEdit->setWidget(fields);
+    sbEdit = zel::ui::NewVerticalScrollArea(QStringLiteral("sbEdit"), fields);
     layout->addWidget(sbEdit, 1);
 
     connect(btCancel, &QToolButton::clicked, this, [this] { btCancelClick(); });

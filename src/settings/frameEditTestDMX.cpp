@@ -2,6 +2,7 @@
 
 #include "classRC.h"
 #include "frMain.h"
+#include "verticalScrollArea.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,13 +74,7 @@ TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
         grid->addWidget(lv[row], row, 2);
         connect(f[row], &QSlider::valueChanged, this, [this, row] { F16Change(row); });
     }
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("sbChannels"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(rows);
-    Body()->addWidget(scroll, 1);
+    Body()->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbChannels"), rows), 1);
 
     connect(edUniverse, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);
     connect(edPage, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);

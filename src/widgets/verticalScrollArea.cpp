@@ -1,0 +1,17 @@
+#include "verticalScrollArea.h"
+
+#include <QScrollArea>
+
+namespace zel::ui {
+
+QScrollArea* NewVerticalScrollArea(const QString& objectName, QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setObjectName(objectName);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(content);
+    return area;
+}
+
+} // namespace zel::ui

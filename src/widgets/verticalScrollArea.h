@@ -1,0 +1,13 @@
+#pragma once
+// A frameless scroll area that fits its content to the window's width and scrolls it up and down
+// only: the phone-sized window never scrolls sideways.
+
+class QScrollArea;
+class QString;
+class QWidget;
+
+namespace zel::ui {
+
+QScrollArea* NewVerticalScrollArea(const QString& objectName, QWidget* content);
+
+} // namespace zel::ui
