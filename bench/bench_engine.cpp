@@ -24,50 +24,38 @@ struct Rig {
     TOrvantaZELProcessScene processor{*store};
 };
 
-void reportAllocations(benchmark::State& state, std::size_t before) {
+// Plays one tick per iteration on a fresh rig; any allocation during the ticks fails the run.
+template <typename Tick>
+void playTicks(benchmark::State& state, int sameEffect, Tick tick) {
+    Rig rig(sameEffect);
+    const std::size_t before = zelrtest::allocationCount();
+    for (auto _ : state) {
+        tick(rig.processor);
+        benchmark::DoNotOptimize(rig.processor.Fixtures.data());
+        benchmark::ClobberMemory();
+    }
     const std::size_t allocations = zelrtest::allocationCount() - before;
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0)
         state.SkipWithError("operator new was called during ProcessScene");
 }
 
+void playScene(TOrvantaZELProcessScene& processor) { processor.ProcessScene(); }
+
 // The mixed scene: each step orders the six effects differently. Consecutive iterations are
 // consecutive ticks, so the run plays through every step, its fades and its colour changes.
-void BM_ProcessSceneWorstCase(benchmark::State& state) {
-    Rig rig(-1);
-    const std::size_t before = zelrtest::allocationCount();
-    for (auto _ : state) {
-        rig.processor.ProcessScene();
-        benchmark::DoNotOptimize(rig.processor.Fixtures.data());
-        benchmark::ClobberMemory();
-    }
-    reportAllocations(state, before);
-}
+void BM_ProcessSceneWorstCase(benchmark::State& state) { playTicks(state, -1, playScene); }
 BENCHMARK(BM_ProcessSceneWorstCase);
 
 // The same scene with all six parts playing one effect (argument: the effect number).
 void BM_ProcessSceneOneEffect(benchmark::State& state) {
-    Rig rig(static_cast<int>(state.range(0)));
-    const std::size_t before = zelrtest::allocationCount();
-    for (auto _ : state) {
-        rig.processor.ProcessScene();
-        benchmark::DoNotOptimize(rig.processor.Fixtures.data());
-        benchmark::ClobberMemory();
-    }
-    reportAllocations(state, before);
+    playTicks(state, static_cast<int>(state.range(0)), playScene);
 }
 BENCHMARK(BM_ProcessSceneOneEffect)->DenseRange(0, 5);
 
 // The simulator's step preview: one step repeated.
 void BM_ProcessSceneStepWorstCase(benchmark::State& state) {
-    Rig rig(-1);
-    const std::size_t before = zelrtest::allocationCount();
-    for (auto _ : state) {
-        rig.processor.ProcessSceneStep(0);
-        benchmark::DoNotOptimize(rig.processor.Fixtures.data());
-        benchmark::ClobberMemory();
-    }
-    reportAllocations(state, before);
+    playTicks(state, -1, [](TOrvantaZELProcessScene& processor) { processor.ProcessSceneStep(0); });
 }
 BENCHMARK(BM_ProcessSceneStepWorstCase);
 
