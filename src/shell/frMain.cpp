@@ -10,6 +10,7 @@
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "colorFolding.h"
+#include "dataFolder.h"
 #include "defaultData.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
@@ -19,7 +20,6 @@
 #include "zelClock.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -72,7 +72,8 @@ TfrmMain::TfrmMain(const Options& options)
     buildPages();
     lbVersion->setText(GetAppVersion());
 
-    createDataFolder();
+    FDataPath = PrepareDataFolder();
+    showDataFolder();
     // The settings come first: the default image takes its passwords from them.
     FIniFile = std::make_unique<QSettings>(FDataPath + kSettingsFile, QSettings::IniFormat);
     const TDefaultPasswords passwords = TDefaultPasswords::fromSettings(*FIniFile);
@@ -124,11 +125,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     if (FRC->RCProxyClientRemote().Online())
         FRC->RCProxyClientRemote().Close();
     event->accept();
-}
-
-void TfrmMain::createDataFolder() {
-    const QString path = QDir::currentPath() + QStringLiteral("/data/");
-    FDataPath = QDir().mkpath(path) ? path : QString();
 }
 
 QString TfrmMain::GetAppVersion() {

@@ -58,6 +58,7 @@ class TfraEditTestDMX;
 class TfraEditGroups;
 class TfraEditGroupsFixtures;
 class TfraSimulator;
+class TElidedLabel;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -147,7 +148,6 @@ protected:
 
 private:
     // Start-up pieces (frMain.cpp)
-    void createDataFolder();
     void enterState(TAppState value);
     void setUnitId(const QString& zelId);
     void forgetUnreadAnswers();
@@ -173,6 +173,7 @@ private:
     };
     LoginForm newLoginForm(QWidget* page, const LoginFormNames& names);
     QWidget* buildMenuPage();
+    void showDataFolder();
     QWidget* buildCloudPage();
     QWidget* buildLocalPage();
     QWidget* buildSceneListPage();
@@ -261,6 +262,7 @@ private:
     QWidget *tbMenu = nullptr, *tbCloudID = nullptr, *tbLocal = nullptr, *tbSceneList = nullptr,
             *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr;
     QLabel* lbVersion = nullptr;
+    TElidedLabel* lbDataFolder = nullptr;
     QWidget *layoutCloud = nullptr, *layoutNimboraConnecting = nullptr, *layoutLocal = nullptr;
     QLabel* lbWaitNimbora = nullptr;
     QLineEdit *edCloudID = nullptr, *edCloudPassword = nullptr, *edLocalIP = nullptr, *edLocalPassword = nullptr;

@@ -4,6 +4,7 @@
 #include "frMain.h"
 
 #include "busyIndicator.h"
+#include "elidedLabel.h"
 #include "headerBar.h"
 #include "itemList.h"
 #include "lineEditCase.h"
@@ -11,6 +12,7 @@
 #include "uiIcons.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,7 +132,19 @@ QWidget* TfrmMain::buildMenuPage() {
     lbVersion->setProperty("role", "version");
     lbVersion->setAlignment(Qt::AlignCenter);
     layout->addWidget(lbVersion);
+    lbDataFolder = new TElidedLabel;
+    lbDataFolder->setObjectName(QStringLiteral("lbDataFolder"));
+    lbDataFolder->setProperty("role", "version");
+    lbDataFolder->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lbDataFolder);
     return page;
+}
+
+// Where this run keeps its files, so a user can find the backups (or learn that a "data" folder
+// beside the program took over). Without a data folder the files land in the working folder.
+void TfrmMain::showDataFolder() {
+    const QString folder = FDataPath.isEmpty() ? QDir::currentPath() : FDataPath;
+    lbDataFolder->SetFullText(GetLang(QStringLiteral("Pasta de dados: %1")).arg(QDir::toNativeSeparators(folder)));
 }
 
 // The two connection pages share their build: a header with a back button, then a body with the

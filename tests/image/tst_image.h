@@ -68,3 +68,11 @@ private slots:
     void contents();
     void passwordsFromSettings();
 };
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void rule_data();
+    void rule();
+    void userFolderIsSharedByEveryProgram();
+};

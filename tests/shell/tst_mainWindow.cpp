@@ -1,17 +1,21 @@
 // The main window on its own: start-up, the checks of the connection pages, the saved cloud
 // connections on screen, the language of the captions and the state machine's bookkeeping.
 
+#include "elidedLabel.h"
 #include "frMain.h"
 #include "memoryVault.h"
+#include "scopedEnvironment.h"
 #include "tst_shellWidgets.h"
 #include "workingFolder.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +55,26 @@ private slots:
         QCOMPARE(child<QLabel>(*window, "lbVersion")->text(), TfrmMain::GetAppVersion());
         QVERIFY(TfrmMain::GetAppVersion().count('.') == 3);
         QCOMPARE(child<QStackedWidget>(*window, "tbMain")->currentWidget()->objectName(), QString("tbMenu"));
+        QCOMPARE(child<TElidedLabel>(*window, "lbDataFolder")->toolTip(),
+                 "Pasta de dados: " + QDir::toNativeSeparators(window->DataPath()));
+    }
+
+    // Started from a folder without "data" (a desktop menu starts it in the home folder), the
+    // program keeps its files in the user's data folder and adds nothing where it was started.
+    void startUpWithoutDataFolder() {
+        QTemporaryDir userData;
+        const zelrtest::ScopedEnvironment dataHome("XDG_DATA_HOME", userData.path().toUtf8());
+        const QString userFolder = userData.path() + "/zelr/";
+        QVERIFY(QDir().mkpath(userFolder));
+        QVERIFY(QFile::rename("data/zelr.ini", userFolder + "zelr.ini")); // keeps the relay on loopback
+        QVERIFY(QDir("data").removeRecursively());
+        MemoryVault vault;
+        auto window = newWindow(vault);
+        QCOMPARE(window->DataPath(), userFolder);
+        QCOMPARE(QFileInfo(userFolder + "Default.backup").size(), 131072);
+        QCOMPARE(child<TElidedLabel>(*window, "lbDataFolder")->toolTip(),
+                 "Pasta de dados: " + QDir::toNativeSeparators(userFolder));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     void cloudIdCheck_data() {

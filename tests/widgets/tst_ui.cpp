@@ -1,11 +1,13 @@
 #include "cellGrid.h"
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
+#include "elidedLabel.h"
 #include "fixedText.h"
 #include "messageService.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <algorithm>
@@ -122,6 +124,36 @@ private slots:
         if (!whole)
             QVERIFY(lines.last().endsWith(QChar(0x2026)));
         QCOMPARE(grid.Text(9), text);
+    }
+
+    // A long folder path keeps its start and its end, fits the label, and never widens the page.
+    void elidedLabelKeepsBothEnds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << "Pasta de dados: /srv/zel/data/" << true;
+        QTest::newRow("long") << "Pasta de dados: /home/" + QString(80, QLatin1Char('x')) + "/.local/share/zelr/"
+                              << false;
+    }
+    void elidedLabelKeepsBothEnds() {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QWidget page;
+        auto* layout = new QVBoxLayout(&page);
+        auto* label = new TElidedLabel;
+        layout->addWidget(label);
+        label->SetFullText(text);
+        page.setFixedWidth(300);
+        page.show();
+        QCOMPARE(page.width(), 300);
+        const QString shown = label->ShownText();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        QCOMPARE(shown == text, whole);
+        if (!whole) {
+            QVERIFY(shown.startsWith("Pasta de dados: /home/"));
+            QVERIFY(shown.endsWith("share/zelr/"));
+            QVERIFY(shown.contains(QChar(0x2026)));
+        }
+        QCOMPARE(label->toolTip(), text);
     }
 };
 

@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zel-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELR_VERSION));
 
     QCommandLineParser parser;
     AddZelSimOptions(parser);

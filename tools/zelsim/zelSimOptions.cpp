@@ -91,6 +91,7 @@ void AddZelSimOptions(QCommandLineParser& parser) {
         QStringLiteral("Stand-in Orvanta ZEL unit and Nimbora cloud relay, for trying and testing zelr without "
                        "hardware. Faults make the stand-ins misbehave on demand."));
     parser.addHelpOption();
+    parser.addVersionOption();
     for (const Opt& o : kOptions) {
         if (o.valueName)
             parser.addOption({QLatin1String(o.name), QLatin1String(o.help), QLatin1String(o.valueName)});
