@@ -60,7 +60,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELR_WEB_URL}")
-# The libraries come from dpkg-shlibdeps; Qt's platform plugins are loaded at run time, so no link names them.
+# The libraries come from dpkg-shlibdeps. Plugins are loaded at run time, so no link names them: the
+# platform plugins, and the SVG icon engine and image format (Debian ships them in libqt6svg6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 include(CPack)

@@ -142,7 +142,7 @@ private slots:
         auto* label = new TElidedLabel;
         layout->addWidget(label);
         label->SetFullText(text);
-        page.setFixedWidth(300);
+        page.resize(300, 40);
         page.show();
         QCOMPARE(page.width(), 300);
         const QString shown = label->ShownText();
