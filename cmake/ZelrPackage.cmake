@@ -4,7 +4,7 @@
 include(GNUInstallDirs)
 
 set(ZELR_APP_ID com.orvanta.zelr)
-set(ZELR_RELEASE_DATE 2026-12-13) # of PROJECT_VERSION, for the metainfo
+set(ZELR_RELEASE_DATE 2026-12-13) # of PROJECT_VERSION (set it with the version): metainfo, manual pages
 set(ZELR_WEB_URL "https://www.orvanta.com/zelr" CACHE STRING
     "zelr's home page; the metainfo's screenshots are docs/screenshots published under it")
 set(ZELR_MAINTAINER "zelr maintainers <zelr@orvanta.com>" CACHE STRING "Maintainer field of the Debian package")
@@ -26,11 +26,13 @@ foreach(program IN LISTS zelr_programs)
   string(APPEND ZELR_PROVIDED_BINARIES "    <binary>${program}</binary>\n")
   set(page ${CMAKE_SOURCE_DIR}/docs/man/${program}.1)
   if(EXISTS ${page})
-    set(packed ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1.gz)
+    # The page's header names the version and date of this release.
+    set(configured ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1)
+    configure_file(${page} ${configured} @ONLY)
+    set(packed ${configured}.gz)
     add_custom_command(OUTPUT ${packed}
-      COMMAND ${CMAKE_COMMAND} -E copy ${page} ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1
-      COMMAND gzip -9nf ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1
-      DEPENDS ${page} VERBATIM)
+      COMMAND gzip -9nkf ${configured}
+      DEPENDS ${configured} VERBATIM)
     add_custom_target(${program}_manual DEPENDS ${packed})
     add_dependencies(zelr_programs ${program}_manual)
     install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
