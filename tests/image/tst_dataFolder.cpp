@@ -18,9 +18,8 @@ const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFi
 
 QFile::Permissions folderRights(const QString& path) {
     // The "user" bits repeat the owner's for the running user; only the real ones count here.
-    return QFileInfo(path).permissions() &
-           (kOwnerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-            QFile::WriteOther | QFile::ExeOther);
+    return QFileInfo(path).permissions() & (kOwnerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
 }
 
 void touch(const QString& path) {
