@@ -47,8 +47,9 @@ QString TBackupList::ChosenName() const {
 QString TBackupList::fileOf(const QString& name) const { return FDataPath + name + zel::kBackupSuffix; }
 
 bool TBackupList::existsAsBackup(const QString& name) const {
+    // Whatever stands there now (a folder too) is tried and may fail; only nothing, or a link, is gone.
     const QFileInfo file(fileOf(name));
-    return file.exists() && file.isFile() && !file.isSymLink();
+    return file.exists() && !file.isSymLink();
 }
 
 void TBackupList::TellGone(const QString& name) {

@@ -21,8 +21,8 @@ public:
     // The backup name of the chosen row, or empty when none is chosen.
     QString ChosenName() const;
 
-    // False, after saying so and listing again, when the chosen backup's file has gone (or is
-    // no plain file any more) since the list was made.
+    // False, after saying so and listing again, when the chosen backup's file has gone (or is a
+    // link now) since the list was made.
     bool ChosenStillThere();
     // Asks, naming the chosen backup, then deletes its file and lists again; a failure or a file
     // already gone is told.

@@ -40,7 +40,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Polish) {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
             // A field that the wheel may focus would take the focus first and then the value.
             if (auto* field = qobject_cast<QWidget*>(watched); field && field == valueField(watched) &&
                                                                  (field->focusPolicy() & Qt::WheelFocus) ==

@@ -6,6 +6,7 @@
 #include "editSession.h"
 #include "fixedText.h"
 #include "frameEditItem.h"
+#include "typeText.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -177,7 +178,7 @@ void TestEditorSafety::nameFieldsHoldWhatTheImageCan() {
         name = childOf<QLineEdit>(w.FrameEdit(), "edName");
     }
     QVERIFY(name);
-    QTest::keyClicks(name, typed);
+    typeText(name, typed);
     QCOMPARE(name->text(), stored);
 
     auto* save = childOf<QToolButton>(w.FrameEdit(), "btSave");

@@ -5,6 +5,7 @@
 #include "lineEditCase.h"
 #include "messageService.h"
 #include "nameField.h"
+#include "typeText.h"
 #include "verticalScrollArea.h"
 
 #include <QApplication>
@@ -180,7 +181,7 @@ private slots:
             if (upper)
                 ui::ForceCase(edit, ui::LetterCase::Upper);
         }
-        QTest::keyClicks(&keys, typed);
+        zelrtest::typeText(&keys, typed);
         paste.insert(typed);
         if (upper) // a paste is no edit by key; only typing is cased
             paste.setText(paste.text().toUpper());
@@ -216,6 +217,8 @@ private slots:
         area->show();
         area->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(area));
+        area->setFocus(); // not the first field, which an activated window focuses by itself
+        QTRY_VERIFY(area->hasFocus());
 
         const auto wheel = [](QWidget* target) {
             const QPointF at(target->width() / 2.0, target->height() / 2.0);
