@@ -68,7 +68,10 @@ void TfraEdit::MarkUnchanged() {
     ++FEditSerial;
 }
 
-bool TfraEdit::HasUnsavedChanges() const { return FieldsState() != FUnchangedFields; }
+bool TfraEdit::HasUnsavedChanges() const {
+    // A screen that never took its unchanged state (a menu, a list) edits nothing.
+    return !FUnchangedFields.isEmpty() && FieldsState() != FUnchangedFields;
+}
 
 void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<void()> afterSave) {
     if (!HasUnsavedChanges()) {

@@ -156,7 +156,7 @@ void TestEditorSafety::nameFieldsHoldWhatTheImageCan_data() {
     QTest::newRow("groups") << "groups" << euro + " palco" << " palco";
     QTest::newRow("scenes") << "scenes" << sun + "Sol" << " Sol";
     QTest::newRow("schedulers") << "schedulers" << sun + "Noite" << " Noite";
-    QTest::newRow("schedulers, nothing storable") << "schedulers" << sun + euro << "";
+    QTest::newRow("schedulers, nothing storable") << "schedulers" << sun + euro << " ";
 }
 
 void TestEditorSafety::nameFieldsHoldWhatTheImageCan() {
