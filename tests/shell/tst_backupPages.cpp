@@ -216,6 +216,15 @@ private slots:
         QVERIFY(window->Messages().LastMessage().contains("x.backup"));
     }
 
+    // A full disk is said so, in the program's language, naming the file.
+    void fullDiskIsToldInPortuguese() {
+        QVERIFY(!window->RunFileAction([] {
+            throw TFileError(TFileError::Kind::DiskFull, "data/x.backup", "Unknown error");
+        }));
+        QCOMPARE(window->Messages().LastMessage(),
+                 QString::fromUtf8("Não foi possível gravar o arquivo \"data/x.backup\": o disco está cheio."));
+    }
+
     void linksAreNotListed() {
         QVERIFY(QFile::link(QDir::current().absoluteFilePath("data/x.backup"), "data/link.backup"));
         window->SetAppState(asShowBackupList);
