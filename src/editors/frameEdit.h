@@ -4,7 +4,9 @@
 //
 // A new screen derives from this (an entry editor from TfraEditItem), puts what it must do on
 // every showing into Entered(), gets its pointer beside the others in frMain.h and one `case` in
-// TfrmMain::editFrameFor; edit navigation makes it on first use and keeps it.
+// TfrmMain::editFrameFor; edit navigation makes it on first use and keeps it. A screen that holds
+// edits names its save button (SaveButton), takes its unchanged state once filled, says where its
+// changes live when not only in its fields (HasUnsavedChanges), and leaves through LeaveAsking.
 
 #include <QByteArray>
 #include <QWidget>
