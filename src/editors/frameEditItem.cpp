@@ -53,6 +53,7 @@ void TfraEditItem::PrepareForEdit(int id) {
     FCurrentId = id;
     ClearFields();
     FillFields();
+    MarkUnchanged();
 }
 
 void TfraEditItem::PrepareForInsert(int id) {
@@ -60,6 +61,7 @@ void TfraEditItem::PrepareForInsert(int id) {
     FCurrentId = id;
     BeforeInsert();
     ClearFields();
+    MarkUnchanged();
 }
 
 void TfraEditItem::finishInputInProgress() {
@@ -100,4 +102,8 @@ void TfraEditItem::btDeleteClick() {
     });
 }
 
-void TfraEditItem::btCancelClick() { Main().SetAppEditState(FListState); }
+QAbstractButton* TfraEditItem::SaveButton() const { return btSave; }
+
+void TfraEditItem::Discard() { Main().SetAppEditState(FListState); }
+
+void TfraEditItem::btCancelClick() { LeaveAsking([this] { Discard(); }); }

@@ -10,6 +10,7 @@
 #include "appStates.h"
 #include "frameEdit.h"
 
+class QAbstractButton;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
@@ -26,7 +27,8 @@ public:
 
     void btSaveClick();
     void btDeleteClick();
-    virtual void btCancelClick();
+    // Back to the list; asks first when the entry has unsaved changes.
+    void btCancelClick();
 
 protected:
     // Reset every field, disable btSave and set the send range.
@@ -41,6 +43,10 @@ protected:
     virtual QString DeleteAsk() { return {}; }
     // Clear entry FCurrentId.
     virtual void Delete() {}
+    // Leave without saving: back to the list, nothing written.
+    virtual void Discard();
+
+    QAbstractButton* SaveButton() const override;
 
     // The send-back after this edit: pages startPage to startPage + pageCount (besides the marker
     // pages 0 and 1023), then the list state, which is also where cancel goes.

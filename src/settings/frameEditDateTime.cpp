@@ -28,6 +28,7 @@ TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
     edTime->setObjectName(QStringLiteral("edTime"));
     edTime->setDisplayFormat(QStringLiteral("HH:mm"));
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    SetSaveButton(btSend);
     btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), QStringLiteral("Usar a data do dispositivo"));
     for (QWidget* w : std::initializer_list<QWidget*>{lbDate, edDate, lbTime, edTime, btSend, btSendThisDevice})
         Body()->addWidget(w);

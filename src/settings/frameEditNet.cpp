@@ -23,6 +23,7 @@ TfraEditNet::TfraEditNet(TfrmMain& main)
                                QStringLiteral("As alterações serão aplicadas imediatamente. O ZEL será reiniciado."),
                                "note"));
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    SetSaveButton(btSend);
     Body()->addWidget(btSend);
     Body()->addStretch(1);
 

@@ -48,6 +48,7 @@ TfraEditPassword::TfraEditPassword(TfrmMain& main)
     Body()->addWidget(NewLabel(QStringLiteral("lbAdminPassword"), QStringLiteral("Senha do administrador"), "caption"));
     Body()->addWidget(edAdminPassword);
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    SetSaveButton(btSend);
     btSend->setEnabled(false);
     Body()->addWidget(btSend);
     Body()->addStretch(1);

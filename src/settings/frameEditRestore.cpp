@@ -12,15 +12,12 @@
 
 #include <memory>
 
-namespace {
-const QString kMsgDeleteFailed = QStringLiteral("Não foi possível excluir o backup.");
-} // namespace
 
 TfraEditRestore::TfraEditRestore(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditRestore"), QStringLiteral("Restaurar backup")) {
     Body()->addWidget(
         NewLabel(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados"), "caption"));
-    lst = new TBackupList;
+    lst = new TBackupList(main.Messages(), [this](const QString& text) { return Lang(text); });
     lst->setObjectName(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
     btRestore = NewButton(QStringLiteral("btRestore"), QStringLiteral("Restaurar"));
@@ -34,6 +31,7 @@ TfraEditRestore::TfraEditRestore(TfrmMain& main)
     connect(lst, &QListWidget::itemSelectionChanged, this, &TfraEditRestore::lstClick);
     connect(btRestore, &QPushButton::clicked, this, &TfraEditRestore::btRestoreClick);
     connect(btDelete, &QPushButton::clicked, this, &TfraEditRestore::btDeleteClick);
+    connect(lst, &TBackupList::relisted, this, &TfraEditRestore::lstClick);
 }
 
 void TfraEditRestore::RefreshFileList() {
@@ -48,11 +46,11 @@ void TfraEditRestore::lstClick() {
 }
 
 void TfraEditRestore::btRestoreClick() {
-    const QString chosen = lst->ChosenName();
-    TOrvantaZELData& data = Main().Data();
-    const QString file = data.BackupFileName(chosen);
-    if (chosen.isEmpty() || !QFile::exists(file))
+    // A file gone since the list was made is told, and the list made again.
+    if (!lst->ChosenStillThere())
         return;
+    TOrvantaZELData& data = Main().Data();
+    const QString file = data.BackupFileName(lst->ChosenName());
     // Loading replaces the image and stores it as the unit's last data. Should either step fail,
     // the store goes back to the unit's own image, so no later edit sends pages of the backup.
     const auto unitImage = std::make_unique<zel::ZELDATA>(data.Data);
@@ -73,10 +71,5 @@ void TfraEditRestore::btRestoreClick() {
 }
 
 void TfraEditRestore::btDeleteClick() {
-    const QString chosen = lst->ChosenName();
-    if (chosen.isEmpty())
-        return;
-    if (!QFile::remove(Main().Data().BackupFileName(chosen)))
-        Main().Messages().ShowMessage(Lang(kMsgDeleteFailed));
-    RefreshFileList();
+    lst->RemoveChosen();
 }

@@ -25,7 +25,9 @@ TfraEditSettings::TfraEditSettings(TfrmMain& main, const QString& name, const QS
     connect(bar->LeftButton(), &QToolButton::clicked, this, &TfraEditSettings::btReturnClick);
 }
 
-void TfraEditSettings::btReturnClick() { Main().SetAppEditState(aesMenu1); }
+void TfraEditSettings::btReturnClick() {
+    LeaveAsking([this] { Main().SetAppEditState(aesMenu1); });
+}
 
 QPushButton* TfraEditSettings::NewButton(const QString& name, const QString& caption) {
     auto* button = new QPushButton(Lang(caption));

@@ -23,7 +23,11 @@ public:
     // name: the frame's object name; header: the (untranslated) title of the header bar.
     TfraEditSettings(TfrmMain& main, const QString& name, const QString& header);
 
+    // Back to the settings menu; asks first when a field was changed and not sent.
     void btReturnClick();
+    void TakeUnchangedState() override { MarkUnchanged(); }
+    // Only a screen with something to send holds changes that leaving would lose.
+    bool HasUnsavedChanges() const override { return FSaveButton && TfraEdit::HasUnsavedChanges(); }
 
 protected:
     QVBoxLayout* Body() const { return FBody; }
@@ -31,8 +35,12 @@ protected:
     QPushButton* NewButton(const QString& name, const QString& caption);
     // Hands the device settings pages to the send-back, which returns to the settings menu.
     void SendConfigPages();
+    // The button that sends the screen's changes: "Salvar" of the unsaved-changes question.
+    void SetSaveButton(QAbstractButton* button) { FSaveButton = button; }
+    QAbstractButton* SaveButton() const override { return FSaveButton; }
 
 private:
+    QAbstractButton* FSaveButton = nullptr;
     QLabel* lbHeader;
     QVBoxLayout* FBody;
 };

@@ -51,6 +51,7 @@ TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
     Body()->addLayout(artNet);
 
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    SetSaveButton(btSend);
     Body()->addWidget(btSend);
     Body()->addStretch(1);
     connect(btSend, &QPushButton::clicked, this, &TfraEditUDMX::btSendClick);

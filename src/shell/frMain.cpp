@@ -81,7 +81,7 @@ TfrmMain::TfrmMain(const Options& options)
         BuildDefaultData(FDataPath, passwords);
     } catch (const TFileError& e) {
         // Not fatal: the unit can still be reached; the user learns why the backup is missing.
-        QTimer::singleShot(0, this, [this, text = QString::fromStdString(e.what())] { Messages().ShowMessage(text); });
+        QTimer::singleShot(0, this, [this, text = FileErrorText(e)] { Messages().ShowMessage(text); });
     }
 
     TPasswordVault* vault = options.vault;
@@ -121,6 +121,10 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (!mayCloseEditPage()) {
+        event->ignore();
+        return;
+    }
     tmrTick->stop();
     if (FRC->RCProxyClientRemote().Online())
         FRC->RCProxyClientRemote().Close();
@@ -259,7 +263,11 @@ void TfrmMain::forgetUnreadAnswers() {
     router.GetReceivedSendStatus();
 }
 
-void TfrmMain::StartAgain() { SetAppState(FLastLoginWasLocal ? asWaitLocalLogin : asWaitCloudLoginSearchOrvantaServer); }
+void TfrmMain::StartAgain() {
+    // The edit page is left: the next login (perhaps to another unit) enters its menu afresh.
+    SetAppEditState(aesNone);
+    SetAppState(FLastLoginWasLocal ? asWaitLocalLogin : asWaitCloudLoginSearchOrvantaServer);
+}
 
 void TfrmMain::failWith(TAppState next, const QString& message) {
     SetAppState(next);
@@ -276,9 +284,13 @@ bool TfrmMain::RunFileAction(const std::function<void()>& action) {
         action();
         return true;
     } catch (const TFileError& e) {
-        Messages().ShowMessage(QString::fromStdString(e.what()));
+        Messages().ShowMessage(FileErrorText(e));
         return false;
     }
+}
+
+QString TfrmMain::FileErrorText(const TFileError& error) const {
+    return GetLang(error.MessageTemplate()).arg(error.FileName(), error.Reason());
 }
 
 // Taking a unit's ID loads its last data, which may meet an unreadable file.

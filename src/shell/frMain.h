@@ -33,6 +33,7 @@ class TOrvantaZELProcessScene;
 class TPasswordVault;
 class TRC;
 class TSavedCloudConnections;
+class TFileError;
 class TfraEdit;
 class TfraEditMenu1;
 class TfraEditMenu2;
@@ -132,6 +133,8 @@ public:
     // Runs a file operation of the store; a failure is shown to the user (naming the file) and
     // answered with false, so no error escapes into the event loop.
     bool RunFileAction(const std::function<void()>& action);
+    // What a file failure says to the user, in the program's language, naming the file.
+    QString FileErrorText(const TFileError& error) const;
 
     QImage CreateColorBitmapForScene(int sceneId) const;
     QColor GetRGBColor(int colorId) const;
@@ -216,7 +219,12 @@ private:
     void sendBack();
     template <class TFrame>
     TFrame* onFirstUse(TFrame*& frame);
+    // Closing the window is a way out of the edit page too: true when nothing would be lost;
+    // otherwise the editor asks, and the window closes after the answer (once saved, or at once).
+    bool mayCloseEditPage();
+    void closeOnceSaved();
     TfraEdit* FFrameEdit = nullptr;
+    bool FCloseDecided = false;
 
     // Offline backups (frMainBackup.cpp)
     QWidget* buildBackupListPage();
@@ -225,7 +233,11 @@ private:
     void lstBackupClick();
     void btEditBackupClick();
     void btDeleteBackupClick();
+    void edBackupNameChangeTracking();
     void btEditBackupCopyClick();
+    // The typed name keeps the chosen backup: the copy page then edits that file itself.
+    bool keepsChosenBackup(const QString& typed) const;
+    void backToListWithGone(const QString& name);
 
     // Scene list (frMainSceneList.cpp)
     void FillSceneList();
@@ -278,4 +290,5 @@ private:
     TBackupList* lstBackup = nullptr;
     QPushButton *btEditBackup = nullptr, *btDeleteBackup = nullptr, *btEditBackupCopy = nullptr;
     QLineEdit* edBackupName = nullptr;
+    QLabel* lbFactoryHint = nullptr;
 };

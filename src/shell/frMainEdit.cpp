@@ -31,6 +31,10 @@
 #include "frameSimulator.h"
 
 #include <QLayout>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <memory>
 
 bool TfrmMain::EditingOnline() const { return FData->BackupFile().isEmpty(); }
 
@@ -152,6 +156,8 @@ void TfrmMain::SetAppEditState(TAppEditState value) {
     FAppEditState = value;
     sendUnitCommandOnEntry(value);
     frame->Entered();
+    // Before the frame becomes FFrameEdit: a screen may tell by the one before where it comes from.
+    frame->TakeUnchangedState();
     FFrameEdit = frame;
     page->addWidget(frame);
     frame->show();
@@ -177,4 +183,34 @@ void TfrmMain::sendBack() {
         return;
     SetAppState(asSendData);
     FAppEditState = aesSendData;
+}
+
+bool TfrmMain::mayCloseEditPage() {
+    if (FCloseDecided || tbMain->currentWidget() != tbEdit || !FFrameEdit || !FFrameEdit->HasUnsavedChanges())
+        return true;
+    FFrameEdit->LeaveAsking(
+        [this] {
+            FCloseDecided = true;
+            close();
+        },
+        [this] { closeOnceSaved(); });
+    return false;
+}
+
+void TfrmMain::closeOnceSaved() {
+    if (FAppState != asSendData) {
+        // Saved into the backup file at once, or not at all (then the editor is still open).
+        if (!FFrameEdit || !FFrameEdit->HasUnsavedChanges())
+            QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    // The pages are on their way: close once the unit has them all, not if the upload fails.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &TfrmMain::appStateChanged, this, [this, connection](TAppState state) {
+        if (state == asSendData)
+            return;
+        disconnect(*connection);
+        if (state == asConnectedEditHere)
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
 }

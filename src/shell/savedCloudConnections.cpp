@@ -1,6 +1,7 @@
 #include "savedCloudConnections.h"
 
 #include "commaText.h"
+#include "fileWriting.h"
 
 #include <QSettings>
 
@@ -54,6 +55,9 @@ bool TSavedCloudConnections::Save(QSettings& settings, const QString& zelId, con
         if (!FIds.contains(old))
             FVault.Remove(old);
 
+    // QSettings would write through a link in the data folder, over whatever it leads to.
+    if (zel::IsLinkedFile(settings.fileName()))
+        return false;
     settings.setValue(kLastKey, zel::ToCommaText(FIds));
     settings.remove(kLegacyPasswordsKey);
     settings.sync();

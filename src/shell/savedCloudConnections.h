@@ -19,7 +19,8 @@ public:
     // Reads the saved IDs. A file whose ID and password lists differ in length gives empty lists.
     void Load(const QSettings& settings);
     // Puts the connection just started on top (replacing an entry of the same ID, whatever its
-    // letter case) and writes the list at once. Returns false when the file could not be written.
+    // letter case) and writes the list at once. Returns false when the file could not be written,
+    // or is a symbolic link, which is never written through.
     bool Save(QSettings& settings, const QString& zelId, const QString& password);
 
     const QStringList& Ids() const { return FIds; }

@@ -82,8 +82,9 @@ void TestImageSettings::udmxShowsImage() {
     // Only the row that changed is touched.
     QVERIFY(artNetUniverse(w, 4)->isHidden());
 
-    // Leaving by the back button drops what changed on the screen.
+    // Leaving by the back button, changes discarded, drops what changed on the screen.
     QTest::mouseClick(childOf<QToolButton>(w.FrameEdit(), "btReturn"), Qt::LeftButton);
+    answerUnsaved(w, "btAnswerDiscard");
     QCOMPARE(w.AppEditState(), aesMenu1);
     w.SetAppEditState(aesUDMX);
     QVERIFY(!artNetBox(w, 3)->isChecked());

@@ -108,6 +108,7 @@ void TestUnitCommands::dateTimeThisDeviceSendsTheClock() {
     // What was picked on an earlier visit does not survive the return.
     date->setDate(QDate(2030, 5, 5));
     QTest::mouseClick(childOf<QToolButton>(w.FrameEdit(), "btReturn"), Qt::LeftButton);
+    answerUnsaved(w, "btAnswerDiscard"); // a changed date is asked about first
     QCOMPARE(w.AppEditState(), aesMenu1);
     zel::clock::advanceMs(60'000);
     w.SetAppEditState(aesDateTime);
@@ -178,6 +179,7 @@ void TestUnitCommands::netScreenShowsReportedSettings() {
     octetBoxes(w).first()->setValue(99);
     dhcp->setChecked(true);
     QTest::mouseClick(childOf<QToolButton>(w.FrameEdit(), "btReturn"), Qt::LeftButton);
+    answerUnsaved(w, "btAnswerDiscard"); // the typed address is asked about first
     QCOMPARE(w.AppEditState(), aesMenu1);
     data.DHCPEnabled = false;
     w.SetAppEditState(aesNet);

@@ -3,6 +3,7 @@
 #include "tempDataFolder.h"
 #include "tst_shellCore.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -90,6 +91,23 @@ private slots:
         QVERIFY(saved.Save(settings, "A111111111", "new")); // letter case ignored
         QCOMPARE(saved.Ids(), (QStringList{"A111111111", "a222222222"}));
         QCOMPARE(fetch(saved, 0), std::optional<QString>("new"));
+    }
+
+    // A settings file that is a link is never written through, at a login or when the program ends.
+    void linkedFileIsNotWritten() {
+        zelrtest::TempDataFolder folder;
+        zelrtest::TempDataFolder elsewhere;
+        elsewhere.write("precious", "keep me\n");
+        QVERIFY(QFile::link(elsewhere.file("precious"), folder.file("zelr.ini")));
+        MemoryVault vault;
+        TSavedCloudConnections saved(vault);
+        {
+            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+            saved.Load(settings);
+            QVERIFY(!saved.Save(settings, "a111111111", "pw"));
+        }
+        QCOMPARE(elsewhere.read("precious"), QByteArray("keep me\n"));
+        QVERIFY(QFileInfo(folder.file("zelr.ini")).isSymLink());
     }
 
     void removeAndClearReachFileOnlyAtNextSave() {
