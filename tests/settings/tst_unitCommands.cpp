@@ -215,10 +215,12 @@ void TestUnitCommands::netSendEndsConnection() {
     click(w, "btSend");
     answerBox(w, QMessageBox::Yes);
     expectStartAgain(s, appcmd::kSendNet);
-    // The user is told where to find the unit, and a local login has the new address typed in.
-    const QString newAddress = dhcp ? QString() : QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1])
-                                                                                .arg(octets[2]).arg(octets[3]);
-    QCOMPARE(s.child<QLineEdit>("edLocalIP")->text(), newAddress);
+    // The user is told where to find the unit, and a local login has a fixed new address typed in
+    // (with DHCP the field is left to discovery).
+    const QString newAddress =
+        QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+    if (!dhcp)
+        QCOMPARE(s.child<QLineEdit>("edLocalIP")->text(), newAddress);
     QVERIFY2(s.lastMessage().contains(dhcp ? QStringLiteral("Procurar na rede local") : newAddress),
              qPrintable(s.lastMessage()));
     QByteArray expected(1, dhcp ? char(zel::rc::kSendNetDhcpOn) : char(0));

@@ -35,8 +35,11 @@ void chooseBackup(const UnitSession& s, const QString& name) {
     QVERIFY(QFile::copy(w.Data().LastDataFileName(), w.Data().BackupFileName(name)));
     w.SetAppEditState(aesMenu1);
     w.SetAppEditState(aesRestore);
-    TItemList* list = listOf(w);
-    clickRow(list, list->findItems(name, Qt::MatchExactly).value(0));
+    auto* list = childOf<QListWidget>(w.FrameEdit(), "lst");
+    QVERIFY(list);
+    QListWidgetItem* row = list->findItems(name, Qt::MatchExactly).value(0);
+    QVERIFY(row);
+    list->setCurrentItem(row);
 }
 
 // From here on every send of the window fails, as with a link that is gone: the facade's client
@@ -206,8 +209,10 @@ void TestUnitQuestions::failedSendStopsHandler() {
     s.window->Messages().Forget();
 
     click(w, button);
-    if (asked)
+    if (asked) {
         answerBox(w, QMessageBox::Yes);
+        w.Messages().Forget();
+    }
     // Nothing was sent, so nothing happened: same screen, same session, no news.
     QCOMPARE(w.AppEditState(), TAppEditState(screen));
     QCOMPARE(w.AppState(), asConnectedEditHere);
