@@ -18,8 +18,8 @@ namespace {
 // The login pages send every letter in lower case, so a password is kept here as they will send
 // it: a capital letter stored here could never be typed there.
 constexpr auto kPasswordCase = zel::ui::LetterCase::Lower;
-const QString kCaseNote = QStringLiteral(
-    "As letras das senhas ficam sempre minúsculas, como as telas de conexão as enviam.");
+const QString kCaseNote =
+    QStringLiteral("As letras das senhas ficam sempre minúsculas, como as telas de conexão as enviam.");
 
 // Hidden unless the user asks to see what was typed with the eye at the edit's end: a new
 // password has nothing to be checked against.

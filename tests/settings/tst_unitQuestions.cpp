@@ -46,7 +46,9 @@ void chooseBackup(const UnitSession& s, const QString& name) {
 // has no address to write to.
 void breakLink(const UnitSession& s) { s.window->RC().ConnectLocalRemote(QString(), QString()); }
 
-QSlider* slider(const TfrmMain& w, int row) { return w.FrameEdit()->findChild<QSlider*>(QStringLiteral("f%1").arg(row)); }
+QSlider* slider(const TfrmMain& w, int row) {
+    return w.FrameEdit()->findChild<QSlider*>(QStringLiteral("f%1").arg(row));
+}
 QString levelText(const TfrmMain& w, int row) {
     return w.FrameEdit()->findChild<QLabel*>(QStringLiteral("lbV%1").arg(row))->text();
 }
@@ -184,8 +186,7 @@ void TestUnitQuestions::failedSendStopsHandler_data() {
     QTest::newRow("restart") << "127.0.0.164" << int(aesRestart) << "btReset" << true;
     QTest::newRow("new ID") << "127.0.0.165" << int(aesID) << "btSend" << true;
     QTest::newRow("scene step before the simulator") << "127.0.0.166" << int(aesItemScenes) << "btSimStep" << false;
-    QTest::newRow("whole scene before the simulator") << "127.0.0.167" << int(aesItemScenes) << "btSimScene"
-                                                      << false;
+    QTest::newRow("whole scene before the simulator") << "127.0.0.167" << int(aesItemScenes) << "btSimScene" << false;
 }
 
 void TestUnitQuestions::failedSendStopsHandler() {
