@@ -287,7 +287,7 @@ void TfraEditItemScenes::RefreshPart() {
     sendStepToUnit();
 }
 
-void TfraEditItemScenes::SetPart() {
+bool TfraEditItemScenes::SetPart() {
     if (FCanSet) {
         if (cbPartEffect->currentIndex() < 0) {
             const QSignalBlocker effect(cbPartEffect);
@@ -299,15 +299,14 @@ void TfraEditItemScenes::SetPart() {
             p.*f.field = Byte(f.spin->value());
         step().StepTime = Byte(edStepTime->value());
     }
-    sendStepToUnit();
+    return sendStepToUnit();
 }
 
-void TfraEditItemScenes::sendStepToUnit() {
+bool TfraEditItemScenes::sendStepToUnit() {
     TRC& rc = Main().RC();
     std::memcpy(rc.EditPartsObject.a->Data, step().Parts, kStepBytes);
     // A backup file being edited belongs to no unit.
-    if (Main().EditingOnline())
-        rc.SetEditScene();
+    return !Main().EditingOnline() || rc.SetEditScene();
 }
 
 void TfraEditItemScenes::btStepAddClick() {
@@ -359,16 +358,19 @@ void TfraEditItemScenes::btPartFixtureGroupClick() {
         Main().fraEditItemScenesGroups->EditGroups(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
 }
 
-// The simulator plays the scene from the image, where every change already is.
+// The simulator plays the scene from the image, where every change already is. When the step
+// could not be sent the click stops there, as every failed send does.
 void TfraEditItemScenes::btSimStepClick() {
-    SetPart();
+    if (!SetPart())
+        return;
     Main().SetAppEditState(aesSimulateStep);
     if (Main().AppEditState() == aesSimulateStep)
         Main().fraSimulator->SimulateStep(FCurrentId, FEditingStep);
 }
 
 void TfraEditItemScenes::btSimSceneClick() {
-    SetPart();
+    if (!SetPart())
+        return;
     Main().SetAppEditState(aesSimulateScene);
     if (Main().AppEditState() == aesSimulateScene)
         Main().fraSimulator->SimulateScene(FCurrentId);

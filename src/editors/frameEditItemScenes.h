@@ -48,12 +48,13 @@ private:
     void RefreshStep();
     void RefreshPart();
     // Writes the part's controls into the record (not while they are being filled) and shows the
-    // step on the unit.
-    void SetPart();
+    // step on the unit; false when the step could not be sent.
+    bool SetPart();
     // What the sub-screens call after each change of the part.
     void PartUpdated() { SetPart(); }
-    // The six parts of the step being edited go to the unit, which lights them.
-    void sendStepToUnit();
+    // The six parts of the step being edited go to the unit, which lights them; false when that
+    // could not be written.
+    bool sendStepToUnit();
 
     void edNameChangeTracking();
     void edStepFadeChange();

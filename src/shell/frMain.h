@@ -87,6 +87,9 @@ public:
     TAppState AppState() const { return FAppState; }
     void SetAppState(TAppState value);
     void StartAgain();
+    // The address the local page offers for the next login (the unit's new one after a network
+    // change; empty when it is not known yet).
+    void SetLocalAddress(const QString& address);
 
     TAppEditState AppEditState() const { return FAppEditState; }
     void SetAppEditState(TAppEditState value);
@@ -244,6 +247,11 @@ private:
     void RefreshSceneStatus();
     void lstScenesItemClick(QListWidgetItem* item);
     void btTurnOffClick();
+    // Marks the row of scene rowId as waiting until the unit reports it runs slot.
+    void markScenePending(int rowId, int slot);
+    // The touched row whose change the unit has not confirmed yet (-1: none), and the slot asked for.
+    int FPendingSceneRow = -1;
+    int FPendingSceneSlot = -1;
 
     // --- State ---
     TLanguage FLanguage;

@@ -4,12 +4,10 @@
 
 namespace zel::ui {
 
-namespace {
-
 // Letter by letter, and only where the other case is still one Latin-1 character: "ÿ" has its
 // capital outside Latin-1 and "ß" none of its own, so both stay as typed, which a name of the
 // image can still hold.
-QString converted(const QString& text, LetterCase letterCase) {
+QString InCase(const QString& text, LetterCase letterCase) {
     QString result = text;
     for (QChar& c : result) {
         const QChar other = letterCase == LetterCase::Lower ? c.toLower() : c.toUpper();
@@ -19,11 +17,9 @@ QString converted(const QString& text, LetterCase letterCase) {
     return result;
 }
 
-} // namespace
-
 void ForceCase(QLineEdit* edit, LetterCase letterCase) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, letterCase](const QString& text) {
-        const QString result = converted(text, letterCase);
+        const QString result = InCase(text, letterCase);
         if (result == text)
             return;
         const int cursor = edit->cursorPosition();

@@ -324,6 +324,8 @@ void TestUnitBackup::restoreSendsEveryPage() {
     QCOMPARE(listed(w), QStringList({kDefaultRow, "a", "a.backup"}));
     choose(w, QStringLiteral("a"));
     QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    answerBox(w, QMessageBox::Yes);
+    w.Messages().Forget();
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
     QCOMPARE(w.AppState(), asConnectedEditHere);
     QCOMPARE(shared->lastMessage(), QString());
@@ -365,7 +367,11 @@ void TestUnitBackup::restoreOfAChangedFile() {
         QVERIFY(QFile::remove(w.Data().LastDataFileName()) && QDir().mkpath(w.Data().LastDataFileName() + "/inside"));
     const QByteArray before = imageBytes(w.Data());
 
+    w.Messages().Forget();
     QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    // A file that is gone is not asked about; one that is there is, and the answer is yes.
+    if (QMessageBox* question = w.Messages().OpenBox(); question && question->isVisible())
+        answerBox(w, QMessageBox::Yes);
     if (named.isEmpty())
         QCOMPARE(shared->lastMessage(), QString());
     else
