@@ -3,6 +3,7 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
+#include "unitImageSync.h"
 #include "uLanguage.h"
 
 #include <QColor>
@@ -85,6 +86,8 @@ public:
     TAppState AppState() const { return FAppState; }
     void SetAppState(TAppState value);
     void StartAgain();
+    // The store holds the connected unit's current image, so it may be edited and sent.
+    bool StoreHoldsUnitImage() const;
 
     TAppEditState AppEditState() const { return FAppEditState; }
     void SetAppEditState(TAppEditState value);
@@ -158,8 +161,17 @@ private:
     void tickTryCloudLogin();
     void tickTryLocalLogin();
     void tickConnected(bool refreshSceneMarks);
+    void takeLogin(int answer);
+    void refreshEditButton();
+    QString editOtherText() const;
+
+    // Moving the image (frMainTransfer.cpp)
     void downloadStep();
+    void unitImageIncomplete();
+    void resendLastData();
+    void openRestore();
     void uploadStep();
+    void confirmUploadStep();
     void CopyPageToSend(int page);
     void failWith(TAppState next, const QString& message);
     void startAgainWith(const QString& message);
@@ -251,6 +263,9 @@ private:
     bool FCanEdit = false;
     int FLastPageRequested = 0;
     int FLastPageSent = 0;
+    int FMarkerRestarts = 0;     // downloads started again because the markers differed
+    bool FConfirmingUpload = false; // page 1023 was acknowledged; waiting for the status
+    TUnitImageSync FImageSync;
     QString FOriginalBackupName;
     QString FNewBackupName;
     TAppEditState FAppEditState = aesNone;
