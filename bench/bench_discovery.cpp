@@ -4,6 +4,7 @@
 // Run it in a network namespace of its own: it binds the discovery port on every address.
 
 #include "frMain.h"
+#include "qtBenchMain.h"
 #include "memoryVault.h"
 #include "rcProtocol.h"
 #include "workingFolder.h"
@@ -92,11 +93,4 @@ void BM_DiscoveryBurstStall(benchmark::State& state) {
 
 BENCHMARK(BM_DiscoveryBurstStall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -269,7 +269,10 @@ private slots:
         QTest::newRow("another remote editing through the relay")
             << "otherEditorViaRelay" << int(asConnectedEditOther)
             << QString::fromUtf8("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
-        QTest::newRow("another local remote editing") << "otherEditorLocal" << int(asConnectedShowList) << QString();
+        // A local editor is another remote too: the unit's greeting told this connection its own identity.
+        QTest::newRow("another local remote editing")
+            << "otherEditorLocal" << int(asConnectedEditOther)
+            << QString::fromUtf8("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
         QTest::newRow("format version 1")
             << "formatVersionOne" << int(asWaitLocalLogin)
             << QString::fromUtf8("Versão do Orvanta ZEL não compatível com este App, atualize este App.");

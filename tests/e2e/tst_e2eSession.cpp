@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QToolButton>
 
+#include <cstddef>
+
 using namespace zelrtest;
 using namespace zel::rc;
 
@@ -195,7 +197,12 @@ private slots:
         QCOMPARE(s.unit->PagesReceived().size(), 1024);
         const zel::ZELDATA& unit = s.unit->Image();
         QCOMPARE(unit.ZELBegin.BaseVersion, unit.ZELEnd.BaseVersion);
-        QCOMPARE(s.unitImage().mid(1, zel::kImageSize - 2), lastGood.mid(1, zel::kImageSize - 2));
+        // The stored last data, under a counter above the one the interrupted upload left.
+        QVERIFY(unit.ZELBegin.BaseVersion != zel::Byte(lastGood.at(0)));
+        QByteArray expected = lastGood;
+        expected[0] = char(unit.ZELBegin.BaseVersion);
+        expected[int(offsetof(zel::ZELDATA, ZELEnd))] = char(unit.ZELEnd.BaseVersion);
+        QCOMPARE(s.unitImage(), expected);
         QCOMPARE(storeImage(*s.window), s.unitImage());
     }
 
@@ -238,8 +245,8 @@ private slots:
     // The relay connection opens by itself; whoever answers there cannot steer a local session.
     void packetsFromTheRelayChangeNothing() {
         FakeRelay relay;
-        QVERIFY(relay.listen(QStringLiteral("127.0.0.85")));
-        E2eSession s("127.0.0.84", {}, "relayhost=127.0.0.85\n");
+        QVERIFY(relay.listen(QStringLiteral("127.0.0.254"))); // where the test settings put the relay
+        E2eSession s("127.0.0.84");
         QVERIFY(s.loginAndDownload());
         s.window->RC().RCProxyClientRemote().OnReconnect();
         QVERIFY(waitUntil([&] { return s.window->RC().RCProxyClientRemote().Online(); }, 5000));
