@@ -156,16 +156,16 @@ QColor TfrmMain::GetRGBColor(int colorId) const { return zel::GetRGBColor(*FData
 void TfrmMain::SetAppState(TAppState value) {
     if (value == FAppState)
         return;
+    // Editing starts only on the unit's own image: anything else would be sent back over it.
+    if (value == asConnectedEditHere && EditingOnline() && !FImageSync.StoreHoldsUnitImage()) {
+        Messages().ShowMessage(GetLang(kMsgNotUnitImage));
+        return; // the state, and its tick, go on as they were
+    }
     tmrTick->stop();
     tmrTick->setInterval(kTickIntervalMs);
     FAppStateTimer = -1;
     if (value == asWaitCloudLoginSearchOrvantaServer && FRC->RCProxyClientRemote().Online())
         value = asWaitCloudLogin;
-    // Editing starts only on the unit's own image: anything else would be sent back over it.
-    if (value == asConnectedEditHere && EditingOnline() && !FImageSync.StoreHoldsUnitImage()) {
-        Messages().ShowMessage(GetLang(kMsgNotUnitImage));
-        return;
-    }
     if (value == asConnectedEndEdit) {
         FRC->EndEdit();
         SetAppEditState(aesNone);

@@ -112,6 +112,7 @@ private slots:
         QVERIFY(!b.window->StoreHoldsUnitImage());
         b.window->SetAppState(asConnectedEditHere); // what the edit button would do
         QCOMPARE(b.window->AppState(), asConnectedEditOther);
+        QVERIFY(b.window->TickTimer().isActive());
         b.window->SetAppEditState(aesSendData); // what a save would do
         QCOMPARE(b.window->AppState(), asConnectedEditOther);
         QVERIFY(a.unit->PagesReceived().isEmpty());
