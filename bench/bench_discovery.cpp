@@ -4,6 +4,7 @@
 // Run it in a network namespace of its own: it binds the discovery port on every address.
 
 #include "frMain.h"
+#include "lanDiscovery.h"
 #include "qtBenchMain.h"
 #include "memoryVault.h"
 #include "rcProtocol.h"
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -29,9 +31,13 @@ namespace {
 
 constexpr int kSenders = 60000;
 
-// One "A" from each of kSenders addresses 127.1.0.1 and up, as fast as the machine sends them.
+// One "A" from each of kSenders addresses 127.1.0.1 and up. A short breath every 128 datagrams
+// keeps the kernel's default receive buffer from dropping most of them, so the window really gets
+// tens of thousands of answers within a second or two.
 void sendBurst(std::atomic<bool>& finished) {
     for (int i = 0; i < kSenders; ++i) {
+        if (i % 128 == 127)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
         if (fd < 0)
             continue;
@@ -59,6 +65,8 @@ void BM_DiscoveryBurstStall(benchmark::State& state) {
     TfrmMain window(options);
     window.SetAppState(asWaitLocalLogin); // binds the discovery port (a probe goes to loopback)
     auto* found = window.findChild<QListWidget*>(QStringLiteral("lstLocal"));
+    int answersTaken = 0;
+    QObject::connect(window.findChild<TLanDiscovery*>(), &TLanDiscovery::unitAnswered, [&] { ++answersTaken; });
     for (auto _ : state) {
         std::atomic<bool> finished = false;
         QElapsedTimer sinceTick;
@@ -86,6 +94,7 @@ void BM_DiscoveryBurstStall(benchmark::State& state) {
         state.SetIterationTime(total.nsecsElapsed() / 1e9);
         state.counters["longest_stall_ms"] = double(longestStallMs);
         state.counters["rows_listed"] = found->count();
+        state.counters["answers_taken"] = answersTaken;
     }
 }
 

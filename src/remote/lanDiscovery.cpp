@@ -4,16 +4,14 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 using namespace zel::rc;
 
 TLanDiscovery::TLanDiscovery(QHostAddress broadcast, quint16 port, QObject* parent)
     : QObject(parent), FBroadcast(std::move(broadcast)), FPort(port), pingZEL(new QUdpSocket(this)) {
     pingZEL->setObjectName(QStringLiteral("pingZEL"));
-    // While the rest of a burst waits for its turn, that turn reads the new datagrams too.
-    connect(pingZEL, &QUdpSocket::readyRead, this, [this] {
-        if (!FSlicePosted)
-            pingZELUDPRead();
-    });
+    connect(pingZEL, &QUdpSocket::readyRead, this, &TLanDiscovery::readSlice);
 }
 
 bool TLanDiscovery::EnsureBound() {
@@ -31,17 +29,30 @@ void TLanDiscovery::Probe() {
     pingZEL->writeDatagram(&probe, 1, FBroadcast, FPort);
 }
 
-void TLanDiscovery::pingZELUDPRead() {
-    FSlicePosted = false;
-    for (int taken = 0; pingZEL->hasPendingDatagrams(); ++taken) {
-        if (taken == kDatagramsPerSlice) {
-            // Whether or not readyRead comes again for datagrams already waiting, come back.
-            FSlicePosted = true;
-            QTimer::singleShot(0, this, &TLanDiscovery::pingZELUDPRead);
-            return;
-        }
+// The socket is always read empty (a datagram left unread would stop its notifications); what
+// costs, handing the answers on, is done a slice at a time, the rest on later turns of the event
+// loop, so the window stays responsive however many answers arrive at once.
+void TLanDiscovery::readSlice() {
+    while (pingZEL->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = pingZEL->receiveDatagram();
-        takeAnswer(datagram.data(), datagram.senderAddress());
+        // A flood beyond this is dropped, as the network itself would drop it.
+        if (FWaiting.size() < kMaxWaitingAnswers)
+            FWaiting.append({datagram.data(), datagram.senderAddress()});
+    }
+    handleWaiting();
+}
+
+void TLanDiscovery::handleWaiting() {
+    const qsizetype slice = std::min<qsizetype>(FWaiting.size(), kDatagramsPerSlice);
+    for (qsizetype i = 0; i < slice; ++i)
+        takeAnswer(FWaiting.at(i).data, FWaiting.at(i).from);
+    FWaiting.remove(0, slice);
+    if (!FWaiting.isEmpty() && !FSlicePosted) {
+        FSlicePosted = true;
+        QTimer::singleShot(0, this, [this] {
+            FSlicePosted = false;
+            handleWaiting();
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "rcProtocol.h"
 
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -20,6 +21,8 @@ constexpr int kMaxFoundUnits = 256;
 // Datagrams handled per turn of the event loop; the rest of a burst waits for the next turn, so
 // the window stays responsive however many answers arrive at once.
 constexpr int kDatagramsPerSlice = 64;
+// Datagrams read but not handled yet, at most.
+constexpr int kMaxWaitingAnswers = 65536;
 } // namespace zel::rc
 
 class TLanDiscovery : public QObject {
@@ -38,13 +41,20 @@ signals:
 
 private:
     bool EnsureBound();
-    void pingZELUDPRead();
+    void readSlice(); // the handler of received datagrams
+    void handleWaiting();
     void takeAnswer(const QByteArray& data, const QHostAddress& from);
+
+    struct Datagram {
+        QByteArray data;
+        QHostAddress from;
+    };
 
     QHostAddress FBroadcast;
     quint16 FPort;
     QUdpSocket* pingZEL; // child
     QStringList FFound;
     QSet<quint32> FFoundAddresses; // the same, for the duplicate test
+    QList<Datagram> FWaiting;      // read from the socket, not handled yet, oldest first
     bool FSlicePosted = false;     // the rest of a burst is already waiting for the next turn
 };
