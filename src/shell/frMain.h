@@ -3,6 +3,7 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
+#include "unitImageSync.h"
 #include "uLanguage.h"
 
 #include <QColor>
@@ -90,6 +91,8 @@ public:
     // The address the local page offers for the next login (the unit's new one after a network
     // change; empty when it is not known yet).
     void SetLocalAddress(const QString& address);
+    // The store holds the connected unit's current image, so it may be edited and sent.
+    bool StoreHoldsUnitImage() const;
 
     TAppEditState AppEditState() const { return FAppEditState; }
     void SetAppEditState(TAppEditState value);
@@ -164,8 +167,17 @@ private:
     void tickTryCloudLogin();
     void tickTryLocalLogin();
     void tickConnected(bool refreshSceneMarks);
+    void takeLogin(int answer);
+    void refreshEditButton();
+    QString editOtherText() const;
+
+    // Moving the image (frMainTransfer.cpp)
     void downloadStep();
+    void unitImageIncomplete();
+    void resendLastData();
+    void openRestore();
     void uploadStep();
+    void confirmUploadStep();
     void CopyPageToSend(int page);
     void failWith(TAppState next, const QString& message);
     void startAgainWith(const QString& message);
@@ -272,6 +284,9 @@ private:
     bool FCanEdit = false;
     int FLastPageRequested = 0;
     int FLastPageSent = 0;
+    int FMarkerRestarts = 0;     // downloads started again because the markers differed
+    bool FConfirmingUpload = false; // page 1023 was acknowledged; waiting for the status
+    TUnitImageSync FImageSync;
     QString FOriginalBackupName;
     QString FNewBackupName;
     TAppEditState FAppEditState = aesNone;

@@ -147,8 +147,6 @@ void TfrmMain::btSeekLocalClick() {
 }
 
 void TfrmMain::onUnitAnswered(const QString& ip) {
-    if (lstLocal->findItems(ip, Qt::MatchExactly).isEmpty())
-        lstLocal->addItem(ip);
     if (edLocalIP->text().isEmpty())
         edLocalIP->setText(ip);
 }

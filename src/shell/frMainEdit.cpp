@@ -5,6 +5,7 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "messageService.h"
 #include "frameEditGroups.h"
 #include "frameEditGroupsFixtures.h"
 #include "frameEditItemColor.h"
@@ -171,6 +172,12 @@ void TfrmMain::sendBack() {
             return;
         SetAppState(asEditBackup);
         SetAppEditState(FNextAppEditStateAfterSendTempData);
+        return;
+    }
+    // Pages built on anything but the unit's current image would overwrite it with stale data.
+    if (!StoreHoldsUnitImage()) {
+        Messages().ShowMessage(GetLang(QStringLiteral(
+            "Os dados deste Orvanta ZEL mudaram ou ainda não foram buscados; nada foi enviado.")));
         return;
     }
     // Page 0 carries the new change counter; the upload loop of the tick sends the rest, each page
