@@ -38,7 +38,7 @@ const TByteField<ZELSCHEDULER> kSchedulerTimes[5] = {
 
 QString TableWord(TConfigTable table) {
     switch (table) {
-    case TConfigTable::Markers: return Tr("Versão");
+    case TConfigTable::Markers: return Tr("Imagem");
     case TConfigTable::Device: return Tr("Equipamento");
     case TConfigTable::FixtureTypes: return Tr("Tipos de luminárias");
     case TConfigTable::Colors: return Tr("Cores");

@@ -15,3 +15,12 @@ private slots:
     void importWritesNamedForms();
 };
 
+class TestConfigDiff : public QObject {
+    Q_OBJECT
+private slots:
+    void lines_data();
+    void lines();
+    void sameImagesHaveNoLines();
+    void everyChangedByteIsMentioned();
+    void summary();
+};
