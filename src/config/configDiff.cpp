@@ -9,20 +9,6 @@ using namespace zel;
 
 namespace zelconfig {
 
-QString EntryWord(TConfigTable table) {
-    switch (table) {
-    case TConfigTable::Markers: return Tr("Imagem");
-    case TConfigTable::Device: return Tr("Equipamento");
-    case TConfigTable::FixtureTypes: return Tr("Tipo de luminária");
-    case TConfigTable::Colors: return Tr("Cores");
-    case TConfigTable::Fixtures: return Tr("Luminária");
-    case TConfigTable::Groups: return Tr("Grupo");
-    case TConfigTable::Scenes: return Tr("Cena");
-    case TConfigTable::Schedulers: return Tr("Agendamento");
-    }
-    return {};
-}
-
 bool IsFeminine(TConfigTable table) {
     return table == TConfigTable::Colors || table == TConfigTable::Fixtures || table == TConfigTable::Scenes;
 }

@@ -6,9 +6,6 @@
 
 namespace zelconfig {
 
-// How a line names one entry of a table: "Cores 3", "Cena 2", "Agendamento 5".
-QString EntryWord(TConfigTable table);
-
 class TDiffWriter {
 public:
     TDiffWriter(QList<TConfigChange>& out, TConfigTable table, int slot, QString name)

@@ -50,6 +50,20 @@ QString TableWord(TConfigTable table) {
     return {};
 }
 
+QString EntryWord(TConfigTable table) {
+    switch (table) {
+    case TConfigTable::Markers: return Tr("Imagem");
+    case TConfigTable::Device: return Tr("Equipamento");
+    case TConfigTable::FixtureTypes: return Tr("Tipo de luminária");
+    case TConfigTable::Colors: return Tr("Cores");
+    case TConfigTable::Fixtures: return Tr("Luminária");
+    case TConfigTable::Groups: return Tr("Grupo");
+    case TConfigTable::Scenes: return Tr("Cena");
+    case TConfigTable::Schedulers: return Tr("Agendamento");
+    }
+    return {};
+}
+
 QString EffectCaption(int effect) {
     static const char* const captions[kEffectCount] = {"Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
                                                        "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};

@@ -16,6 +16,8 @@ enum class TConfigTable { Markers, Device, FixtureTypes, Colors, Fixtures, Group
 
 // "Cores", "Luminárias", ... as the tables menu names them.
 QString TableWord(TConfigTable table);
+// How a line names one entry of a table: "Cores 3", "Cena 2", "Agendamento 5".
+QString EntryWord(TConfigTable table);
 
 // A byte field of a record with its key in the document and its caption in the editor.
 template <typename Record>

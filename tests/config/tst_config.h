@@ -24,3 +24,14 @@ private slots:
     void everyChangedByteIsMentioned();
     void summary();
 };
+
+class TestConfigCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void findings_data();
+    void findings();
+    void defaultImageHasNoFindings();
+    void findingNamesEntryAndOrder();
+    void newFindingsAfterASave();
+    void textsPassThroughTheTranslator();
+};
