@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <utility>
+
 using namespace zel;
 
 namespace zelconfig {
@@ -119,7 +121,7 @@ QJsonArray exportGroups(const ZELDATA& image) {
             else
                 freeMembers.append(f);
         }
-        o[QStringLiteral("members")] = members;
+        o[QStringLiteral("members")] = std::move(members);
         if (!freeMembers.isEmpty())
             o[QStringLiteral("freeSlotMembers")] = SlotRangesText(freeMembers);
         list.append(o);
@@ -133,14 +135,14 @@ QJsonObject exportPart(const ZELDATA& image, const ZELSCENEPART& part) {
         QJsonArray colors;
         for (int c : PartColors(part))
             colors.append(reference(c, ColorName(image, c)));
-        o[QStringLiteral("colors")] = colors;
+        o[QStringLiteral("colors")] = std::move(colors);
     } else {
         o[QStringLiteral("colorBytes")] = ByteList(part.Colors);
     }
     QJsonArray groups;
     for (int g : PartGroups(part))
         groups.append(reference(g, GroupName(image, g)));
-    o[QStringLiteral("groups")] = groups;
+    o[QStringLiteral("groups")] = std::move(groups);
     o[QStringLiteral("effect")] = part.Effect;
     for (const auto& number : kPartNumbers)
         o[QLatin1String(number.key)] = part.*number.member;
@@ -152,7 +154,7 @@ QJsonObject exportStep(const ZELDATA& image, const ZELSCENESTEP& step) {
     QJsonArray parts;
     for (int p = 0; p < PlayedParts(step); ++p)
         parts.append(exportPart(image, step.Parts[p]));
-    o[QStringLiteral("parts")] = parts;
+    o[QStringLiteral("parts")] = std::move(parts);
     if (step.PartCount == 0 || step.PartCount > kPartCount)
         o[QStringLiteral("partCount")] = step.PartCount;
     return o;
@@ -206,7 +208,7 @@ QJsonArray exportScenes(const ZELDATA& image) {
         QJsonArray steps;
         for (int i = 0; i < PlayedSteps(s); ++i)
             steps.append(exportStep(image, s.Steps[i]));
-        o[QStringLiteral("steps")] = steps;
+        o[QStringLiteral("steps")] = std::move(steps);
         if (s.StepCount == 0 || s.StepCount > kStepCount)
             o[QStringLiteral("stepCount")] = s.StepCount;
         if (s.Id != slot)
