@@ -1,5 +1,6 @@
 #include "configCheck.h"
 
+#include "configPatch.h"
 #include "configTexts.h"
 #include "fixedText.h"
 
@@ -35,46 +36,38 @@ private:
 
 constexpr int kLastAddress = kUniverseCount * kChannelsPerUniverse;
 
-// First and last absolute channel of a fixture, when its address and type allow one.
-struct TChannels {
-    int universe, first, last;
-};
-
 void checkFixtures(const ZELDATA& image, TFindings& out) {
-    QList<std::pair<int, TChannels>> patched;
     for (int f = 0; f < kFixtureCount; ++f) {
         const ZELFIXTURE& fixture = image.ZELFixtures[f];
         if (!isUsed(fixture))
             continue;
-        const QString name = FixtureName(image, f);
-        const auto error = [&](const QString& text) { out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, name, text); };
-        const int address = fixtureAddress(fixture);
-        const bool typeUsed = fixture.FixtureType < kFixtureTypeCount && isUsed(image.ZELFixtureTypes[fixture.FixtureType]);
-        if (!typeUsed)
+        const auto error = [&](const QString& text) {
+            out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, FixtureName(image, f), text);
+        };
+        if (fixture.FixtureType >= kFixtureTypeCount || !isUsed(image.ZELFixtureTypes[fixture.FixtureType]))
             error(Tr("o tipo de luminária %1 não existe").arg(fixture.FixtureType));
-        if (address < 1 || address > kLastAddress) {
+        const int address = fixtureAddress(fixture);
+        if (address < 1 || address > kLastAddress)
             error(Tr("o endereço DMX %1 não é um canal de universo algum").arg(address));
-            continue;
-        }
-        if (!typeUsed)
-            continue;
-        const DmxChannel at = decodeAddress(address);
-        const int count = image.ZELFixtureTypes[fixture.FixtureType].ChannelCount;
-        const int last = at.channel + count - 1;
-        if (last > kChannelsPerUniverse)
-            error(Tr("os canais vão de %1 a %2, além do canal 512 do universo %3").arg(at.channel).arg(last).arg(at.universe));
-        patched.append({f, {at.universe, at.channel, std::min(last, kChannelsPerUniverse)}});
     }
-    // One finding per fixture, naming the first earlier fixture it collides with.
+    const QList<TPatchedFixture> patched = PatchedFixtures(image);
     for (qsizetype i = 0; i < patched.size(); ++i) {
-        const auto& [f, mine] = patched[i];
+        const TPatchedFixture& mine = patched[i];
+        const auto error = [&](const QString& text) {
+            out.Add(TFindingLevel::Error, TConfigTable::Fixtures, mine.slot, mine.name, text);
+        };
+        if (mine.last > kChannelsPerUniverse)
+            error(Tr("os canais vão de %1 a %2, além do canal 512 do universo %3")
+                      .arg(mine.first)
+                      .arg(mine.last)
+                      .arg(mine.universe));
+        // One finding per fixture, naming the first earlier fixture it collides with.
         int first = -1, others = 0;
         for (qsizetype j = 0; j < i; ++j) {
-            const TChannels& theirs = patched[j].second;
-            if (theirs.universe != mine.universe || theirs.first > mine.last || mine.first > theirs.last)
+            if (!Overlap(patched[j], mine))
                 continue;
             if (first < 0)
-                first = patched[j].first;
+                first = int(j);
             else
                 ++others;
         }
@@ -82,13 +75,13 @@ void checkFixtures(const ZELDATA& image, TFindings& out) {
             continue;
         QString text = Tr("os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4 '%5'")
                            .arg(mine.first)
-                           .arg(mine.last)
+                           .arg(mine.end())
                            .arg(mine.universe)
-                           .arg(first)
-                           .arg(FixtureName(image, first));
+                           .arg(patched[first].slot)
+                           .arg(patched[first].name);
         if (others > 0)
             text += Tr(" e de mais %1").arg(others);
-        out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, FixtureName(image, f), text);
+        error(text);
     }
 }
 
