@@ -58,6 +58,8 @@ class TfraEditTestDMX;
 class TfraEditGroups;
 class TfraEditGroupsFixtures;
 class TfraSimulator;
+class TfraEditCheck;
+class TfraEditPatchMap;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -127,6 +129,8 @@ public:
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
     // Plays the scene being edited on screen (both simulate states).
     TfraSimulator* fraSimulator = nullptr;
+    TfraEditCheck* fraEditCheck = nullptr;
+    TfraEditPatchMap* fraEditPatchMap = nullptr;
 
     // Runs a file operation of the store; a failure is shown to the user (naming the file) and
     // answered with false, so no error escapes into the event loop.
