@@ -242,3 +242,54 @@ void TestConfigJson::importWritesNamedForms() {
     QCOMPARE(image.ZELEnd.BaseVersion, Byte(10));
     QCOMPARE(ReadFixedText(image.ZELConfigs.PasswordExec), QString::fromLatin1(PasswordDigest(QStringLiteral("qarbeno"))));
 }
+
+namespace {
+// Breaks a few values here and there: a wrong kind, a number out of range, a key gone.
+QJsonValue mutated(const QJsonValue& value, QRandomGenerator& random) {
+    if (random.bounded(40) == 0) {
+        const QJsonValue replacements[] = {QJsonValue(-1), QJsonValue(300), QJsonValue(2.5), QJsonValue(QStringLiteral("x")),
+                                           QJsonValue(), QJsonValue(QJsonArray{}), QJsonValue(QJsonObject{}), QJsonValue(true)};
+        return replacements[random.bounded(int(std::size(replacements)))];
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (const QString& key : object.keys()) {
+            if (random.bounded(60) == 0)
+                object.remove(key);
+            else
+                object[key] = mutated(object[key], random);
+        }
+        return object;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array[i] = mutated(array[i], random);
+        if (!array.isEmpty() && random.bounded(60) == 0)
+            array.append(array.first());
+        return array;
+    }
+    return value;
+}
+} // namespace
+
+void TestConfigJson::brokenDocumentsAreRefusedWithAPlace() {
+    TImageBuilder b = RandomImage(3);
+    oddUnitBytes(b);
+    const QJsonObject sound = ExportConfiguration(b.Image(), {.withPasswordDigests = true}).object();
+    QRandomGenerator random(17);
+    int refused = 0;
+    for (int round = 0; round < 150; ++round) {
+        const QJsonDocument broken(mutated(sound, random).toObject());
+        const TImportResult result = ImportConfiguration(broken);
+        if (!result.ok()) {
+            ++refused;
+            QVERIFY2(result.error.startsWith(QStringLiteral("$")), qPrintable(result.error));
+            continue;
+        }
+        // What was taken is a sound image: it goes round again unchanged.
+        QString error;
+        QCOMPARE(firstDifference(roundTripped(*result.image, &error), bytesOf(*result.image)), -1);
+    }
+    QVERIFY(refused > 100);
+}
