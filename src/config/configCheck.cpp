@@ -12,9 +12,7 @@ using namespace zel;
 
 namespace zelconfig {
 
-QString TConfigFinding::Place() const {
-    return QStringLiteral("%1 %2 '%3'").arg(EntryWord(table)).arg(slot).arg(name);
-}
+QString TConfigFinding::Place() const { return QStringLiteral("%1 %2 '%3'").arg(EntryWord(table)).arg(slot).arg(name); }
 
 namespace {
 
@@ -128,7 +126,8 @@ void checkPart(const ZELDATA& image, int slot, int step, int p, const ZELSCENEPA
     if (groups.size() < kGroupCount)
         for (int g : groups)
             if (!hasUsedMember(image, g))
-                add(TFindingLevel::Warning, Tr("pinta o grupo %1 '%2', que não tem luminárias").arg(g).arg(GroupName(image, g)));
+                add(TFindingLevel::Warning,
+                    Tr("pinta o grupo %1 '%2', que não tem luminárias").arg(g).arg(GroupName(image, g)));
     if (part.Effect == 2 && part.FadeTime > std::max<int>(part.ColorTime, 1))
         add(TFindingLevel::Warning, Tr("o fade entre as cores (%1 s) é maior que a troca das cores (%2 s)")
                                         .arg(part.FadeTime)
@@ -193,8 +192,8 @@ void checkSchedulers(const ZELDATA& image, TFindings& out) {
         }
         for (int earlier = 0; earlier < k; ++earlier) {
             const ZELSCHEDULER& e = image.ZELSchedulers[earlier];
-            if (isUsed(e) && e.Hour == s.Hour && e.Minute == s.Minute && dateExists(specific(e.Day, 31), specific(e.Month, 12)) &&
-                canMeet(e, s)) {
+            if (isUsed(e) && e.Hour == s.Hour && e.Minute == s.Minute &&
+                dateExists(specific(e.Day, 31), specific(e.Month, 12)) && canMeet(e, s)) {
                 out.Add(TFindingLevel::Warning, TConfigTable::Schedulers, k, name,
                         Tr("pode disparar no mesmo minuto que o agendamento %1 '%2'; a ordem da lista decide")
                             .arg(earlier)
@@ -230,11 +229,16 @@ QList<TConfigFinding> CheckConfiguration(const ZELDATA& image) {
     checkScenes(image, out);
     checkSchedulers(image, out);
     // Free slots read as empty names, so only entries in use are compared.
-    checkNames(TConfigTable::Colors, kColorCount, [&](int s) { return ColorName(image, s); }, out);
-    checkNames(TConfigTable::Fixtures, kFixtureCount, [&](int s) { return FixtureName(image, s); }, out);
-    checkNames(TConfigTable::Groups, kGroupCount, [&](int s) { return GroupName(image, s); }, out);
-    checkNames(TConfigTable::Scenes, kSceneCount, [&](int s) { return SceneName(image, s); }, out);
-    checkNames(TConfigTable::Schedulers, kSchedulerCount, [&](int s) { return SchedulerName(image, s); }, out);
+    checkNames(
+        TConfigTable::Colors, kColorCount, [&](int s) { return ColorName(image, s); }, out);
+    checkNames(
+        TConfigTable::Fixtures, kFixtureCount, [&](int s) { return FixtureName(image, s); }, out);
+    checkNames(
+        TConfigTable::Groups, kGroupCount, [&](int s) { return GroupName(image, s); }, out);
+    checkNames(
+        TConfigTable::Scenes, kSceneCount, [&](int s) { return SceneName(image, s); }, out);
+    checkNames(
+        TConfigTable::Schedulers, kSchedulerCount, [&](int s) { return SchedulerName(image, s); }, out);
     return out.Sorted();
 }
 

@@ -137,8 +137,7 @@ void TfraEditCheck::OpenFinding(int index) {
         // The groups are named together on one screen, which leads to each group's members.
         Main().SetAppEditState(aesListGroups);
         return;
-    default:
-        return;
+    default: return;
     }
     Main().SetAppEditState(editor);
     if (auto* item = qobject_cast<TfraEditItem*>(Main().FrameEdit()); item && Main().AppEditState() == editor)

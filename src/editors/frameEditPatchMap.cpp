@@ -71,8 +71,8 @@ void TfraEditPatchMap::refresh() {
     btUniversePrior->setEnabled(FUniverse > 0);
     btUniverseNext->setEnabled(FUniverse < zel::kUniverseCount - 1);
     const int shared = FMap->OverlapCount();
-    lbOverlap->setText(shared == 0 ? Lang(QStringLiteral("Nenhum canal compartilhado"))
-                                   : Lang(QStringLiteral("%1 canal(is) usados por mais de uma luminária (em vermelho)"))
-                                         .arg(shared));
+    lbOverlap->setText(
+        shared == 0 ? Lang(QStringLiteral("Nenhum canal compartilhado"))
+                    : Lang(QStringLiteral("%1 canal(is) usados por mais de uma luminária (em vermelho)")).arg(shared));
     lbOverlap->setStyleSheet(shared == 0 ? QString() : QStringLiteral("color: #d32f2f;"));
 }

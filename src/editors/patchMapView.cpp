@@ -11,8 +11,8 @@ constexpr int kLaneHeight = 17;
 constexpr int kRowGap = 6;
 constexpr int kRows = zel::kChannelsPerUniverse / TPatchMapView::kChannelsPerRow;
 const QColor kOverlap(211, 47, 47);
-const QColor kBars[] = {QColor(25, 118, 210), QColor(0, 137, 123), QColor(123, 31, 162), QColor(245, 124, 0),
-                        QColor(56, 142, 60), QColor(194, 24, 91)};
+const QColor kBars[] = {QColor(25, 118, 210), QColor(0, 137, 123), QColor(123, 31, 162),
+                        QColor(245, 124, 0),  QColor(56, 142, 60), QColor(194, 24, 91)};
 } // namespace
 
 TPatchMapView::TPatchMapView(QWidget* parent) : QWidget(parent) {
@@ -43,7 +43,9 @@ void TPatchMapView::SetPatch(QList<TPatchedFixture> fixtures, int universe) {
     update();
 }
 
-int TPatchMapView::OverlapCount() const { return int(std::count_if(FUsers.begin(), FUsers.end(), [](int n) { return n > 1; })); }
+int TPatchMapView::OverlapCount() const {
+    return int(std::count_if(FUsers.begin(), FUsers.end(), [](int n) { return n > 1; }));
+}
 
 int TPatchMapView::rowHeight() const { return 2 * kLaneHeight + kRowGap; }
 

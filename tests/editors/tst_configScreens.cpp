@@ -1,13 +1,14 @@
 // The configuration check in the tables menu, its list of findings, the note after a save and the
 // DMX patch map, on the factory default backup edited offline.
 
+#include "tst_configScreens.h"
+
 #include "editSession.h"
 #include "fixedText.h"
 #include "frameEditCheck.h"
 #include "frameEditItemFixtures.h"
 #include "frameEditPatchMap.h"
 #include "patchMapView.h"
-#include "tst_configScreens.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -98,7 +99,8 @@ void TestConfigScreens::noteOnlyAfterASaveThatAddsAFinding() {
     clickTool(w, "btSave");
     QCOMPARE(w.AppEditState(), aesListFixtures); // the note does not stop the save
     QVERIFY(note() && note()->isVisible());
-    QVERIFY2(note()->text().startsWith(QStringLiteral("Luminária 1 'Palco': os canais 2 a 4")), qPrintable(note()->text()));
+    QVERIFY2(note()->text().startsWith(QStringLiteral("Luminária 1 'Palco': os canais 2 a 4")),
+             qPrintable(note()->text()));
     QTRY_VERIFY_WITH_TIMEOUT(!note()->isVisible(), kConfigNoteMilliseconds + 2000);
 }
 
