@@ -49,6 +49,7 @@ void TfraEditItem::SetSendRange(int startPage, int pageCount, TAppEditState list
 }
 
 void TfraEditItem::PrepareForEdit(int id) {
+    FConfigWatch.Remember(Main().Data().Data);
     btDelete->show();
     FCurrentId = id;
     ClearFields();
@@ -57,6 +58,7 @@ void TfraEditItem::PrepareForEdit(int id) {
 }
 
 void TfraEditItem::PrepareForInsert(int id) {
+    FConfigWatch.Remember(Main().Data().Data);
     btDelete->hide();
     FCurrentId = id;
     BeforeInsert();
@@ -83,6 +85,7 @@ void TfraEditItem::SendChanges() {
 void TfraEditItem::btSaveClick() {
     finishInputInProgress();
     Save();
+    FConfigWatch.NoteNewFindings(Main(), Main().Data().Data);
     SendChanges();
 }
 

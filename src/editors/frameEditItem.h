@@ -8,6 +8,7 @@
 // needs; its ClearFields names the pages to send and the list to return to (SetSendRange).
 
 #include "appStates.h"
+#include "configNote.h"
 #include "frameEdit.h"
 
 class QAbstractButton;
@@ -71,4 +72,5 @@ private:
 
     QVBoxLayout* FFields;
     TAppEditState FListState = aesMenu2;
+    TConfigWatch FConfigWatch;
 };

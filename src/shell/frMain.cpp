@@ -11,6 +11,7 @@
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "colorFolding.h"
+#include "configTexts.h"
 #include "dataFolder.h"
 #include "defaultData.h"
 #include "keychainVault.h"
@@ -73,6 +74,8 @@ const QString kSearchingRelay = QStringLiteral("Procurando servidor da Orvanta..
 TfrmMain::TfrmMain(const Options& options)
     : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
     setObjectName(QStringLiteral("frmMain"));
+    // The configuration library speaks through the same language door as the screens.
+    zelconfig::SetTranslator([language = FLanguage](const QString& text) { return language.GetLang(text); });
     setWindowTitle(kCaption);
     FMessages = new TMessageService(this);
     buildPages();

@@ -61,6 +61,8 @@ class TfraEditGroups;
 class TfraEditGroupsFixtures;
 class TfraSimulator;
 class TElidedLabel;
+class TfraEditCheck;
+class TfraEditPatchMap;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -135,6 +137,8 @@ public:
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
     // Plays the scene being edited on screen (both simulate states).
     TfraSimulator* fraSimulator = nullptr;
+    TfraEditCheck* fraEditCheck = nullptr;
+    TfraEditPatchMap* fraEditPatchMap = nullptr;
 
     // Runs a file operation of the store; a failure is shown to the user (naming the file) and
     // answered with false, so no error escapes into the event loop.

@@ -30,6 +30,8 @@
 #include "frameEditRestore.h"
 #include "frameEditTestDMX.h"
 #include "frameSimulator.h"
+#include "frameEditCheck.h"
+#include "frameEditPatchMap.h"
 
 #include <QLayout>
 #include <QStackedWidget>
@@ -103,6 +105,10 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
     case aesSimulateStep:
     case aesSimulateScene:
         return onFirstUse(fraSimulator);
+    case aesCheckConfig:
+        return onFirstUse(fraEditCheck);
+    case aesPatchMap:
+        return onFirstUse(fraEditPatchMap);
     default:
         return nullptr;
     }

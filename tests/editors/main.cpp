@@ -1,5 +1,6 @@
 #include "multiTestMain.h"
 #include "tst_colorsFixturesEditors.h"
+#include "tst_configScreens.h"
 #include "tst_editorSafety.h"
 #include "tst_editors.h"
 #include "tst_groupsEditors.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
-                            TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety>(argc, argv);
+                            TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety,
+                            TestConfigScreens>(argc, argv);
 }
