@@ -92,5 +92,5 @@ void TfraEditBackup::btDoBackupClick() {
         return;
     }
     Main().SetAppEditState(aesMenu1);
-    Main().Messages().ShowMessage(Lang(kMsgDone));
+    Main().Messages().ShowInformation(Lang(kMsgDone));
 }

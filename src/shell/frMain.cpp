@@ -16,6 +16,7 @@
 #include "messageService.h"
 #include "remoteSettings.h"
 #include "savedCloudConnections.h"
+#include "windowGeometry.h"
 #include "zelClock.h"
 
 #include <QCloseEvent>
@@ -75,6 +76,7 @@ TfrmMain::TfrmMain(const Options& options)
     createDataFolder();
     // The settings come first: the default image takes its passwords from them.
     FIniFile = std::make_unique<QSettings>(FDataPath + kSettingsFile, QSettings::IniFormat);
+    zel::ui::RememberWindowGeometry(*this, *FIniFile);
     const TDefaultPasswords passwords = TDefaultPasswords::fromSettings(*FIniFile);
     try {
         BuildDefaultData(FDataPath, passwords);

@@ -5,6 +5,7 @@
 
 #include "backupList.h"
 #include "classOrvantaZELData.h"
+#include "keyboardNavigation.h"
 #include "messageService.h"
 
 #include <QBoxLayout>
@@ -37,8 +38,10 @@ QWidget* TfrmMain::buildBackupListPage() {
     form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
     lstBackup = new TBackupList;
     lstBackup->setObjectName(QStringLiteral("lstBackup"));
+    zel::ui::ClickItemsFromKeyboard(lstBackup);
     form->addWidget(lstBackup, 1);
     btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
+    zel::ui::SetKeyRole(btEditBackup, zel::ui::KeyRole::Default);
     btDeleteBackup = newButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"), "danger");
     form->addWidget(btEditBackup);
     form->addWidget(btDeleteBackup);
@@ -61,6 +64,7 @@ QWidget* TfrmMain::buildBackupCopyPage() {
     form->addSpacing(6);
     btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), QStringLiteral("Fazer uma cópia e editar"),
                                  "primary");
+    zel::ui::SetKeyRole(btEditBackupCopy, zel::ui::KeyRole::Default);
     form->addWidget(btEditBackupCopy);
     form->addStretch(1);
 

@@ -6,6 +6,7 @@
 #include "busyIndicator.h"
 #include "headerBar.h"
 #include "itemList.h"
+#include "keyboardNavigation.h"
 #include "lineEditCase.h"
 #include "phoneStyle.h"
 #include "uiIcons.h"
@@ -43,10 +44,17 @@ QVBoxLayout* bodyLayout(QWidget* body) {
 } // namespace
 
 void TfrmMain::buildPages() {
-    setFixedSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    // The portrait design is the smallest size; a larger window gives the pages more rows and
+    // wider fields, up to a width where a line of text stays easy to read, and centres them.
+    setMinimumSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    resize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
     tbMain = new QStackedWidget(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    pageLayout(this)->addWidget(tbMain);
+    tbMain->setMaximumWidth(zel::ui::kMaxContentWidth);
+    auto* centred = new QHBoxLayout;
+    centred->addWidget(tbMain);
+    pageLayout(this)->addLayout(centred);
+    zel::ui::InstallPageKeys(*this, [this] { return tbMain->currentWidget(); });
     tbMenu = buildMenuPage();
     tbCloudID = buildCloudPage();
     tbLocal = buildLocalPage();
@@ -149,6 +157,7 @@ QVBoxLayout* TfrmMain::newMenuSubPage(QWidget* page, const QString& backName, co
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(backName, titleName);
     header->Title()->setText(GetLang(title));
+    header->SetBackHelp(GetLang(QStringLiteral("Voltar")));
     connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
     layout->addWidget(header);
     layout->addWidget(body, 1);
@@ -165,6 +174,7 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.password = newEdit(n.passwordEdit, true);
     f.connectButton = newButton(n.connect, QStringLiteral("Conectar"), "primary");
     f.connectButton->setEnabled(false);
+    zel::ui::SetKeyRole(f.connectButton, zel::ui::KeyRole::Default);
     f.layout->addWidget(newCaption(n.addressCaptionName, n.addressCaption));
     f.layout->addWidget(f.address);
     f.layout->addWidget(newCaption(n.passwordCaptionName, QStringLiteral("Senha")));
@@ -174,6 +184,7 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.layout->addSpacing(10);
     f.list = new QListWidget;
     f.list->setObjectName(n.list);
+    zel::ui::ClickItemsFromKeyboard(f.list);
     f.layout->addWidget(f.list, 1);
     return f;
 }
@@ -250,8 +261,9 @@ QWidget* TfrmMain::buildSceneListPage() {
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(QStringLiteral("btReturnToConnection"), QStringLiteral("lbZELName"));
     lbZELName = header->Title();
-    btEdit = header->AddRightButton(QStringLiteral("btEdit"), NamedIcon(QStringLiteral("edit")));
-    btEdit->setToolTip(GetLang(QStringLiteral("Editar")));
+    header->SetBackHelp(GetLang(QStringLiteral("Voltar")));
+    btEdit = header->AddRightButton(QStringLiteral("btEdit"), NamedIcon(QStringLiteral("edit")), {},
+                                    GetLang(QStringLiteral("Editar")));
     connect(header->LeftButton(), &QToolButton::clicked, this, &TfrmMain::StartAgain);
     connect(btEdit, &QToolButton::clicked, this, [this] { SetAppState(asConnectedEditHere); });
     layout->addWidget(header);
@@ -259,6 +271,7 @@ QWidget* TfrmMain::buildSceneListPage() {
     lstScenes = new TItemList;
     lstScenes->setObjectName(QStringLiteral("lstScenes"));
     lstScenes->setIconSize({40, 40});
+    zel::ui::ClickItemsFromKeyboard(lstScenes);
     connect(lstScenes, &QListWidget::itemClicked, this, &TfrmMain::lstScenesItemClick);
     layout->addWidget(lstScenes, 1);
 
@@ -300,6 +313,7 @@ QWidget* TfrmMain::buildWaitPage() {
     layout->addWidget(pbWait);
     layout->addStretch(3);
     btCancel = newButton(QStringLiteral("btCancel"), QStringLiteral("Cancelar"));
+    zel::ui::SetKeyRole(btCancel, zel::ui::KeyRole::Back);
     connect(btCancel, &QPushButton::clicked, this, &TfrmMain::StartAgain);
     layout->addWidget(btCancel);
     return page;

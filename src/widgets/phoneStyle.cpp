@@ -37,6 +37,7 @@ QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px s
               padding: 9px 10px; font-size: 15px; }
 QLineEdit:focus, QSpinBox:focus, QComboBox:focus { border: 1px solid #1e6ad8; }
 QAbstractSpinBox { padding: 9px 20px 9px 8px; }
+QSpinBox[role="octet"] { padding: 9px 6px; }
 QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { subcontrol-origin: border; width: 20px;
                                                              border: none; background: transparent; }
 QAbstractSpinBox::up-button { subcontrol-position: top right; }

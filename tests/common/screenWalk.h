@@ -80,9 +80,9 @@ inline void tickAll(TfrmMain& w, const char* prefix) {
 }
 
 // The longest text the program shows in a box.
-inline const QString kLongestMessage = QStringLiteral(
-    "Não foi possível salvar o arquivo de backup. Verifique se há espaço livre no disco e se a pasta de dados "
-    "pode ser gravada, e tente de novo.");
+inline const QString kLongestMessage =
+    QStringLiteral("Atenção! O novo ID deste ZEL é: a123456789, este código também foi copiado para memória do seu "
+                   "dispositivo.");
 
 inline std::vector<ScreenVisit> ScreenWalk() {
     auto editState = [](TAppEditState state) {
@@ -176,7 +176,9 @@ inline bool WalkScreens(TfrmMain& window, const std::function<bool()>& login,
             loggedIn = true;
         }
         visit.show(window);
-        QApplication::processEvents();
+        // A new screen's layout settles in rounds: the content, then the scroll area around it.
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
         atEach(visit);
     }
     return true;

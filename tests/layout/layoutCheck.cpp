@@ -30,7 +30,7 @@ const QWidget* boundsOf(const QWidget* w, const QWidget* window) {
 bool insideView(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
-            qobject_cast<const QComboBox*>(p))
+            qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p))
             return true;
     return false;
 }
