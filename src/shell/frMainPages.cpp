@@ -149,6 +149,7 @@ struct TfrmMain::LoginForm {
     QLineEdit* address;
     QLineEdit* password;
     QPushButton* connectButton;
+    QLabel* hint;
     QListWidget* list;
 };
 
@@ -170,7 +171,8 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.body->setObjectName(n.body);
     f.layout = newMenuSubPage(page, n.back, n.titleName, n.title, f.body);
     f.address = newEdit(n.addressEdit, false);
-    f.address->setPlaceholderText(n.placeholder);
+    // An example, marked as one: a bare sample reads like a value already filled in.
+    f.address->setPlaceholderText(GetLang(QStringLiteral("ex.:")) + QLatin1Char(' ') + n.placeholder);
     f.password = newEdit(n.passwordEdit, true);
     f.connectButton = newButton(n.connect, QStringLiteral("Conectar"), "primary");
     f.connectButton->setEnabled(false);
@@ -181,6 +183,12 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.layout->addWidget(f.password);
     f.layout->addSpacing(6);
     f.layout->addWidget(f.connectButton);
+    f.hint = new QLabel;
+    f.hint->setObjectName(n.hint);
+    f.hint->setProperty("role", "hint");
+    f.hint->setWordWrap(true);
+    f.hint->hide();
+    f.layout->addWidget(f.hint);
     f.layout->addSpacing(10);
     f.list = new QListWidget;
     f.list->setObjectName(n.list);
@@ -195,7 +203,9 @@ QWidget* TfrmMain::buildCloudPage() {
         page, {QStringLiteral("btReturn"), QStringLiteral("lbCloud"), QStringLiteral("Conexão Nimbora (internet)"),
                QStringLiteral("layoutCloud"), QStringLiteral("lbCloudID"), QStringLiteral("Orvanta ZEL ID"),
                QStringLiteral("edCloudID"), QStringLiteral("a123456789"), QStringLiteral("lbCloudPassword"),
-               QStringLiteral("edCloudPassword"), QStringLiteral("btCloudConnect"), QStringLiteral("lstCloudLast")});
+               QStringLiteral("edCloudPassword"), QStringLiteral("btCloudConnect"), QStringLiteral("lstCloudLast"),
+               QStringLiteral("lbCloudHint")});
+    lbCloudHint = form.hint;
     layoutCloud = form.body;
     edCloudID = form.address;
     edCloudPassword = form.password;
@@ -238,7 +248,9 @@ QWidget* TfrmMain::buildLocalPage() {
         page, {QStringLiteral("btReturn1"), QStringLiteral("lbLocal"), QStringLiteral("Conexão pela rede local"),
                QStringLiteral("layoutLocal"), QStringLiteral("lbLocalIP"), QStringLiteral("Endereço IP do Orvanta ZEL"),
                QStringLiteral("edLocalIP"), QStringLiteral("192.168.0.10"), QStringLiteral("lbLocalPassword"),
-               QStringLiteral("edLocalPassword"), QStringLiteral("btLocalConnect"), QStringLiteral("lstLocal")});
+               QStringLiteral("edLocalPassword"), QStringLiteral("btLocalConnect"), QStringLiteral("lstLocal"),
+               QStringLiteral("lbLocalHint")});
+    lbLocalHint = form.hint;
     layoutLocal = form.body;
     edLocalIP = form.address;
     edLocalPassword = form.password;

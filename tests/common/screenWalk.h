@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <functional>
 #include <vector>
@@ -79,6 +80,14 @@ inline void tickAll(TfrmMain& w, const char* prefix) {
             box->setChecked(true);
 }
 
+// Chooses the first row of the page's list, as a click would.
+inline void chooseFirstRow(TfrmMain& w, const char* page) {
+    if (auto* list = named<QWidget>(w, page)->findChild<QListWidget*>(); list && list->count() > 0) {
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->item(0));
+    }
+}
+
 // The longest text the program shows in a box.
 inline const QString kLongestMessage =
     QStringLiteral("Atenção! O novo ID deste ZEL é: a123456789, este código também foi copiado para memória do seu "
@@ -100,12 +109,18 @@ inline std::vector<ScreenVisit> ScreenWalk() {
     };
     return {
         {QStringLiteral("menu"), false, [](TfrmMain& w) { w.SetAppState(asMenu); }},
-        {QStringLiteral("backups"), false, [](TfrmMain& w) { w.SetAppState(asShowBackupList); }},
+        {QStringLiteral("backups"), false, [](TfrmMain& w) {
+             w.SetAppState(asShowBackupList);
+             chooseFirstRow(w, "tbEditBackup");
+         }},
         {QStringLiteral("cloud"), false, [](TfrmMain& w) {
              w.SetAppState(asWaitCloudLogin);
-             named<QLineEdit>(w, "edCloudID")->setText(QString(10, QLatin1Char('w')));
+             named<QLineEdit>(w, "edCloudPassword")->setText(QStringLiteral("w")); // the hint under "Conectar"
          }},
-        {QStringLiteral("local"), false, [](TfrmMain& w) { w.SetAppState(asWaitLocalLogin); }},
+        {QStringLiteral("local"), false, [](TfrmMain& w) {
+             w.SetAppState(asWaitLocalLogin);
+             named<QLineEdit>(w, "edLocalPassword")->setText(QStringLiteral("w")); // the hint under "Conectar"
+         }},
         {QStringLiteral("scenes"), true, [](TfrmMain& w) {
              w.SetAppState(asConnectedEditHere); // and back: the list is filled again from the stressed image
              w.SetAppState(asConnectedEndEdit);
@@ -122,7 +137,10 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("restart"), true, editState(aesRestart)},
         {QStringLiteral("language"), true, editState(aesLanguage)},
         {QStringLiteral("unitbackup"), true, editState(aesBackup)},
-        {QStringLiteral("restore"), true, editState(aesRestore)},
+        {QStringLiteral("restore"), true, [editState](TfrmMain& w) {
+             editState(aesRestore)(w);
+             chooseFirstRow(w, "fraEditRestore");
+         }},
         {QStringLiteral("dmxtest"), true, editState(aesTestDMX)},
         {QStringLiteral("tables"), true, editState(aesMenu2)},
         {QStringLiteral("fixturetypes"), true, editState(aesListFixtureTypes)},
@@ -163,16 +181,19 @@ inline std::vector<ScreenVisit> ScreenWalk() {
     };
 }
 
+enum class Names { AsTheUnitHasThem, Widest };
+
 // Visits every screen in order: login runs once, before the first screen that needs the unit,
 // and must leave the window on the scene list with the unit's image; atEach sees each screen.
 inline bool WalkScreens(TfrmMain& window, const std::function<bool()>& login,
-                        const std::function<void(const ScreenVisit&)>& atEach) {
+                        const std::function<void(const ScreenVisit&)>& atEach, Names names = Names::Widest) {
     bool loggedIn = false;
     for (const ScreenVisit& visit : ScreenWalk()) {
         if (visit.needsUnit && !loggedIn) {
             if (!login())
                 return false;
-            StressImage(window.Data().Data);
+            if (names == Names::Widest)
+                StressImage(window.Data().Data);
             loggedIn = true;
         }
         visit.show(window);

@@ -5,7 +5,9 @@
 #include "e2eSession.h"
 #include "layoutCheck.h"
 #include "phoneStyle.h"
+#include "multiTestMain.h"
 #include "screenWalk.h"
+#include "tst_keyboard.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -64,8 +66,7 @@ void TestLayout::everyScreenFits() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zel::ui::ApplyPhoneStyle(app);
-    TestLayout test;
-    return QTest::qExec(&test, argc, argv);
+    return runAll<TestLayout, TestKeyboard>(argc, argv);
 }
 
 #include "tst_layout.moc"

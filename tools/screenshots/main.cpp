@@ -1,6 +1,7 @@
-// Renders every screen of the window into PNG files, in the states that stress each layout most
-// (the walk the layout check takes), and the scene simulator playing a scene. Runs without a
-// display (offscreen) and talks only to a stand-in unit on loopback.
+// Renders every screen of the window into PNG files, taking the walk of the layout check: once
+// with the stand-in unit's own data (the README's gallery), and once into the folder "stressed"
+// with the widest names the image holds. Runs without a display (offscreen) and talks only to a
+// stand-in unit on loopback.
 //
 //     zelr-screenshots <output folder> [<width> <height>]
 
@@ -44,23 +45,15 @@ bool save(TfrmMain& window, const QString& folder, const QString& name) {
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zel::ui::ApplyPhoneStyle(app);
-    const QString output = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
-    const QSize size = argc > 3 ? QSize(atoi(argv[2]), atoi(argv[3])) : QSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+bool renderAll(const QString& output, QSize size, zelrtest::Names names) {
     QDir().mkpath(output);
-
     zelrtest::WorkingFolder folder;
     TZelSimUnitConfig config;
     config.address = QHostAddress(QStringLiteral("127.0.0.77"));
     TZelSimUnit unit(config);
     if (!unit.Start()) {
         qCritical("stand-in unit: %s", qPrintable(unit.ErrorString()));
-        return 1;
+        return false;
     }
     MemoryVault vault;
     TfrmMain::Options options;
@@ -89,8 +82,22 @@ int main(int argc, char** argv) {
         if (visit.name == QLatin1String("simulator"))
             zelrtest::waitUntil([] { return false; }, 300); // a few ticks of the scene
         ok = save(window, output, visit.name) && ok;
-    });
+    }, names);
     if (!walked)
         qCritical("the stand-in unit's scenes did not arrive");
-    return walked && ok ? 0 : 1;
+    return walked && ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zel::ui::ApplyPhoneStyle(app);
+    const QString output = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    const QSize size =
+        argc > 3 ? QSize(atoi(argv[2]), atoi(argv[3])) : QSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    const bool plain = renderAll(output, size, zelrtest::Names::AsTheUnitHasThem);
+    const bool stressed = renderAll(output + QStringLiteral("/stressed"), size, zelrtest::Names::Widest);
+    return plain && stressed ? 0 : 1;
 }
