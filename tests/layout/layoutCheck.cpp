@@ -100,4 +100,13 @@ QStringList LayoutFaults(QWidget* window) {
     return faults;
 }
 
+QStringList UnnamedIconButtons(QWidget* window) {
+    QStringList faults;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && !insideView(button, window) && button->text().isEmpty() &&
+            !button->icon().isNull() && (button->toolTip().isEmpty() || button->accessibleName().isEmpty()))
+            faults << describe(button) + QStringLiteral(" has no tooltip or accessible name");
+    return faults;
+}
+
 } // namespace zelrtest

@@ -10,5 +10,7 @@ class QWidget;
 namespace zelrtest {
 
 QStringList LayoutFaults(QWidget* window);
+// Visible buttons that show only an icon and lack a tooltip or a name a screen reader can say.
+QStringList UnnamedIconButtons(QWidget* window);
 
 } // namespace zelrtest

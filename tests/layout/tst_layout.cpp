@@ -45,7 +45,7 @@ void TestLayout::everyScreenFits() {
     const bool walked = WalkScreens(
         window, [&] { return session.loginAndDownload(); },
         [&](const ScreenVisit& visit) {
-            QStringList found = LayoutFaults(&window);
+            QStringList found = LayoutFaults(&window) + UnnamedIconButtons(&window);
             if (QMessageBox* box = window.Messages().OpenBox()) {
                 if (box->width() > window.width())
                     found << QStringLiteral("the message box is %1 px wide").arg(box->width());
