@@ -13,9 +13,24 @@ QSize TElidedLabel::minimumSizeHint() const {
     return {fontMetrics().horizontalAdvance(QStringLiteral("W…")), QLabel::minimumSizeHint().height()};
 }
 
+namespace {
+constexpr int kSmallestFontPercent = 85;
+}
+
 void TElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect room = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    // A text a little too long takes a slightly smaller font before it loses letters.
+    QFont smaller = font();
+    for (int percent = 95; percent >= kSmallestFontPercent; percent -= 5) {
+        if (QFontMetrics(painter.font()).horizontalAdvance(text()) <= room.width())
+            break;
+        if (font().pixelSize() > 0)
+            smaller.setPixelSize(font().pixelSize() * percent / 100);
+        else
+            smaller.setPointSizeF(font().pointSizeF() * percent / 100);
+        painter.setFont(smaller);
+    }
+    const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
     style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
 }

@@ -9,6 +9,7 @@
 #include "screenWalk.h"
 #include "tst_keyboard.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QTest>
 
@@ -23,6 +24,7 @@ class TestLayout : public QObject {
 private slots:
     void everyScreenFits_data();
     void everyScreenFits();
+    void tickingARowMovesNoOtherRow();
 };
 
 void TestLayout::everyScreenFits_data() {
@@ -61,6 +63,27 @@ void TestLayout::everyScreenFits() {
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), "the screens above are broken");
+}
+
+// A click must land on the row the user aimed at: a row's universe box appearing or going away
+// leaves the rows below where they were.
+void TestLayout::tickingARowMovesNoOtherRow() {
+    E2eSession session(QStringLiteral("127.0.0.61"));
+    TfrmMain& window = *session.window;
+    window.show();
+    QVERIFY(session.loginAndDownload());
+    window.SetAppState(asConnectedEditHere);
+    window.SetAppEditState(aesUDMX);
+    auto* first = session.child<QCheckBox>("ckArtNet0");
+    auto* last = session.child<QCheckBox>("ckArtNet7");
+    for (const bool ticked : {false, true, false}) {
+        first->setChecked(!ticked);
+        QApplication::processEvents();
+        const int before = last->y();
+        first->setChecked(ticked);
+        QApplication::processEvents();
+        QCOMPARE(last->y(), before);
+    }
 }
 
 int main(int argc, char** argv) {
