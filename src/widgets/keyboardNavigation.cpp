@@ -42,8 +42,7 @@ public:
         if (watched != &FWindow || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier))
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
             focused && focused->window() == &FWindow && focused->isEnabled() && !focused->isCheckable()) {
@@ -67,7 +66,8 @@ public:
         if (watched != FList || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        const bool activates =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
         QListWidgetItem* item = FList->currentItem();
         if (!activates || (key->modifiers() & ~Qt::KeypadModifier) || !item)
             return false;

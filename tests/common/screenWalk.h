@@ -109,26 +109,31 @@ inline std::vector<ScreenVisit> ScreenWalk() {
     };
     return {
         {QStringLiteral("menu"), false, [](TfrmMain& w) { w.SetAppState(asMenu); }},
-        {QStringLiteral("backups"), false, [](TfrmMain& w) {
+        {QStringLiteral("backups"), false,
+         [](TfrmMain& w) {
              w.SetAppState(asShowBackupList);
              chooseFirstRow(w, "tbEditBackup");
          }},
-        {QStringLiteral("cloud"), false, [](TfrmMain& w) {
+        {QStringLiteral("cloud"), false,
+         [](TfrmMain& w) {
              w.SetAppState(asWaitCloudLogin);
              named<QLineEdit>(w, "edCloudPassword")->setText(QStringLiteral("w")); // the hint under "Conectar"
          }},
-        {QStringLiteral("local"), false, [](TfrmMain& w) {
+        {QStringLiteral("local"), false,
+         [](TfrmMain& w) {
              w.SetAppState(asWaitLocalLogin);
              named<QLineEdit>(w, "edLocalPassword")->setText(QStringLiteral("w")); // the hint under "Conectar"
          }},
-        {QStringLiteral("scenes"), true, [](TfrmMain& w) {
+        {QStringLiteral("scenes"), true,
+         [](TfrmMain& w) {
              w.SetAppState(asConnectedEditHere); // and back: the list is filled again from the stressed image
              w.SetAppState(asConnectedEndEdit);
          }},
         {QStringLiteral("settings"), true, editState(aesMenu1)},
         {QStringLiteral("datetime"), true, editState(aesDateTime)},
         {QStringLiteral("network"), true, editState(aesNet)},
-        {QStringLiteral("universes"), true, [editState](TfrmMain& w) {
+        {QStringLiteral("universes"), true,
+         [editState](TfrmMain& w) {
              editState(aesUDMX)(w);
              tickAll(w, "ckArtNet");
          }},
@@ -137,7 +142,8 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("restart"), true, editState(aesRestart)},
         {QStringLiteral("language"), true, editState(aesLanguage)},
         {QStringLiteral("unitbackup"), true, editState(aesBackup)},
-        {QStringLiteral("restore"), true, [editState](TfrmMain& w) {
+        {QStringLiteral("restore"), true,
+         [editState](TfrmMain& w) {
              editState(aesRestore)(w);
              chooseFirstRow(w, "fraEditRestore");
          }},
@@ -148,7 +154,8 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("fixtures"), true, editState(aesListFixtures)},
         {QStringLiteral("fixture"), true, item(aesItemFixtures, &TfrmMain::fraEditItemFixtures)},
         {QStringLiteral("groups"), true, editState(aesListGroups)},
-        {QStringLiteral("groupmembers"), true, [editState](TfrmMain& w) {
+        {QStringLiteral("groupmembers"), true,
+         [editState](TfrmMain& w) {
              editState(aesItemGroups)(w);
              w.fraEditGroupsFixtures->RefreshForGroup(0);
          }},
@@ -157,11 +164,13 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("sceneslist"), true, editState(aesListScenes)},
         {QStringLiteral("sceneeditor"), true, item(aesItemScenes, &TfrmMain::fraEditItemScenes)},
         {QStringLiteral("partcolors"), true, [](TfrmMain& w) { named<QAbstractButton>(w, "btPartColors")->click(); }},
-        {QStringLiteral("partgroups"), true, [item](TfrmMain& w) {
+        {QStringLiteral("partgroups"), true,
+         [item](TfrmMain& w) {
              item(aesItemScenes, &TfrmMain::fraEditItemScenes)(w);
              named<QAbstractButton>(w, "btPartFixtureGroup")->click();
          }},
-        {QStringLiteral("simulator"), true, [item](TfrmMain& w) {
+        {QStringLiteral("simulator"), true,
+         [item](TfrmMain& w) {
              item(aesItemScenes, &TfrmMain::fraEditItemScenes)(w);
              w.SetAppEditState(aesSimulateScene);
              w.fraSimulator->SimulateScene(0);
@@ -170,11 +179,13 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("scheduler"), true, item(aesItemScheduler, &TfrmMain::fraEditItemScheduler)},
         {QStringLiteral("schedulerorder"), true, editState(aesItemSchedulerOrder)},
         {QStringLiteral("message"), true, [](TfrmMain& w) { w.Messages().ShowMessage(kLongestMessage); }},
-        {QStringLiteral("question"), true, [](TfrmMain& w) {
+        {QStringLiteral("question"), true,
+         [](TfrmMain& w) {
              w.Messages().Forget();
              w.Messages().Confirm(kLongestMessage, [] {});
          }},
-        {QStringLiteral("waitother"), true, [](TfrmMain& w) {
+        {QStringLiteral("waitother"), true,
+         [](TfrmMain& w) {
              w.Messages().Forget();
              w.SetAppState(asConnectedEditOther);
          }},

@@ -21,7 +21,8 @@ bool isChecked(const QWidget* w) {
 // The widget a control must lie within: the content of its scroll area, else the window.
 const QWidget* boundsOf(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (auto* scroll = qobject_cast<const QScrollArea*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+        if (auto* scroll =
+                qobject_cast<const QScrollArea*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
             scroll && scroll->widget() == p)
             return p;
     return window;
@@ -41,8 +42,8 @@ QString describe(const QWidget* w) {
         text = label->text();
     else if (auto* button = qobject_cast<const QAbstractButton*>(w))
         text = button->text();
-    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-                                              text.left(40));
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text.left(40));
 }
 
 QString sizeText(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
@@ -67,7 +68,7 @@ QString clipping(const QWidget* w) {
     if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
         qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w)) {
         // A line edit scrolls its text; only its height must hold a line.
-        const QSize needed = qobject_cast<const QLineEdit*>(w) ? QSize(0, w->minimumSizeHint().height())
+        const QSize needed = qobject_cast<const QLineEdit*>(w)         ? QSize(0, w->minimumSizeHint().height())
                              : qobject_cast<const QAbstractButton*>(w) ? w->sizeHint()
                                                                        : w->minimumSizeHint();
         if (needed.width() > w->width() || needed.height() > w->height())
@@ -88,7 +89,8 @@ QStringList LayoutFaults(QWidget* window) {
         const QWidget* bounds = boundsOf(w, window);
         const QRect inBounds(w->mapTo(bounds, QPoint(0, 0)), w->size());
         if (!bounds->rect().contains(inBounds))
-            faults << QStringLiteral("%1 lies outside the %2").arg(describe(w), bounds == window ? "window" : "scroll area");
+            faults << QStringLiteral("%1 lies outside the %2")
+                          .arg(describe(w), bounds == window ? "window" : "scroll area");
         if (const QString clip = clipping(w); !clip.isEmpty())
             faults << QStringLiteral("%1 is clipped: %2").arg(describe(w), clip);
     }

@@ -4,8 +4,8 @@
 
 #include "e2eSession.h"
 #include "layoutCheck.h"
-#include "phoneStyle.h"
 #include "multiTestMain.h"
+#include "phoneStyle.h"
 #include "screenWalk.h"
 #include "tst_keyboard.h"
 

@@ -69,20 +69,24 @@ bool renderAll(const QString& output, QSize size, zelrtest::Names names) {
         window.findChild<QLineEdit*>(QStringLiteral("edLocalPassword"))->setText(QStringLiteral("qarbeno507"));
         window.findChild<QPushButton*>(QStringLiteral("btLocalConnect"))->click();
         if (!zelrtest::waitUntil(
-                [&] { return window.AppState() == asConnectedShowList && unit.PagesRequested().size() >= 1024; }, 20000))
+                [&] { return window.AppState() == asConnectedShowList && unit.PagesRequested().size() >= 1024; },
+                20000))
             return false;
-        window.RC().ChangeScene(2);                       // a running scene shows its mark
+        window.RC().ChangeScene(2);                     // a running scene shows its mark
         zelrtest::waitUntil([] { return false; }, 500); // the status with the unit's clock and scene
         return true;
     };
     bool ok = true;
-    const bool walked = zelrtest::WalkScreens(window, login, [&](const zelrtest::ScreenVisit& visit) {
-        if (visit.name == QLatin1String("local"))
-            zelrtest::waitUntil([] { return false; }, 300); // the discovery answer
-        if (visit.name == QLatin1String("simulator"))
-            zelrtest::waitUntil([] { return false; }, 300); // a few ticks of the scene
-        ok = save(window, output, visit.name) && ok;
-    }, names);
+    const bool walked = zelrtest::WalkScreens(
+        window, login,
+        [&](const zelrtest::ScreenVisit& visit) {
+            if (visit.name == QLatin1String("local"))
+                zelrtest::waitUntil([] { return false; }, 300); // the discovery answer
+            if (visit.name == QLatin1String("simulator"))
+                zelrtest::waitUntil([] { return false; }, 300); // a few ticks of the scene
+            ok = save(window, output, visit.name) && ok;
+        },
+        names);
     if (!walked)
         qCritical("the stand-in unit's scenes did not arrive");
     return walked && ok;
