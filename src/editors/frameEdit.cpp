@@ -39,6 +39,7 @@ QVBoxLayout* TfraEdit::NewPageColumn(THeaderBar* header) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    header->SetBackHelp(Lang(QStringLiteral("Voltar")));
     column->addWidget(header);
     return column;
 }

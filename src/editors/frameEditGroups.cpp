@@ -6,6 +6,7 @@
 #include "nameField.h"
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
+#include "keyboardNavigation.h"
 #include "verticalScrollArea.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ using namespace zel;
 
 namespace {
 
-constexpr int kRowHeight = 40;
+constexpr int kRowHeight = 46;
 constexpr int kRowsTop = 4;
 constexpr int kNumberWidth = 28;
 
@@ -39,6 +40,7 @@ TfraEditGroups::TfraEditGroups(TfrmMain& main) : TfraEdit(main) {
     HeaderList->Title()->setText(Lang(QStringLiteral("Grupos de luminárias")));
     btReturn = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 
     sb = zel::ui::NewVerticalScrollArea(QStringLiteral("sb"), new QWidget);

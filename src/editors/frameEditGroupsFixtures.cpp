@@ -5,6 +5,7 @@
 #include "footerBar.h"
 #include "frMain.h"
 #include "headerBar.h"
+#include "keyboardNavigation.h"
 #include "nameField.h"
 #include "verticalScrollArea.h"
 
@@ -30,6 +31,7 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
     HeaderList->Title()->setText(Lang(QStringLiteral("Luminárias")));
     btReturn = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 
     auto* boxes = new QWidget;

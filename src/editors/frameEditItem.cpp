@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "frMain.h"
 #include "headerBar.h"
+#include "keyboardNavigation.h"
 #include "messageService.h"
 #include "uiIcons.h"
 #include "verticalScrollArea.h"
@@ -20,8 +21,10 @@ constexpr int kFieldsMargin = 18;
 TfraEditItem::TfraEditItem(TfrmMain& main) : TfraEdit(main) {
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     btCancel = HeaderList->LeftButton();
-    btDelete = HeaderList->AddRightButton(QStringLiteral("btDelete"), zel::ui::NamedIcon(QStringLiteral("delete")));
+    btDelete = HeaderList->AddRightButton(QStringLiteral("btDelete"), zel::ui::NamedIcon(QStringLiteral("delete")), {},
+                                         Lang(QStringLiteral("Excluir")));
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* layout = NewPageColumn(HeaderList);
 
     auto* fields = new QWidget;

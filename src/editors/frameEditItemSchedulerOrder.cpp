@@ -7,6 +7,7 @@
 #include "frMain.h"
 #include "frameEditItemScheduler.h"
 #include "headerBar.h"
+#include "keyboardNavigation.h"
 #include "itemList.h"
 #include "uiIcons.h"
 
@@ -31,6 +32,7 @@ TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdi
     HeaderList->Title()->setText(Lang(QStringLiteral("Ordem dos agendamentos")));
     btCancel = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 
     lst = new TItemList;

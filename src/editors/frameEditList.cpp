@@ -47,7 +47,8 @@ QIcon pictureOf(const QImage& image) { return QIcon(QPixmap::fromImage(image)); 
 
 TfraEditList::TfraEditList(TfrmMain& main) : TfraEditListBase(main) {
     setObjectName(QStringLiteral("fraEditList"));
-    btAdd = HeaderList->AddRightButton(QStringLiteral("btAdd"), ui::NamedIcon(QStringLiteral("add")));
+    btAdd = HeaderList->AddRightButton(QStringLiteral("btAdd"), ui::NamedIcon(QStringLiteral("add")), {},
+                                      Lang(QStringLiteral("Adicionar")));
     btAdd->hide();
     connect(btAdd, &QToolButton::clicked, this, &TfraEditList::btAddClick);
 

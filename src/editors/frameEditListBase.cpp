@@ -3,6 +3,7 @@
 #include "headerBar.h"
 #include "frMain.h"
 #include "itemList.h"
+#include "keyboardNavigation.h"
 #include "uiIcons.h"
 
 #include <QLabel>
@@ -22,6 +23,7 @@ TfraEditListBase::TfraEditListBase(TfrmMain& main) : TfraEdit(main) {
     FBody->addWidget(lst, 1);
     // Virtual handlers: reached through lambdas, so each screen's own override runs.
     connect(HeaderList->LeftButton(), &QToolButton::clicked, this, [this] { btReturnClick(); });
+    zel::ui::ClickItemsFromKeyboard(lst);
     connect(lst, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstItemClick(item); });
 }
 

@@ -94,5 +94,5 @@ void TfraEditBackup::btDoBackupClick() {
         return;
     }
     Main().SetAppEditState(aesMenu1);
-    Main().Messages().ShowMessage(Lang(kMsgDone));
+    Main().Messages().ShowInformation(Lang(kMsgDone));
 }

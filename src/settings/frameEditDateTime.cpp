@@ -2,6 +2,8 @@
 
 #include "classRC.h"
 #include "frMain.h"
+#include "messageService.h"
+#include "sectionTyping.h"
 #include "zelClock.h"
 
 #include <QDateEdit>
@@ -27,6 +29,8 @@ TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
     edTime = new QTimeEdit;
     edTime->setObjectName(QStringLiteral("edTime"));
     edTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    zel::ui::TypeOverSections(edDate);
+    zel::ui::TypeOverSections(edTime);
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
     SetSaveButton(btSend);
     btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), QStringLiteral("Usar a data do dispositivo"));
@@ -46,6 +50,13 @@ void TfraEditDateTime::SetCurrentDateTime() {
 }
 
 void TfraEditDateTime::btSendClick() {
+    // The field shows "01:5" while minutes are being typed and would read it as 01:05: a time
+    // sent to the unit must be the one the user finished typing.
+    if (zel::ui::IsHalfTyped(edTime)) {
+        edTime->setFocus();
+        Main().Messages().ShowMessage(Lang(QStringLiteral("Digite a hora completa, como 08:30.")));
+        return;
+    }
     // The picker's minutes are what the user chose; the seconds start at zero.
     const QTime picked = edTime->time();
     sendMoment(QDateTime(edDate->date(), QTime(picked.hour(), picked.minute(), 0)));

@@ -62,6 +62,9 @@ TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QSt
         auto* box = new QSpinBox;
         box->setObjectName(prefix + QString::number(i + 1));
         box->setRange(0, 255);
+        // Four numbers side by side leave no room for arrows: an address is typed.
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        box->setProperty("role", "octet");
         row->addWidget(box);
         boxes[i] = box;
     }

@@ -4,10 +4,12 @@
 #include "frMain.h"
 #include "headerBar.h"
 #include "messageService.h"
+#include "verticalScrollArea.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,7 +26,8 @@ TfraEditSettings::TfraEditSettings(TfrmMain& main, const QString& name, const QS
     FBody = new QVBoxLayout(content);
     FBody->setContentsMargins(16, 12, 16, 12);
     FBody->setSpacing(8);
-    outer->addWidget(content, 1);
+    // A screen taller than the window (all eight Art-Net rows) scrolls instead of squeezing its rows.
+    outer->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbSettings"), content), 1);
 
     connect(bar->LeftButton(), &QToolButton::clicked, this, &TfraEditSettings::btReturnClick);
 }

@@ -44,6 +44,10 @@ TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
         ckArtNet[row] = new QCheckBox;
         ckArtNet[row]->setObjectName(QStringLiteral("ckArtNet%1").arg(row));
         edArtNet[row] = newUniverseBox(QStringLiteral("edArtNet%1").arg(row), kLastArtNetUniverse);
+        // A hidden box keeps its room, so ticking a row never moves the rows below under the mouse.
+        QSizePolicy keepRoom = edArtNet[row]->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        edArtNet[row]->setSizePolicy(keepRoom);
         artNet->addWidget(ckArtNet[row], row + 1, 0);
         artNet->addWidget(edArtNet[row], row + 1, 1);
         connect(ckArtNet[row], &QCheckBox::toggled, this, [this, row] { ckArtNet0Change(row); });

@@ -19,6 +19,7 @@
 #include "messageService.h"
 #include "remoteSettings.h"
 #include "savedCloudConnections.h"
+#include "windowGeometry.h"
 #include "zelClock.h"
 
 #include <QCloseEvent>
@@ -85,6 +86,7 @@ TfrmMain::TfrmMain(const Options& options)
     showDataFolder();
     // The settings come first: the default image takes its passwords from them.
     FIniFile = std::make_unique<QSettings>(FDataPath + kSettingsFile, QSettings::IniFormat);
+    zel::ui::RememberWindowGeometry(*this, *FIniFile);
     const TDefaultPasswords passwords = TDefaultPasswords::fromSettings(*FIniFile);
     try {
         BuildDefaultData(FDataPath, passwords);

@@ -191,7 +191,7 @@ private:
     struct LoginForm;
     struct LoginFormNames {
         QString back, titleName, title, body, addressCaptionName, addressCaption, addressEdit, placeholder,
-            passwordCaptionName, passwordEdit, connect, list;
+            passwordCaptionName, passwordEdit, connect, list, hint;
     };
     LoginForm newLoginForm(QWidget* page, const LoginFormNames& names);
     QWidget* buildMenuPage();
@@ -224,6 +224,7 @@ private:
     void btCloudClearListClick();
     void lstLocalClick();
     void btCloudConnectClick();
+    void showLoginHint(QLabel* hint, bool addressOk, const QString& addressMissing, bool passwordOk);
 
 public:
     // Checks of the connection screens, shared with the tests.
@@ -307,6 +308,8 @@ private:
     QLineEdit *edCloudID = nullptr, *edCloudPassword = nullptr, *edLocalIP = nullptr, *edLocalPassword = nullptr;
     QPushButton *btCloudConnect = nullptr, *btCloudClearList = nullptr, *btCloudListRemove = nullptr;
     QPushButton *btLocalConnect = nullptr, *btSeekLocal = nullptr;
+    // Under "Conectar": what is still missing while it is disabled.
+    QLabel *lbCloudHint = nullptr, *lbLocalHint = nullptr;
     QListWidget *lstCloudLast = nullptr, *lstLocal = nullptr;
     QLabel *lbZELName = nullptr, *lbZELDateTime = nullptr;
     QToolButton* btEdit = nullptr;

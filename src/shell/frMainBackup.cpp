@@ -6,6 +6,7 @@
 #include "backupFiles.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
+#include "keyboardNavigation.h"
 #include "messageService.h"
 
 #include <QBoxLayout>
@@ -33,8 +34,10 @@ QWidget* TfrmMain::buildBackupListPage() {
     form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
     lstBackup = new TBackupList(Messages(), [this](const QString& text) { return GetLang(text); });
     lstBackup->setObjectName(QStringLiteral("lstBackup"));
+    zel::ui::ClickItemsFromKeyboard(lstBackup);
     form->addWidget(lstBackup, 1);
     btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
+    zel::ui::SetKeyRole(btEditBackup, zel::ui::KeyRole::Default);
     btDeleteBackup = newButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"), "danger");
     form->addWidget(btEditBackup);
     form->addWidget(btDeleteBackup);
@@ -62,6 +65,7 @@ QWidget* TfrmMain::buildBackupCopyPage() {
     form->addSpacing(6);
     btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), QStringLiteral("Fazer uma cópia e editar"),
                                  "primary");
+    zel::ui::SetKeyRole(btEditBackupCopy, zel::ui::KeyRole::Default);
     form->addWidget(btEditBackupCopy);
     form->addStretch(1);
 

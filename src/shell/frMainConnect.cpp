@@ -8,6 +8,7 @@
 #include "messageService.h"
 #include "savedCloudConnections.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +92,24 @@ void TfrmMain::edCloudIDChangeTracking() {
     if (clean != edCloudID->text())
         edCloudID->setText(clean);
     btCloudConnect->setEnabled(IsValidCloudLogin(edCloudID->text(), edCloudPassword->text()));
+    showLoginHint(lbCloudHint, IsValidCloudLogin(edCloudID->text(), QStringLiteral("-")),
+                  QStringLiteral("Digite o ID do Orvanta ZEL: 10 caracteres, começando pela letra a."),
+                  !edCloudPassword->text().isEmpty());
+}
+
+// Says why "Conectar" is disabled, once the user has started typing.
+void TfrmMain::showLoginHint(QLabel* hint, bool addressOk, const QString& addressMissing, bool passwordOk) {
+    const QWidget* form = hint->parentWidget();
+    bool typed = false;
+    for (const QLineEdit* edit : form->findChildren<QLineEdit*>())
+        typed = typed || !edit->text().isEmpty();
+    QString text;
+    if (typed && !addressOk)
+        text = GetLang(addressMissing);
+    else if (typed && !passwordOk)
+        text = GetLang(QStringLiteral("Digite a senha."));
+    hint->setText(text);
+    hint->setVisible(!text.isEmpty());
 }
 
 void TfrmMain::btCloudConnectClick() {
@@ -131,6 +150,9 @@ void TfrmMain::btCloudClearListClick() {
 
 void TfrmMain::edLocalIPChangeTracking() {
     btLocalConnect->setEnabled(IsValidLocalLogin(edLocalIP->text(), edLocalPassword->text()));
+    showLoginHint(lbLocalHint, IsValidLocalLogin(edLocalIP->text(), QStringLiteral("-")),
+                  QStringLiteral("Digite o endereço IP do Orvanta ZEL, como 192.168.0.10."),
+                  !edLocalPassword->text().isEmpty());
 }
 
 void TfrmMain::SetLocalAddress(const QString& address) { edLocalIP->setText(address); }

@@ -7,6 +7,7 @@
 #include "elidedLabel.h"
 #include "headerBar.h"
 #include "itemList.h"
+#include "keyboardNavigation.h"
 #include "lineEditCase.h"
 #include "phoneStyle.h"
 #include "uiIcons.h"
@@ -45,10 +46,17 @@ QVBoxLayout* bodyLayout(QWidget* body) {
 } // namespace
 
 void TfrmMain::buildPages() {
-    setFixedSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    // The portrait design is the smallest size; a larger window gives the pages more rows and
+    // wider fields, up to a width where a line of text stays easy to read, and centres them.
+    setMinimumSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    resize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
     tbMain = new QStackedWidget(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    pageLayout(this)->addWidget(tbMain);
+    tbMain->setMaximumWidth(zel::ui::kMaxContentWidth);
+    auto* centred = new QHBoxLayout;
+    centred->addWidget(tbMain);
+    pageLayout(this)->addLayout(centred);
+    zel::ui::InstallPageKeys(*this, [this] { return tbMain->currentWidget(); });
     tbMenu = buildMenuPage();
     tbCloudID = buildCloudPage();
     tbLocal = buildLocalPage();
@@ -132,7 +140,7 @@ QWidget* TfrmMain::buildMenuPage() {
     lbVersion->setProperty("role", "version");
     lbVersion->setAlignment(Qt::AlignCenter);
     layout->addWidget(lbVersion);
-    lbDataFolder = new TElidedLabel;
+    lbDataFolder = new TElidedLabel(nullptr, Qt::ElideMiddle);
     lbDataFolder->setObjectName(QStringLiteral("lbDataFolder"));
     lbDataFolder->setProperty("role", "version");
     lbDataFolder->setAlignment(Qt::AlignCenter);
@@ -155,6 +163,7 @@ struct TfrmMain::LoginForm {
     QLineEdit* address;
     QLineEdit* password;
     QPushButton* connectButton;
+    QLabel* hint;
     QListWidget* list;
 };
 
@@ -163,6 +172,7 @@ QVBoxLayout* TfrmMain::newMenuSubPage(QWidget* page, const QString& backName, co
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(backName, titleName);
     header->Title()->setText(GetLang(title));
+    header->SetBackHelp(GetLang(QStringLiteral("Voltar")));
     connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
     layout->addWidget(header);
     layout->addWidget(body, 1);
@@ -175,19 +185,28 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.body->setObjectName(n.body);
     f.layout = newMenuSubPage(page, n.back, n.titleName, n.title, f.body);
     f.address = newEdit(n.addressEdit, false);
-    f.address->setPlaceholderText(n.placeholder);
+    // An example, marked as one: a bare sample reads like a value already filled in.
+    f.address->setPlaceholderText(GetLang(QStringLiteral("ex.:")) + QLatin1Char(' ') + n.placeholder);
     f.password = newEdit(n.passwordEdit, true);
     f.connectButton = newButton(n.connect, QStringLiteral("Conectar"), "primary");
     f.connectButton->setEnabled(false);
+    zel::ui::SetKeyRole(f.connectButton, zel::ui::KeyRole::Default);
     f.layout->addWidget(newCaption(n.addressCaptionName, n.addressCaption));
     f.layout->addWidget(f.address);
     f.layout->addWidget(newCaption(n.passwordCaptionName, QStringLiteral("Senha")));
     f.layout->addWidget(f.password);
     f.layout->addSpacing(6);
     f.layout->addWidget(f.connectButton);
+    f.hint = new QLabel;
+    f.hint->setObjectName(n.hint);
+    f.hint->setProperty("role", "hint");
+    f.hint->setWordWrap(true);
+    f.hint->hide();
+    f.layout->addWidget(f.hint);
     f.layout->addSpacing(10);
     f.list = new QListWidget;
     f.list->setObjectName(n.list);
+    zel::ui::ClickItemsFromKeyboard(f.list);
     f.layout->addWidget(f.list, 1);
     return f;
 }
@@ -198,7 +217,9 @@ QWidget* TfrmMain::buildCloudPage() {
         page, {QStringLiteral("btReturn"), QStringLiteral("lbCloud"), QStringLiteral("Conexão Nimbora (internet)"),
                QStringLiteral("layoutCloud"), QStringLiteral("lbCloudID"), QStringLiteral("Orvanta ZEL ID"),
                QStringLiteral("edCloudID"), QStringLiteral("a123456789"), QStringLiteral("lbCloudPassword"),
-               QStringLiteral("edCloudPassword"), QStringLiteral("btCloudConnect"), QStringLiteral("lstCloudLast")});
+               QStringLiteral("edCloudPassword"), QStringLiteral("btCloudConnect"), QStringLiteral("lstCloudLast"),
+               QStringLiteral("lbCloudHint")});
+    lbCloudHint = form.hint;
     layoutCloud = form.body;
     edCloudID = form.address;
     edCloudPassword = form.password;
@@ -241,7 +262,9 @@ QWidget* TfrmMain::buildLocalPage() {
         page, {QStringLiteral("btReturn1"), QStringLiteral("lbLocal"), QStringLiteral("Conexão pela rede local"),
                QStringLiteral("layoutLocal"), QStringLiteral("lbLocalIP"), QStringLiteral("Endereço IP do Orvanta ZEL"),
                QStringLiteral("edLocalIP"), QStringLiteral("192.168.0.10"), QStringLiteral("lbLocalPassword"),
-               QStringLiteral("edLocalPassword"), QStringLiteral("btLocalConnect"), QStringLiteral("lstLocal")});
+               QStringLiteral("edLocalPassword"), QStringLiteral("btLocalConnect"), QStringLiteral("lstLocal"),
+               QStringLiteral("lbLocalHint")});
+    lbLocalHint = form.hint;
     layoutLocal = form.body;
     edLocalIP = form.address;
     edLocalPassword = form.password;
@@ -264,8 +287,9 @@ QWidget* TfrmMain::buildSceneListPage() {
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(QStringLiteral("btReturnToConnection"), QStringLiteral("lbZELName"));
     lbZELName = header->Title();
-    btEdit = header->AddRightButton(QStringLiteral("btEdit"), NamedIcon(QStringLiteral("edit")));
-    btEdit->setToolTip(GetLang(QStringLiteral("Editar")));
+    header->SetBackHelp(GetLang(QStringLiteral("Voltar")));
+    btEdit = header->AddRightButton(QStringLiteral("btEdit"), NamedIcon(QStringLiteral("edit")), {},
+                                    GetLang(QStringLiteral("Editar")));
     connect(header->LeftButton(), &QToolButton::clicked, this, &TfrmMain::StartAgain);
     connect(btEdit, &QToolButton::clicked, this, [this] { SetAppState(asConnectedEditHere); });
     layout->addWidget(header);
@@ -273,6 +297,7 @@ QWidget* TfrmMain::buildSceneListPage() {
     lstScenes = new TItemList;
     lstScenes->setObjectName(QStringLiteral("lstScenes"));
     lstScenes->setIconSize({40, 40});
+    zel::ui::ClickItemsFromKeyboard(lstScenes);
     connect(lstScenes, &QListWidget::itemClicked, this, &TfrmMain::lstScenesItemClick);
     layout->addWidget(lstScenes, 1);
 
@@ -314,6 +339,7 @@ QWidget* TfrmMain::buildWaitPage() {
     layout->addWidget(pbWait);
     layout->addStretch(3);
     btCancel = newButton(QStringLiteral("btCancel"), QStringLiteral("Cancelar"));
+    zel::ui::SetKeyRole(btCancel, zel::ui::KeyRole::Back);
     connect(btCancel, &QPushButton::clicked, this, &TfrmMain::StartAgain);
     layout->addWidget(btCancel);
     return page;

@@ -1,9 +1,11 @@
 #pragma once
 // The bottom bar of a page: a row of buttons on the footer background, laid out from the left.
+// When the captions do not fit side by side (a narrow window), the buttons stand one above the
+// other, each the bar's width, so no caption is ever cut.
 
 #include <QWidget>
 
-class QHBoxLayout;
+class QBoxLayout;
 class QPushButton;
 
 class TFooterBar : public QWidget {
@@ -16,6 +18,14 @@ public:
     // Pushes the buttons added after it to the right.
     void AddStretch();
 
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    QHBoxLayout* FRow;
+    // The width the buttons need in one row.
+    int rowWidth() const;
+
+    QBoxLayout* FRow;
 };

@@ -1,5 +1,7 @@
 #include "headerBar.h"
 
+#include "elidedLabel.h"
+#include "keyboardNavigation.h"
 #include "uiIcons.h"
 
 #include <QHBoxLayout>
@@ -20,17 +22,27 @@ THeaderBar::THeaderBar(const QString& leftName, const QString& titleName, QWidge
     FLeft->setIconSize({24, 24});
     FLeft->setProperty("role", "header");
     FLeft->setCursor(Qt::PointingHandCursor);
+    zel::ui::SetKeyRole(FLeft, zel::ui::KeyRole::Back);
     layout->addWidget(FLeft);
 
-    FTitle = new QLabel(this);
+    FTitle = new TElidedLabel(this);
     FTitle->setObjectName(titleName);
     FTitle->setProperty("role", "title");
     FTitle->setAlignment(Qt::AlignCenter);
-    FTitle->setMinimumWidth(1);
     layout->addWidget(FTitle, 1);
 }
 
-QToolButton* THeaderBar::AddRightButton(const QString& objectName, const QIcon& icon, const QString& text) {
+namespace {
+void setHelp(QToolButton* button, const QString& help) {
+    button->setToolTip(help);
+    button->setAccessibleName(help);
+}
+} // namespace
+
+void THeaderBar::SetBackHelp(const QString& help) { setHelp(FLeft, help); }
+
+QToolButton* THeaderBar::AddRightButton(const QString& objectName, const QIcon& icon, const QString& text,
+                                        const QString& help) {
     auto* button = new QToolButton(this);
     button->setObjectName(objectName);
     button->setIcon(icon);
@@ -39,6 +51,8 @@ QToolButton* THeaderBar::AddRightButton(const QString& objectName, const QIcon& 
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
     button->setProperty("role", "header");
     button->setCursor(Qt::PointingHandCursor);
+    if (!help.isEmpty())
+        setHelp(button, help);
     layout()->addWidget(button);
     return button;
 }

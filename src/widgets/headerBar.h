@@ -14,9 +14,14 @@ public:
     THeaderBar(const QString& leftName, const QString& titleName, QWidget* parent = nullptr);
 
     QToolButton* LeftButton() const { return FLeft; }
+    // A title longer than the bar is shortened with "…"; the label keeps the whole text.
     QLabel* Title() const { return FTitle; }
-    // Adds a button at the right, in order from the title outwards.
-    QToolButton* AddRightButton(const QString& objectName, const QIcon& icon, const QString& text = {});
+    // Adds a button at the right, in order from the title outwards. An icon-only button needs its
+    // (translated) help: the tooltip, and the name a screen reader says.
+    QToolButton* AddRightButton(const QString& objectName, const QIcon& icon, const QString& text = {},
+                                const QString& help = {});
+    // The tooltip and spoken name of the back button.
+    void SetBackHelp(const QString& help);
 
 private:
     QToolButton* FLeft;

@@ -1,14 +1,62 @@
 #include "messageService.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+constexpr int kWindowMargin = 16;
+
+// QMessageBox sizes itself for a desktop screen (up to 500 px of text per line); in a portrait
+// window it wraps its text to the window's width instead, and stays centred over it.
+class TWindowBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // The box sizes itself again whenever its text or style changes: fit after each time.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        fitWindow();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible())
+            fitWindow();
+    }
+
+private:
+    void fitWindow() {
+        const QWidget* host = parentWidget();
+        if (!host)
+            return;
+        const int room = host->width() - 2 * kWindowMargin;
+        if (width() <= room)
+            return;
+        for (QLabel* label : findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                label->setWordWrap(true);
+        layout()->activate();
+        const int width = std::max(room, layout()->minimumSize().width());
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : this->height();
+        setFixedSize(width, height);
+        move(host->mapToGlobal(QPoint((host->width() - width) / 2, (host->height() - height) / 2)));
+    }
+};
+
+} // namespace
 
 TMessageService::TMessageService(QWidget* window) : QObject(window), FWindow(window) {}
 
 QMessageBox* TMessageService::newBox(const QString& text) {
-    auto* box = new QMessageBox(FWindow);
+    auto* box = new TWindowBox(FWindow);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(FWindow ? FWindow->windowTitle() : QString());
     box->setText(text);
@@ -18,9 +66,13 @@ QMessageBox* TMessageService::newBox(const QString& text) {
     return box;
 }
 
-void TMessageService::ShowMessage(const QString& text) {
+void TMessageService::ShowMessage(const QString& text) { showOk(text, QMessageBox::Warning); }
+
+void TMessageService::ShowInformation(const QString& text) { showOk(text, QMessageBox::Information); }
+
+void TMessageService::showOk(const QString& text, QMessageBox::Icon icon) {
     QMessageBox* box = newBox(text);
-    box->setIcon(QMessageBox::Information);
+    box->setIcon(icon);
     box->setStandardButtons(QMessageBox::Ok);
     box->open();
 }

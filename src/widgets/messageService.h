@@ -1,6 +1,7 @@
 #pragma once
 // Every message and question the program shows goes through here. Boxes never block: the timers
-// keep running while one is open, and tests read and answer them through this service.
+// keep running while one is open, and tests read and answer them through this service. A box is
+// never wider than the window it belongs to.
 
 #include <QMessageBox>
 #include <QObject>
@@ -16,8 +17,10 @@ class TMessageService : public QObject {
 public:
     explicit TMessageService(QWidget* window);
 
-    // A message with an OK button.
+    // A message with an OK button. Nearly every message tells of something that failed or was
+    // refused, so it carries the warning icon; ShowInformation is for a job that went well.
     void ShowMessage(const QString& text);
+    void ShowInformation(const QString& text);
     // "Yes" / "No" question, No being the default; onYes runs only when Yes is pressed.
     void Confirm(const QString& text, std::function<void()> onYes);
 
@@ -42,6 +45,7 @@ signals:
 
 private:
     QMessageBox* newBox(const QString& text);
+    void showOk(const QString& text, QMessageBox::Icon icon);
 
     QWidget* FWindow;
     QPointer<QMessageBox> FOpen;

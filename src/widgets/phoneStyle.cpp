@@ -36,7 +36,16 @@ QPushButton[role="danger"]:disabled { color: #a7b0bc; }
 QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px solid #d5dbe3; border-radius: 8px;
               padding: 9px 10px; font-size: 15px; }
 QLineEdit:focus, QSpinBox:focus, QComboBox:focus { border: 1px solid #1e6ad8; }
+QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { background: #eceff3; color: #9aa3ae;
+                                                                     border-color: #e3e7ec; }
+QComboBox { padding-right: 26px; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 20px; border: none;
+                       background: transparent; }
+QComboBox::down-arrow { image: url(:/icons/ui/spin-down.svg); width: 12px; height: 12px; }
+QComboBox QAbstractItemView { background: white; border: 1px solid #d5dbe3; selection-background-color: #e3edfc;
+                              selection-color: #1c2430; outline: none; }
 QAbstractSpinBox { padding: 9px 20px 9px 8px; }
+QSpinBox[role="octet"] { padding: 9px 6px; }
 QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { subcontrol-origin: border; width: 20px;
                                                              border: none; background: transparent; }
 QAbstractSpinBox::up-button { subcontrol-position: top right; }
@@ -57,7 +66,8 @@ QLabel[role="wait"] { font-size: 16px; }
 QListWidget { background: white; border: none; border-radius: 12px; }
 QListWidget#lstCloudLast, QListWidget#lstLocal { border: 1px solid #dde2e8; }
 QListWidget::item { padding: 8px; }
-QListWidget::item:selected { background: #e3edfc; color: #1c2430; }
+QListWidget::item:selected { background: #e3edfc; color: #1c2430; border: none; }
+QListWidget { outline: none; }
 QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
 QScrollBar::handle:vertical { background: #c5ccd6; border-radius: 2px; min-height: 30px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }

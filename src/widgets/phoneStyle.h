@@ -11,5 +11,7 @@ void ApplyPhoneStyle(QApplication& app);
 // Window size of the portrait layout.
 constexpr int kWindowWidth = 372;
 constexpr int kWindowHeight = 596;
+// Wider than this a page stops growing and stays centred: a stretched phone reads badly.
+constexpr int kMaxContentWidth = 640;
 
 } // namespace zel::ui

@@ -90,7 +90,7 @@ void TestGroupsEditors::screensShowNamesAndMembers() {
         QCOMPARE(childOf<QPushButton>(w.fraEditGroups, ("listButton" + row).toLatin1())->text(),
                  QString("Luminárias"));
         QCOMPARE(nameField(w, g)->maxLength(), kGroupNameWidth);
-        QTRY_COMPARE(nameField(w, g)->parentWidget()->y() / 40, g);
+        QTRY_COMPARE(nameField(w, g)->parentWidget()->y() / 46, g); // rows of 46 px hold a field and a button
     }
     QCOMPARE(nameField(w, 0)->text(), QString("Todas"));
     QCOMPARE(nameField(w, 1)->text(), QString());

@@ -149,14 +149,15 @@ private slots:
         QFETCH(bool, whole);
         QWidget page;
         auto* layout = new QVBoxLayout(&page);
-        auto* label = new TElidedLabel;
+        auto* label = new TElidedLabel(nullptr, Qt::ElideMiddle);
         layout->addWidget(label);
         label->SetFullText(text);
         page.resize(300, 40);
         page.show();
         QCOMPARE(page.width(), 300);
         const QString shown = label->ShownText();
-        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        QVERIFY2(QFontMetrics(label->ShownFont()).horizontalAdvance(shown) <= label->contentsRect().width(),
+                 qPrintable(shown));
         QCOMPARE(shown == text, whole);
         if (!whole) {
             QVERIFY(shown.startsWith("Pasta de dados: /home/"));

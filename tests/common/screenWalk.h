@@ -1,0 +1,219 @@
+#pragma once
+// Every screen of the main window, each with the steps that reach it, in the states that stress
+// its layout most: the widest names the image can hold, every row ticked, the most steps and
+// parts. The layout check and the screenshot tool walk the same list.
+
+#include "appStates.h"
+#include "classOrvantaZELData.h"
+#include "fixedText.h"
+#include "frMain.h"
+#include "frameEditGroupsFixtures.h"
+#include "frameEditItemColor.h"
+#include "frameEditItemFixtureTypes.h"
+#include "frameEditItemFixtures.h"
+#include "frameEditItemScenes.h"
+#include "frameEditItemScheduler.h"
+#include "frameSimulator.h"
+#include "messageService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <functional>
+#include <vector>
+
+namespace zelrtest {
+
+struct ScreenVisit {
+    QString name;
+    bool needsUnit; // reached only after a login and download
+    std::function<void(TfrmMain&)> show;
+};
+
+template <std::size_t N>
+void fillWide(zel::Byte (&field)[N]) {
+    zel::WriteFixedText(QString(int(N), QLatin1Char('W')), field);
+}
+
+// The widest text of every name field, every table full, the first scene with all its steps and
+// parts, the first part with all colours and groups. Only the window's copy changes; nothing is sent.
+inline void StressImage(zel::ZELDATA& d) {
+    fillWide(d.ZELConfigs.Name);
+    for (zel::ZELCOLOR& c : d.ZELColors)
+        fillWide(c.Name);
+    for (zel::ZELFIXTURE& f : d.ZELFixtures) {
+        fillWide(f.Name);
+        f.FixtureType = 0;
+    }
+    for (auto& name : d.ZELGroupNames)
+        fillWide(name);
+    for (zel::Byte& member : d.ZELGroups[0].Members)
+        member = 0xff;
+    for (zel::ZELSCHEDULER& s : d.ZELSchedulers)
+        fillWide(s.Name);
+    for (zel::ZELSCENE& s : d.ZELScenes)
+        if (zel::isUsed(s))
+            fillWide(s.Name);
+    zel::ZELSCENE& first = d.ZELScenes[0];
+    first.StepCount = zel::kStepCount;
+    for (zel::ZELSCENESTEP& step : first.Steps) {
+        step.PartCount = zel::kPartCount;
+        for (zel::ZELSCENEPART& part : step.Parts) {
+            for (zel::Byte& color : part.Colors)
+                color = 0;
+            part.GroupsLow = part.GroupsHigh = 0xff;
+        }
+    }
+}
+
+template <typename T>
+T* named(TfrmMain& w, const char* name) {
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+inline void tickAll(TfrmMain& w, const char* prefix) {
+    for (QCheckBox* box : w.findChildren<QCheckBox*>())
+        if (box->isVisible() && box->objectName().startsWith(QLatin1String(prefix)))
+            box->setChecked(true);
+}
+
+// Chooses the first row of the page's list, as a click would.
+inline void chooseFirstRow(TfrmMain& w, const char* page) {
+    if (auto* list = named<QWidget>(w, page)->findChild<QListWidget*>(); list && list->count() > 0) {
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->item(0));
+    }
+}
+
+// The longest text the program shows in a box.
+inline const QString kLongestMessage =
+    QStringLiteral("Atenção! O novo ID deste ZEL é: a123456789, este código também foi copiado para memória do seu "
+                   "dispositivo.");
+
+inline std::vector<ScreenVisit> ScreenWalk() {
+    auto editState = [](TAppEditState state) {
+        return [state](TfrmMain& w) {
+            if (w.AppState() != asConnectedEditHere)
+                w.SetAppState(asConnectedEditHere);
+            w.SetAppEditState(state);
+        };
+    };
+    auto item = [editState](TAppEditState state, auto frame) {
+        return [editState, state, frame](TfrmMain& w) {
+            editState(state)(w);
+            (w.*frame)->PrepareForEdit(0);
+        };
+    };
+    return {
+        {QStringLiteral("menu"), false, [](TfrmMain& w) { w.SetAppState(asMenu); }},
+        {QStringLiteral("backups"), false,
+         [](TfrmMain& w) {
+             w.SetAppState(asShowBackupList);
+             chooseFirstRow(w, "tbEditBackup");
+         }},
+        {QStringLiteral("cloud"), false,
+         [](TfrmMain& w) {
+             w.SetAppState(asWaitCloudLogin);
+             named<QLineEdit>(w, "edCloudPassword")->setText(QStringLiteral("w")); // the hint under "Conectar"
+         }},
+        {QStringLiteral("local"), false,
+         [](TfrmMain& w) {
+             w.SetAppState(asWaitLocalLogin);
+             named<QLineEdit>(w, "edLocalPassword")->setText(QStringLiteral("w")); // the hint under "Conectar"
+         }},
+        {QStringLiteral("scenes"), true,
+         [](TfrmMain& w) {
+             w.SetAppState(asConnectedEditHere); // and back: the list is filled again from the stressed image
+             w.SetAppState(asConnectedEndEdit);
+         }},
+        {QStringLiteral("settings"), true, editState(aesMenu1)},
+        {QStringLiteral("datetime"), true, editState(aesDateTime)},
+        {QStringLiteral("network"), true, editState(aesNet)},
+        {QStringLiteral("universes"), true,
+         [editState](TfrmMain& w) {
+             editState(aesUDMX)(w);
+             tickAll(w, "ckArtNet");
+         }},
+        {QStringLiteral("password"), true, editState(aesPassword)},
+        {QStringLiteral("unitid"), true, editState(aesID)},
+        {QStringLiteral("restart"), true, editState(aesRestart)},
+        {QStringLiteral("language"), true, editState(aesLanguage)},
+        {QStringLiteral("unitbackup"), true, editState(aesBackup)},
+        {QStringLiteral("restore"), true,
+         [editState](TfrmMain& w) {
+             editState(aesRestore)(w);
+             chooseFirstRow(w, "fraEditRestore");
+         }},
+        {QStringLiteral("dmxtest"), true, editState(aesTestDMX)},
+        {QStringLiteral("tables"), true, editState(aesMenu2)},
+        {QStringLiteral("fixturetypes"), true, editState(aesListFixtureTypes)},
+        {QStringLiteral("fixturetype"), true, item(aesItemFixtureTypes, &TfrmMain::fraEditItemFixtureTypes)},
+        {QStringLiteral("fixtures"), true, editState(aesListFixtures)},
+        {QStringLiteral("fixture"), true, item(aesItemFixtures, &TfrmMain::fraEditItemFixtures)},
+        {QStringLiteral("groups"), true, editState(aesListGroups)},
+        {QStringLiteral("groupmembers"), true,
+         [editState](TfrmMain& w) {
+             editState(aesItemGroups)(w);
+             w.fraEditGroupsFixtures->RefreshForGroup(0);
+         }},
+        {QStringLiteral("colors"), true, editState(aesListColors)},
+        {QStringLiteral("color"), true, item(aesItemColors, &TfrmMain::fraEditItemColor)},
+        {QStringLiteral("sceneslist"), true, editState(aesListScenes)},
+        {QStringLiteral("sceneeditor"), true, item(aesItemScenes, &TfrmMain::fraEditItemScenes)},
+        {QStringLiteral("partcolors"), true, [](TfrmMain& w) { named<QAbstractButton>(w, "btPartColors")->click(); }},
+        {QStringLiteral("partgroups"), true,
+         [item](TfrmMain& w) {
+             item(aesItemScenes, &TfrmMain::fraEditItemScenes)(w);
+             named<QAbstractButton>(w, "btPartFixtureGroup")->click();
+         }},
+        {QStringLiteral("simulator"), true,
+         [item](TfrmMain& w) {
+             item(aesItemScenes, &TfrmMain::fraEditItemScenes)(w);
+             w.SetAppEditState(aesSimulateScene);
+             w.fraSimulator->SimulateScene(0);
+         }},
+        {QStringLiteral("schedulers"), true, editState(aesListScheduler)},
+        {QStringLiteral("scheduler"), true, item(aesItemScheduler, &TfrmMain::fraEditItemScheduler)},
+        {QStringLiteral("schedulerorder"), true, editState(aesItemSchedulerOrder)},
+        {QStringLiteral("message"), true, [](TfrmMain& w) { w.Messages().ShowMessage(kLongestMessage); }},
+        {QStringLiteral("question"), true,
+         [](TfrmMain& w) {
+             w.Messages().Forget();
+             w.Messages().Confirm(kLongestMessage, [] {});
+         }},
+        {QStringLiteral("waitother"), true,
+         [](TfrmMain& w) {
+             w.Messages().Forget();
+             w.SetAppState(asConnectedEditOther);
+         }},
+    };
+}
+
+enum class Names { AsTheUnitHasThem, Widest };
+
+// Visits every screen in order: login runs once, before the first screen that needs the unit,
+// and must leave the window on the scene list with the unit's image; atEach sees each screen.
+inline bool WalkScreens(TfrmMain& window, const std::function<bool()>& login,
+                        const std::function<void(const ScreenVisit&)>& atEach, Names names = Names::Widest) {
+    bool loggedIn = false;
+    for (const ScreenVisit& visit : ScreenWalk()) {
+        if (visit.needsUnit && !loggedIn) {
+            if (!login())
+                return false;
+            if (names == Names::Widest)
+                StressImage(window.Data().Data);
+            loggedIn = true;
+        }
+        visit.show(window);
+        // A new screen's layout settles in rounds: the content, then the scroll area around it.
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        atEach(visit);
+    }
+    return true;
+}
+
+} // namespace zelrtest

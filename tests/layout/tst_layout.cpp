@@ -1,0 +1,95 @@
+// Walks every screen of the real window against a stand-in unit, in the states that stress its
+// layout, at the designed portrait size and at a desktop size, and fails on any control that is
+// clipped, squashed, overlapping or outside the window, or a message box wider than the window.
+
+#include "e2eSession.h"
+#include "layoutCheck.h"
+#include "multiTestMain.h"
+#include "phoneStyle.h"
+#include "screenWalk.h"
+#include "tst_keyboard.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace zelrtest;
+
+namespace {
+constexpr int kFaultsShownPerScreen = 6;
+}
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void everyScreenFits_data();
+    void everyScreenFits();
+    void tickingARowMovesNoOtherRow();
+};
+
+void TestLayout::everyScreenFits_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    QTest::newRow("desktop") << QSize(900, 1000);
+}
+
+void TestLayout::everyScreenFits() {
+    QFETCH(QSize, size);
+    E2eSession session(QStringLiteral("127.0.0.61"));
+    QVERIFY(session.startedUnit);
+    TfrmMain& window = *session.window;
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), size);
+
+    QStringList faults;
+    const bool walked = WalkScreens(
+        window, [&] { return session.loginAndDownload(); },
+        [&](const ScreenVisit& visit) {
+            QStringList found = LayoutFaults(&window) + UnnamedIconButtons(&window);
+            if (QMessageBox* box = window.Messages().OpenBox()) {
+                if (box->width() > window.width())
+                    found << QStringLiteral("the message box is %1 px wide").arg(box->width());
+                found << LayoutFaults(box);
+            }
+            // A screen with many rows repeats one fault in each: the first few tell what it is.
+            for (const QString& fault : found.mid(0, kFaultsShownPerScreen))
+                faults << visit.name + QStringLiteral(": ") + fault;
+            if (found.size() > kFaultsShownPerScreen)
+                faults << visit.name + QStringLiteral(": ... %1 faults in all").arg(found.size());
+        });
+    QVERIFY(walked);
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), "the screens above are broken");
+}
+
+// A click must land on the row the user aimed at: a row's universe box appearing or going away
+// leaves the rows below where they were.
+void TestLayout::tickingARowMovesNoOtherRow() {
+    E2eSession session(QStringLiteral("127.0.0.61"));
+    TfrmMain& window = *session.window;
+    window.show();
+    QVERIFY(session.loginAndDownload());
+    window.SetAppState(asConnectedEditHere);
+    window.SetAppEditState(aesUDMX);
+    auto* first = session.child<QCheckBox>("ckArtNet0");
+    auto* last = session.child<QCheckBox>("ckArtNet7");
+    for (const bool ticked : {false, true, false}) {
+        first->setChecked(!ticked);
+        QApplication::processEvents();
+        const int before = last->y();
+        first->setChecked(ticked);
+        QApplication::processEvents();
+        QCOMPARE(last->y(), before);
+    }
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zel::ui::ApplyPhoneStyle(app);
+    return runAll<TestLayout, TestKeyboard>(argc, argv);
+}
+
+#include "tst_layout.moc"
