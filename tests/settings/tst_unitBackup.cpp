@@ -369,8 +369,9 @@ void TestUnitBackup::restoreOfAChangedFile() {
 
     w.Messages().Forget();
     QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
-    // A file that is gone is not asked about; one that is there is, and the answer is yes.
-    if (QMessageBox* question = w.Messages().OpenBox(); question && question->isVisible())
+    // A file that is gone is told, not asked about; one that is there is asked, and the answer is yes.
+    if (QMessageBox* question = w.Messages().OpenBox();
+        question && question->isVisible() && question->button(QMessageBox::Yes))
         answerBox(w, QMessageBox::Yes);
     if (named.isEmpty())
         QCOMPARE(shared->lastMessage(), QString());
