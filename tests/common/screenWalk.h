@@ -149,10 +149,12 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          }},
         {QStringLiteral("dmxtest"), true, editState(aesTestDMX)},
         {QStringLiteral("tables"), true, editState(aesMenu2)},
+        {QStringLiteral("check"), true, editState(aesCheckConfig)},
         {QStringLiteral("fixturetypes"), true, editState(aesListFixtureTypes)},
         {QStringLiteral("fixturetype"), true, item(aesItemFixtureTypes, &TfrmMain::fraEditItemFixtureTypes)},
         {QStringLiteral("fixtures"), true, editState(aesListFixtures)},
         {QStringLiteral("fixture"), true, item(aesItemFixtures, &TfrmMain::fraEditItemFixtures)},
+        {QStringLiteral("patchmap"), true, editState(aesPatchMap)},
         {QStringLiteral("groups"), true, editState(aesListGroups)},
         {QStringLiteral("groupmembers"), true,
          [editState](TfrmMain& w) {
