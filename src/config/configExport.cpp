@@ -22,6 +22,26 @@ QJsonObject reference(int slot, const QString& name) {
     return QJsonObject{{QStringLiteral("slot"), slot}, {QStringLiteral("name"), name}};
 }
 
+// The reference to every slot of a table, built once: a full image refers to the same few colours
+// and groups tens of thousands of times, and a shared object goes into an array without a copy.
+template <typename NameOf>
+QList<QJsonObject> referencesTo(int slotCount, NameOf nameOf) {
+    QList<QJsonObject> references;
+    references.reserve(slotCount);
+    for (int slot = 0; slot < slotCount; ++slot)
+        references.append(reference(slot, nameOf(slot)));
+    return references;
+}
+
+struct TSceneReferences {
+    QList<QJsonObject> colors;
+    QList<QJsonObject> groups;
+
+    explicit TSceneReferences(const ZELDATA& image)
+        : colors(referencesTo(kColorCount, [&](int c) { return ColorName(image, c); })),
+          groups(referencesTo(kGroupCount, [&](int g) { return GroupName(image, g); })) {}
+};
+
 QJsonObject exportMarkers(const ZELDATA& image) {
     const ZELMARKER& begin = image.ZELBegin;
     const ZELMARKER& end = image.ZELEnd;
@@ -129,19 +149,19 @@ QJsonArray exportGroups(const ZELDATA& image) {
     return list;
 }
 
-QJsonObject exportPart(const ZELDATA& image, const ZELSCENEPART& part) {
+QJsonObject exportPart(const TSceneReferences& references, const ZELSCENEPART& part) {
     QJsonObject o;
     if (IsPackedColorList(part)) {
         QJsonArray colors;
         for (int c : PartColors(part))
-            colors.append(reference(c, ColorName(image, c)));
+            colors.append(references.colors[c]);
         o[QStringLiteral("colors")] = std::move(colors);
     } else {
         o[QStringLiteral("colorBytes")] = ByteList(part.Colors);
     }
     QJsonArray groups;
     for (int g : PartGroups(part))
-        groups.append(reference(g, GroupName(image, g)));
+        groups.append(references.groups[g]);
     o[QStringLiteral("groups")] = std::move(groups);
     o[QStringLiteral("effect")] = part.Effect;
     for (const auto& number : kPartNumbers)
@@ -149,11 +169,11 @@ QJsonObject exportPart(const ZELDATA& image, const ZELSCENEPART& part) {
     return o;
 }
 
-QJsonObject exportStep(const ZELDATA& image, const ZELSCENESTEP& step) {
+QJsonObject exportStep(const TSceneReferences& references, const ZELSCENESTEP& step) {
     QJsonObject o{{QStringLiteral("time"), step.StepTime}};
     QJsonArray parts;
     for (int p = 0; p < PlayedParts(step); ++p)
-        parts.append(exportPart(image, step.Parts[p]));
+        parts.append(exportPart(references, step.Parts[p]));
     o[QStringLiteral("parts")] = std::move(parts);
     if (step.PartCount == 0 || step.PartCount > kPartCount)
         o[QStringLiteral("partCount")] = step.PartCount;
@@ -197,6 +217,7 @@ QJsonValue exportIdle(const ZELSCENE& scene) {
 }
 
 QJsonArray exportScenes(const ZELDATA& image) {
+    const TSceneReferences references(image);
     QJsonArray list;
     for (int slot = 0; slot < kSceneCount; ++slot) {
         const ZELSCENE& s = image.ZELScenes[slot];
@@ -207,7 +228,7 @@ QJsonArray exportScenes(const ZELDATA& image) {
         o[QStringLiteral("stepFade")] = s.StepFade;
         QJsonArray steps;
         for (int i = 0; i < PlayedSteps(s); ++i)
-            steps.append(exportStep(image, s.Steps[i]));
+            steps.append(exportStep(references, s.Steps[i]));
         o[QStringLiteral("steps")] = std::move(steps);
         if (s.StepCount == 0 || s.StepCount > kStepCount)
             o[QStringLiteral("stepCount")] = s.StepCount;

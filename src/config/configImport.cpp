@@ -104,12 +104,12 @@ void readFixtures(const TNode& list, ZELDATA& image) {
 }
 
 void readGroups(const TNode& list, ZELDATA& image) {
+    const QStringList fixtureNames = NamesOf(kFixtureCount, [&](int f) { return FixtureName(image, f); });
     for (const auto& [slot, item] : readSlots(list, kGroupCount)) {
         item.OnlyKeys({"slot", "name", "nameBytes", "members", "freeSlotMembers"});
         ReadTextField(item, "name", image.ZELGroupNames[slot], kGroupNameWidth, false);
         ZELGROUP& g = image.ZELGroups[slot];
-        for (int f : ReadReferences(item["members"], kFixtureCount, kFixtureCount, true,
-                                    [&](int f) { return FixtureName(image, f); })) {
+        for (int f : ReadReferences(item["members"], fixtureNames, kFixtureCount, true)) {
             if (!isUsed(image.ZELFixtures[f]))
                 item["members"].Fail(Tr("a luminária %1 está livre: ponha-a em \"freeSlotMembers\"").arg(f));
             setMember(g, f, true);
@@ -227,17 +227,24 @@ void CheckNameBeside(const TNode& beside, bool slotInTable, const std::function<
         beside.Fail(Tr("o nome ao lado não confere: a posição %1 se chama \"%2\"").arg(slot).arg(actual));
 }
 
-QList<int> ReadReferences(const TNode& list, int slotCount, int most, bool once,
-                          const std::function<QString(int)>& nameOf) {
+QStringList NamesOf(int slotCount, const std::function<QString(int)>& nameOf) {
+    QStringList names;
+    names.reserve(slotCount);
+    for (int slot = 0; slot < slotCount; ++slot)
+        names.append(nameOf(slot));
+    return names;
+}
+
+QList<int> ReadReferences(const TNode& list, const QStringList& names, int most, bool once) {
     QList<int> slotList;
     for (const TNode& item : list.Items(0, most)) {
         item.OnlyKeys({"slot", "name"});
-        const int slot = item["slot"].Integer(0, slotCount - 1);
+        const int slot = item["slot"].Integer(0, int(names.size()) - 1);
         if (once && slotList.contains(slot))
             item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
         if (item.Has("name"))
             CheckNameBeside(
-                item["name"], true, [&] { return nameOf(slot); }, slot);
+                item["name"], true, [&] { return names[slot]; }, slot);
         slotList.append(slot);
     }
     return slotList;

@@ -13,15 +13,24 @@ namespace zelconfig {
 
 namespace {
 
-void readPart(const TNode& node, ZELSCENEPART& part, const ZELDATA& image) {
+// The names beside a part's references, read once for all the scenes.
+struct TPartNames {
+    QStringList colors;
+    QStringList groups;
+
+    explicit TPartNames(const ZELDATA& image)
+        : colors(NamesOf(kColorCount, [&](int c) { return ColorName(image, c); })),
+          groups(NamesOf(kGroupCount, [&](int g) { return GroupName(image, g); })) {}
+};
+
+void readPart(const TNode& node, ZELSCENEPART& part, const TPartNames& names) {
     node.OnlyKeys({"colors", "colorBytes", "groups", "effect", "effectParameter", "colorTime", "fadeTime",
                    "strobeChannel", "effectChannel", "effectParameterChannel", "speedChannel", "pixelCountChannel",
                    "totalPixelsChannel"});
     if (node.Has("colors") == node.Has("colorBytes"))
         node.Fail(Tr("use \"colors\" ou \"colorBytes\", um dos dois"));
     if (node.Has("colors")) {
-        const QList<int> colors = ReadReferences(node["colors"], kColorCount, kPartColorCount, false,
-                                                 [&](int c) { return ColorName(image, c); });
+        const QList<int> colors = ReadReferences(node["colors"], names.colors, kPartColorCount, false);
         std::fill(std::begin(part.Colors), std::end(part.Colors), kNoColor);
         for (int i = 0; i < colors.size(); ++i)
             part.Colors[i] = static_cast<Byte>(colors[i]);
@@ -29,8 +38,7 @@ void readPart(const TNode& node, ZELSCENEPART& part, const ZELDATA& image) {
         node["colorBytes"].WriteByteList(part.Colors, kPartColorCount);
     }
     part.GroupsLow = part.GroupsHigh = 0;
-    for (int g :
-         ReadReferences(node["groups"], kGroupCount, kGroupCount, true, [&](int g) { return GroupName(image, g); })) {
+    for (int g : ReadReferences(node["groups"], names.groups, kGroupCount, true)) {
         if (g < 8)
             part.GroupsLow |= static_cast<Byte>(1u << g);
         else
@@ -41,7 +49,7 @@ void readPart(const TNode& node, ZELSCENEPART& part, const ZELDATA& image) {
         part.*number.member = node[number.key].ByteValue();
 }
 
-void readStep(const TNode& node, ZELSCENESTEP& step, const ZELDATA& image) {
+void readStep(const TNode& node, ZELSCENESTEP& step, const TPartNames& names) {
     node.OnlyKeys({"time", "parts", "partCount"});
     step.StepTime = node["time"].ByteValue();
     QList<TNode> parts;
@@ -54,7 +62,7 @@ void readStep(const TNode& node, ZELSCENESTEP& step, const ZELDATA& image) {
         step.PartCount = static_cast<Byte>(parts.size());
     }
     for (int p = 0; p < parts.size(); ++p)
-        readPart(parts[p], step.Parts[p], image);
+        readPart(parts[p], step.Parts[p], names);
 }
 
 // Which step or part an idle label names, or false when it does not name an unplayed one.
@@ -120,6 +128,7 @@ void readIdle(const TNode& node, ZELSCENE& scene) {
 } // namespace
 
 void ReadScenes(const TNode& list, ZELDATA& image) {
+    const TPartNames names(image);
     std::set<int> seen;
     for (const TNode& item : list.Items()) {
         const int slot = item["slot"].Integer(0, kSceneCount - 1);
@@ -145,7 +154,7 @@ void ReadScenes(const TNode& list, ZELDATA& image) {
             scene.StepCount = static_cast<Byte>(steps.size());
         }
         for (int s = 0; s < steps.size(); ++s)
-            readStep(steps[s], scene.Steps[s], image);
+            readStep(steps[s], scene.Steps[s], names);
         if (item.Has("idle"))
             readIdle(item["idle"], scene);
     }

@@ -3,8 +3,10 @@
 #include "configTexts.h"
 #include "fixedText.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelconfig {
@@ -19,16 +21,18 @@ QJsonObject TNode::Object() const {
 
 TNode TNode::operator[](const char* key) const { return Child(QLatin1String(key)); }
 
-TNode TNode::Child(const QString& key) const { return TNode(Object().value(key), FPath + QLatin1Char('.') + key); }
+TNode TNode::Child(const QString& key) const {
+    return TNode(Object().value(key), QString(FPath % QLatin1Char('.') % key));
+}
 
 void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
     const QJsonObject object = Object();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        bool known = false;
-        for (const char* key : keys)
-            known = known || it.key() == QLatin1String(key);
+        const QString given = it.key();
+        const bool known =
+            std::any_of(keys.begin(), keys.end(), [&](const char* key) { return given == QLatin1String(key); });
         if (!known)
-            TNode(it.value(), FPath + QLatin1Char('.') + it.key()).Fail(Tr("campo desconhecido"));
+            TNode(it.value(), QString(FPath % QLatin1Char('.') % given)).Fail(Tr("campo desconhecido"));
     }
 }
 
@@ -60,7 +64,7 @@ QList<TNode> TNode::Items(int lowest, int highest) const {
                                : Tr("a lista deve ter de %1 a %2 itens").arg(lowest).arg(highest));
     QList<TNode> items;
     for (qsizetype i = 0; i < array.size(); ++i)
-        items.append(TNode(array.at(i), FPath + QStringLiteral("[%1]").arg(i)));
+        items.append(TNode(array.at(i), QString(FPath % QLatin1Char('[') % QString::number(i) % QLatin1Char(']'))));
     return items;
 }
 
