@@ -11,7 +11,9 @@
 
 namespace zelconfig {
 
-void TNode::Fail(const QString& rule) const { throw TImportFailure{FPath, rule}; }
+QString TNode::Path() const { return FKey ? QString(FPath % QLatin1Char('.') % QLatin1String(FKey)) : FPath; }
+
+void TNode::Fail(const QString& rule) const { throw TImportFailure{Path(), rule}; }
 
 QJsonObject TNode::Object() const {
     if (!FValue.isObject())
@@ -19,11 +21,9 @@ QJsonObject TNode::Object() const {
     return FValue.toObject();
 }
 
-TNode TNode::operator[](const char* key) const { return Child(QLatin1String(key)); }
+TNode TNode::operator[](const char* key) const { return TNode(Object().value(QLatin1String(key)), Path(), key); }
 
-TNode TNode::Child(const QString& key) const {
-    return TNode(Object().value(key), QString(FPath % QLatin1Char('.') % key));
-}
+TNode TNode::Child(const QString& key) const { return TNode(Object().value(key), QString(Path() % QLatin1Char('.') % key)); }
 
 void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
     const QJsonObject object = Object();
@@ -32,7 +32,7 @@ void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
         const bool known =
             std::any_of(keys.begin(), keys.end(), [&](const char* key) { return given == QLatin1String(key); });
         if (!known)
-            TNode(it.value(), QString(FPath % QLatin1Char('.') % given)).Fail(Tr("campo desconhecido"));
+            TNode(it.value(), QString(Path() % QLatin1Char('.') % given)).Fail(Tr("campo desconhecido"));
     }
 }
 
@@ -62,9 +62,11 @@ QList<TNode> TNode::Items(int lowest, int highest) const {
     if (array.size() < lowest || array.size() > highest)
         Fail(lowest == highest ? Tr("a lista deve ter %1 itens").arg(lowest)
                                : Tr("a lista deve ter de %1 a %2 itens").arg(lowest).arg(highest));
+    const QString path = Path();
     QList<TNode> items;
+    items.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i)
-        items.append(TNode(array.at(i), QString(FPath % QLatin1Char('[') % QString::number(i) % QLatin1Char(']'))));
+        items.append(TNode(array.at(i), QString(path % QLatin1Char('[') % QString::number(i) % QLatin1Char(']'))));
     return items;
 }
 

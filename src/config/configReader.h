@@ -23,11 +23,13 @@ class TNode {
 public:
     TNode(QJsonValue value, QString path) : FValue(std::move(value)), FPath(std::move(path)) {}
 
-    const QString& Path() const { return FPath; }
+    // Spelt out only when asked: a sound document never needs the path of its fields.
+    QString Path() const;
     bool Exists() const { return !FValue.isUndefined(); }
     [[noreturn]] void Fail(const QString& rule) const;
 
     QJsonObject Object() const;
+    // The key is a string that outlives the node (a literal, a table's key).
     TNode operator[](const char* key) const;
     TNode Child(const QString& key) const;
     bool Has(const char* key) const { return Object().contains(QLatin1String(key)); }
@@ -50,8 +52,12 @@ public:
     void WriteByteList(zel::Byte* bytes, int size) const;
 
 private:
+    TNode(QJsonValue value, QString ownerPath, const char* key)
+        : FValue(std::move(value)), FPath(std::move(ownerPath)), FKey(key) {}
+
     QJsonValue FValue;
-    QString FPath;
+    QString FPath;                // this node's path, or with FKey its owner's
+    const char* FKey = nullptr;
 };
 
 // A fixed text field, with the whole field under key + "Bytes" when the export carried it.
