@@ -70,6 +70,23 @@ void BM_Import(benchmark::State& state) {
 }
 BENCHMARK(BM_Import)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The part of export and import that is QJsonDocument's alone: serialising a ready document and
+// parsing the text back, the floor under BM_Export and BM_Import.
+void BM_DocumentToJson(benchmark::State& state) {
+    const QJsonDocument document = zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.toJson());
+}
+BENCHMARK(BM_DocumentToJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DocumentFromJson(benchmark::State& state) {
+    const QByteArray json =
+        zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true}).toJson();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(json));
+}
+BENCHMARK(BM_DocumentFromJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_Diff(benchmark::State& state) {
     // Every colour level and every step time changed: the diff writes thousands of lines.
     TImageBuilder changed = state.range(0) == 0 ? TImageBuilder::Default() : fullImage();

@@ -165,7 +165,7 @@ QJsonObject exportPart(const TSceneReferences& references, const ZELSCENEPART& p
     o[QStringLiteral("groups")] = std::move(groups);
     o[QStringLiteral("effect")] = part.Effect;
     for (const auto& number : kPartNumbers)
-        o[QLatin1String(number.key)] = part.*number.member;
+        o.insert(QLatin1String(number.key), part.*number.member);
     return o;
 }
 
