@@ -23,7 +23,9 @@ QJsonObject TNode::Object() const {
 
 TNode TNode::operator[](const char* key) const { return TNode(Object().value(QLatin1String(key)), Path(), key); }
 
-TNode TNode::Child(const QString& key) const { return TNode(Object().value(key), QString(Path() % QLatin1Char('.') % key)); }
+TNode TNode::Child(const QString& key) const {
+    return TNode(Object().value(key), QString(Path() % QLatin1Char('.') % key));
+}
 
 void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
     const QJsonObject object = Object();

@@ -56,7 +56,7 @@ private:
         : FValue(std::move(value)), FPath(std::move(ownerPath)), FKey(key) {}
 
     QJsonValue FValue;
-    QString FPath;                // this node's path, or with FKey its owner's
+    QString FPath; // this node's path, or with FKey its owner's
     const char* FKey = nullptr;
 };
 
