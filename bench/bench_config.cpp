@@ -1,6 +1,9 @@
 // Export, import, diff and check of the factory default image (/0) and of a full image (/1): every
 // slot of every table in use, every scene with eight steps of six parts of eight colours.
-// Goal: each well under 10 ms.
+// Goal: each well under 10 ms. The full image's document is out of that reach with QJsonDocument:
+// BM_DocumentToJson/1 and BM_DocumentFromJson/1, QJsonDocument alone, take some 35 and 42 ms on
+// the build machine. Instructions per call (callgrind), full image: export 246M of its own plus
+// 531M in toJson; import 433M of its own plus 459M in fromJson.
 
 #include "configCheck.h"
 #include "configDiff.h"
