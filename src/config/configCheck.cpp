@@ -1,0 +1,256 @@
+#include "configCheck.h"
+
+#include "configTexts.h"
+#include "fixedText.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+using namespace zel;
+
+namespace zelconfig {
+
+QString TConfigFinding::Place() const {
+    return QStringLiteral("%1 %2 '%3'").arg(EntryWord(table)).arg(slot).arg(name);
+}
+
+namespace {
+
+class TFindings {
+public:
+    void Add(TFindingLevel level, TConfigTable table, int slot, const QString& name, const QString& text) {
+        FList.append({level, table, slot, name, text});
+    }
+    QList<TConfigFinding> Sorted() {
+        std::stable_sort(FList.begin(), FList.end(), [](const TConfigFinding& a, const TConfigFinding& b) {
+            return std::tie(a.level, a.table, a.slot) < std::tie(b.level, b.table, b.slot);
+        });
+        return FList;
+    }
+
+private:
+    QList<TConfigFinding> FList;
+};
+
+constexpr int kLastAddress = kUniverseCount * kChannelsPerUniverse;
+
+// First and last absolute channel of a fixture, when its address and type allow one.
+struct TChannels {
+    int universe, first, last;
+};
+
+void checkFixtures(const ZELDATA& image, TFindings& out) {
+    QList<std::pair<int, TChannels>> patched;
+    for (int f = 0; f < kFixtureCount; ++f) {
+        const ZELFIXTURE& fixture = image.ZELFixtures[f];
+        if (!isUsed(fixture))
+            continue;
+        const QString name = FixtureName(image, f);
+        const auto error = [&](const QString& text) { out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, name, text); };
+        const int address = fixtureAddress(fixture);
+        const bool typeUsed = fixture.FixtureType < kFixtureTypeCount && isUsed(image.ZELFixtureTypes[fixture.FixtureType]);
+        if (!typeUsed)
+            error(Tr("o tipo de luminária %1 não existe").arg(fixture.FixtureType));
+        if (address < 1 || address > kLastAddress) {
+            error(Tr("o endereço DMX %1 não é um canal de universo algum").arg(address));
+            continue;
+        }
+        if (!typeUsed)
+            continue;
+        const DmxChannel at = decodeAddress(address);
+        const int count = image.ZELFixtureTypes[fixture.FixtureType].ChannelCount;
+        const int last = at.channel + count - 1;
+        if (last > kChannelsPerUniverse)
+            error(Tr("os canais vão de %1 a %2, além do canal 512 do universo %3").arg(at.channel).arg(last).arg(at.universe));
+        patched.append({f, {at.universe, at.channel, std::min(last, kChannelsPerUniverse)}});
+    }
+    // One finding per fixture, naming the first earlier fixture it collides with.
+    for (qsizetype i = 0; i < patched.size(); ++i) {
+        const auto& [f, mine] = patched[i];
+        int first = -1, others = 0;
+        for (qsizetype j = 0; j < i; ++j) {
+            const TChannels& theirs = patched[j].second;
+            if (theirs.universe != mine.universe || theirs.first > mine.last || mine.first > theirs.last)
+                continue;
+            if (first < 0)
+                first = patched[j].first;
+            else
+                ++others;
+        }
+        if (first < 0)
+            continue;
+        QString text = Tr("os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4 '%5'")
+                           .arg(mine.first)
+                           .arg(mine.last)
+                           .arg(mine.universe)
+                           .arg(first)
+                           .arg(FixtureName(image, first));
+        if (others > 0)
+            text += Tr(" e de mais %1").arg(others);
+        out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, FixtureName(image, f), text);
+    }
+}
+
+bool hasUsedMember(const ZELDATA& image, int group) {
+    for (int f = 0; f < kFixtureCount; ++f)
+        if (isMember(image.ZELGroups[group], f) && isUsed(image.ZELFixtures[f]))
+            return true;
+    return false;
+}
+
+void checkGroups(const ZELDATA& image, TFindings& out) {
+    for (int g = 0; g < kGroupCount; ++g) {
+        const ZELGROUP& group = image.ZELGroups[g];
+        // Every slot set is a group of all fixtures, present and future, as the default "Todas".
+        if (std::all_of(std::begin(group.Members), std::end(group.Members), [](Byte b) { return b == 0xFF; }))
+            continue;
+        QList<int> free;
+        for (int f = 0; f < kFixtureCount; ++f)
+            if (isMember(group, f) && !isUsed(image.ZELFixtures[f]))
+                free.append(f);
+        if (!free.isEmpty())
+            out.Add(TFindingLevel::Warning, TConfigTable::Groups, g, GroupName(image, g),
+                    Tr("inclui posições de luminárias livres (%1): uma luminária criada ali entra no grupo")
+                        .arg(SlotRangesText(free)));
+    }
+}
+
+void checkPart(const ZELDATA& image, int slot, int step, int p, const ZELSCENEPART& part, TFindings& out) {
+    const QString name = SceneName(image, slot);
+    const QString where = Tr("passo %1 parte %2").arg(step + 1).arg(p + 1);
+    const auto add = [&](TFindingLevel level, const QString& text) {
+        out.Add(level, TConfigTable::Scenes, slot, name, where + QStringLiteral(": ") + text);
+    };
+    const QList<int> colors = PartColors(part);
+    if (colors.isEmpty())
+        add(TFindingLevel::Error, Tr("não tem cores"));
+    for (int c : colors)
+        if (c >= kColorCount || !isUsed(image.ZELColors[c]))
+            add(TFindingLevel::Error, Tr("usa a cor %1, que não existe").arg(c));
+    const QList<int> groups = PartGroups(part);
+    if (groups.isEmpty())
+        add(TFindingLevel::Warning, Tr("não pinta grupo algum"));
+    // A part that paints all sixteen groups means "everything", as the default scenes do.
+    if (groups.size() < kGroupCount)
+        for (int g : groups)
+            if (!hasUsedMember(image, g))
+                add(TFindingLevel::Warning, Tr("pinta o grupo %1 '%2', que não tem luminárias").arg(g).arg(GroupName(image, g)));
+    if (part.Effect == 2 && part.FadeTime > std::max<int>(part.ColorTime, 1))
+        add(TFindingLevel::Warning, Tr("o fade entre as cores (%1 s) é maior que a troca das cores (%2 s)")
+                                        .arg(part.FadeTime)
+                                        .arg(std::max<int>(part.ColorTime, 1)));
+}
+
+void checkScenes(const ZELDATA& image, TFindings& out) {
+    for (int slot = 0; slot < kSceneCount; ++slot) {
+        const ZELSCENE& scene = image.ZELScenes[slot];
+        if (!isUsed(scene))
+            continue;
+        for (int s = 0; s < PlayedSteps(scene); ++s) {
+            const ZELSCENESTEP& step = scene.Steps[s];
+            const int time = std::max<int>(step.StepTime, 1); // 0 plays as one second
+            if (PlayedSteps(scene) > 1 && scene.StepFade > time)
+                out.Add(TFindingLevel::Warning, TConfigTable::Scenes, slot, SceneName(image, slot),
+                        Tr("o fade entre os passos (%1 s) é maior que o tempo do passo %2 (%3 s)")
+                            .arg(scene.StepFade)
+                            .arg(s + 1)
+                            .arg(time));
+            for (int p = 0; p < PlayedParts(step); ++p)
+                checkPart(image, slot, s, p, step.Parts[p], out);
+        }
+    }
+}
+
+// A day field is "every" outside its range, as the unit reads it.
+int specific(Byte value, int last) { return value >= 1 && value <= last ? value : 0; }
+
+bool dateExists(int day, int month) {
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}; // 29 February comes in leap years
+    return day == 0 || month == 0 || day <= days[month - 1];
+}
+
+bool fieldsMeet(int a, int b) { return a == 0 || b == 0 || a == b; }
+
+// Whether two schedulers can fire on the same day: over the years every date falls on every
+// weekday, so only the day and the month can keep them apart.
+bool canMeet(const ZELSCHEDULER& a, const ZELSCHEDULER& b) {
+    const int dayA = specific(a.Day, 31), dayB = specific(b.Day, 31);
+    const int monthA = specific(a.Month, 12), monthB = specific(b.Month, 12);
+    if (!fieldsMeet(dayA, dayB) || !fieldsMeet(monthA, monthB) ||
+        !fieldsMeet(specific(a.DayOfWeek, 7), specific(b.DayOfWeek, 7)))
+        return false;
+    return dateExists(std::max(dayA, dayB), std::max(monthA, monthB));
+}
+
+void checkSchedulers(const ZELDATA& image, TFindings& out) {
+    for (int k = 0; k < kSchedulerCount; ++k) {
+        const ZELSCHEDULER& s = image.ZELSchedulers[k];
+        if (!isUsed(s))
+            continue;
+        const QString name = SchedulerName(image, k);
+        if (s.Scene < kSceneCount && !isUsed(image.ZELScenes[s.Scene]))
+            out.Add(TFindingLevel::Error, TConfigTable::Schedulers, k, name,
+                    Tr("inicia a cena %1, que não existe").arg(s.Scene));
+        const int day = specific(s.Day, 31), month = specific(s.Month, 12);
+        if (!dateExists(day, month)) {
+            out.Add(TFindingLevel::Error, TConfigTable::Schedulers, k, name,
+                    Tr("o dia %1 do mês %2 não existe: este agendamento nunca dispara").arg(day).arg(month));
+            continue;
+        }
+        for (int earlier = 0; earlier < k; ++earlier) {
+            const ZELSCHEDULER& e = image.ZELSchedulers[earlier];
+            if (isUsed(e) && e.Hour == s.Hour && e.Minute == s.Minute && dateExists(specific(e.Day, 31), specific(e.Month, 12)) &&
+                canMeet(e, s)) {
+                out.Add(TFindingLevel::Warning, TConfigTable::Schedulers, k, name,
+                        Tr("pode disparar no mesmo minuto que o agendamento %1 '%2'; a ordem da lista decide")
+                            .arg(earlier)
+                            .arg(SchedulerName(image, earlier)));
+                break;
+            }
+        }
+    }
+}
+
+// Names used twice in one table; the later slot is the one reported.
+template <typename NameOf>
+void checkNames(TConfigTable table, int count, NameOf nameOf, TFindings& out) {
+    QHash<QString, int> firstSlot;
+    for (int slot = 0; slot < count; ++slot) {
+        const QString name = nameOf(slot);
+        if (name.isEmpty())
+            continue;
+        const auto it = firstSlot.constFind(name);
+        if (it == firstSlot.constEnd())
+            firstSlot.insert(name, slot);
+        else
+            out.Add(TFindingLevel::Warning, table, slot, name, Tr("o nome também é usado na posição %1").arg(*it));
+    }
+}
+
+} // namespace
+
+QList<TConfigFinding> CheckConfiguration(const ZELDATA& image) {
+    TFindings out;
+    checkFixtures(image, out);
+    checkGroups(image, out);
+    checkScenes(image, out);
+    checkSchedulers(image, out);
+    // Free slots read as empty names, so only entries in use are compared.
+    checkNames(TConfigTable::Colors, kColorCount, [&](int s) { return ColorName(image, s); }, out);
+    checkNames(TConfigTable::Fixtures, kFixtureCount, [&](int s) { return FixtureName(image, s); }, out);
+    checkNames(TConfigTable::Groups, kGroupCount, [&](int s) { return GroupName(image, s); }, out);
+    checkNames(TConfigTable::Scenes, kSceneCount, [&](int s) { return SceneName(image, s); }, out);
+    checkNames(TConfigTable::Schedulers, kSchedulerCount, [&](int s) { return SchedulerName(image, s); }, out);
+    return out.Sorted();
+}
+
+QList<TConfigFinding> NewFindings(const QList<TConfigFinding>& before, const QList<TConfigFinding>& after) {
+    QList<TConfigFinding> added;
+    for (const TConfigFinding& f : after)
+        if (!before.contains(f))
+            added.append(f);
+    return added;
+}
+
+} // namespace zelconfig

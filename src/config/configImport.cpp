@@ -1,0 +1,274 @@
+// Document -> image. The image is built aside and handed out only when every rule held, so a
+// broken document never leaves half an image behind.
+
+#include "configImport.h"
+
+#include "configJson.h"
+#include "configModel.h"
+#include "configTexts.h"
+#include "configWire.h"
+
+#include <QJsonParseError>
+
+#include <set>
+
+using namespace zel;
+
+namespace zelconfig {
+
+namespace {
+
+void readMarkers(const TNode& node, ZELDATA& image) {
+    node.OnlyKeys({"baseVersion", "zelVersion", "endBaseVersion", "endZelVersion", "beginReserved", "endReserved"});
+    ZELMARKER& begin = image.ZELBegin;
+    ZELMARKER& end = image.ZELEnd;
+    begin.BaseVersion = node["baseVersion"].ByteValue();
+    begin.ZELVersion = node["zelVersion"].ByteValue();
+    end.BaseVersion = node.Has("endBaseVersion") ? node["endBaseVersion"].ByteValue() : begin.BaseVersion;
+    end.ZELVersion = node.Has("endZelVersion") ? node["endZelVersion"].ByteValue() : begin.ZELVersion;
+    ReadCarried(node, "beginReserved", begin._placeHolder);
+    ReadCarried(node, "endReserved", end._placeHolder);
+}
+
+void readDevice(const TNode& node, ZELDATA& image, const TDefaultPasswords& defaults) {
+    node.OnlyKeys({"name", "nameBytes", "physicalOutputUniverses", "artNetOutputUniverses", "passwordAdmin",
+                   "passwordAdminBytes", "passwordExec", "passwordExecBytes", "reserved"});
+    ZELCONFIG& c = image.ZELConfigs;
+    ReadTextField(node, "name", c.Name, false);
+    node["physicalOutputUniverses"].WriteByteList(c.PhisicalOutputUniverses, 2);
+    node["artNetOutputUniverses"].WriteByteList(c.ArtNetOutputUniverses, kUniverseCount);
+    // Without digests the image gets the default passwords, as every backup made on a unit does.
+    if (node.Has("passwordAdmin"))
+        ReadTextField(node, "passwordAdmin", c.PasswordAdmin, false);
+    else
+        WriteFixedText(QString::fromLatin1(PasswordDigest(defaults.admin)), c.PasswordAdmin);
+    if (node.Has("passwordExec"))
+        ReadTextField(node, "passwordExec", c.PasswordExec, false);
+    else
+        WriteFixedText(QString::fromLatin1(PasswordDigest(defaults.exec)), c.PasswordExec);
+    ReadCarried(node, "reserved", c._placeHolder);
+}
+
+// The entries of one table: each with a slot of its own.
+QList<std::pair<int, TNode>> readSlots(const TNode& list, int slotCount) {
+    QList<std::pair<int, TNode>> entries;
+    std::set<int> seen;
+    for (const TNode& item : list.Items()) {
+        const int slot = item["slot"].Integer(0, slotCount - 1);
+        if (!seen.insert(slot).second)
+            item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
+        entries.append({slot, item});
+    }
+    return entries;
+}
+
+void readFixtureTypes(const TNode& list, ZELDATA& image) {
+    for (const auto& [slot, item] : readSlots(list, kFixtureTypeCount)) {
+        item.OnlyKeys({"slot", "channels", "channelsBytes", "channelCount"});
+        ZELFIXTURETYPE& t = image.ZELFixtureTypes[slot];
+        ReadTextField(item, "channels", t.Channels, true);
+        t.ChannelCount = item.Has("channelCount") ? static_cast<Byte>(item["channelCount"].Integer(1, 255))
+                                                  : static_cast<Byte>(item["channels"].Text().size());
+    }
+}
+
+void readColors(const TNode& list, ZELDATA& image) {
+    for (const auto& [slot, item] : readSlots(list, kColorCount)) {
+        item.OnlyKeys({"slot", "name", "nameBytes", "red", "green", "blue", "white", "ambar", "uv", "cyan", "lime"});
+        ZELCOLOR& c = image.ZELColors[slot];
+        ReadTextField(item, "name", c.Name, true);
+        for (const auto& level : kColorLevels)
+            c.*level.member = item[level.key].ByteValue();
+    }
+}
+
+void readFixtures(const TNode& list, ZELDATA& image) {
+    for (const auto& [slot, item] : readSlots(list, kFixtureCount)) {
+        item.OnlyKeys({"slot", "name", "nameBytes", "type", "typeChannels", "universe", "channel", "address"});
+        ZELFIXTURE& f = image.ZELFixtures[slot];
+        ReadTextField(item, "name", f.Name, true);
+        f.FixtureType = item["type"].ByteValue();
+        if (item.Has("typeChannels"))
+            CheckNameBeside(item["typeChannels"], f.FixtureType < kFixtureTypeCount,
+                            [&] { return FixtureTypeText(image, f.FixtureType); }, f.FixtureType);
+        if (item.Has("address")) {
+            if (item.Has("universe") || item.Has("channel"))
+                item.Fail(Tr("use \"address\" ou \"universe\" e \"channel\", não os dois"));
+            setFixtureAddress(f, item["address"].Integer(0, 65535));
+        } else {
+            setFixtureAddress(f, encodeAddress(item["universe"].Integer(0, kUniverseCount - 1),
+                                               item["channel"].Integer(1, kChannelsPerUniverse)));
+        }
+    }
+}
+
+void readGroups(const TNode& list, ZELDATA& image) {
+    for (const auto& [slot, item] : readSlots(list, kGroupCount)) {
+        item.OnlyKeys({"slot", "name", "nameBytes", "members", "freeSlotMembers"});
+        ReadTextField(item, "name", image.ZELGroupNames[slot], kGroupNameWidth, false);
+        ZELGROUP& g = image.ZELGroups[slot];
+        for (int f : ReadReferences(item["members"], kFixtureCount, kFixtureCount, true,
+                                    [&](int f) { return FixtureName(image, f); })) {
+            if (!isUsed(image.ZELFixtures[f]))
+                item["members"].Fail(Tr("a luminária %1 está livre: ponha-a em \"freeSlotMembers\"").arg(f));
+            setMember(g, f, true);
+        }
+        if (!item.Has("freeSlotMembers"))
+            continue;
+        const TNode freeMembers = item["freeSlotMembers"];
+        QList<int> slotList;
+        if (!ParseSlotRanges(freeMembers.Text(), kFixtureCount - 1, slotList))
+            freeMembers.Fail(Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
+        for (int f : slotList) {
+            if (isUsed(image.ZELFixtures[f]))
+                freeMembers.Fail(Tr("a luminária %1 está em uso: ponha-a em \"members\"").arg(f));
+            setMember(g, f, true);
+        }
+    }
+}
+
+void readSchedulers(const TNode& list, ZELDATA& image) {
+    for (const auto& [slot, item] : readSlots(list, kSchedulerCount)) {
+        item.OnlyKeys({"slot", "name", "nameBytes", "day", "month", "dayOfWeek", "hour", "minute", "scene",
+                       "sceneName", "spare"});
+        ZELSCHEDULER& s = image.ZELSchedulers[slot];
+        ReadTextField(item, "name", s.Name, true);
+        for (const auto& field : kSchedulerTimes)
+            s.*field.member = item[field.key].ByteValue();
+        s.Scene = item["scene"].ByteValue();
+        if (item.Has("sceneName"))
+            CheckNameBeside(item["sceneName"], s.Scene < kSceneCount, [&] { return SceneName(image, s.Scene); },
+                            s.Scene);
+        ReadCarried(item, "spare", s.Spare);
+    }
+}
+
+// Free slotList with bytes: a named form or hex, and never a slot an entry uses.
+template <typename Record, int N, typename NamedForm>
+void readFreeSlots(const TNode& node, Record (&table)[N], const char* formKey, NamedForm namedForm) {
+    std::set<int> seen;
+    auto claim = [&](const TNode& at, int slot) {
+        if (isUsed(table[slot]) || !seen.insert(slot).second)
+            at.Fail(Tr("a posição %1 já está em uso ou repetida").arg(slot));
+    };
+    if (formKey) {
+        node.OnlyKeys({"bytes", formKey});
+        if (node.Has(formKey)) {
+            const TNode named = node[formKey];
+            QList<int> slotList;
+            if (!ParseSlotRanges(named.Text(), N - 1, slotList))
+                named.Fail(Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
+            for (int slot : slotList) {
+                claim(named, slot);
+                table[slot] = namedForm(slot);
+            }
+        }
+    } else {
+        node.OnlyKeys({"bytes"});
+    }
+    if (!node.Has("bytes"))
+        return;
+    for (const TNode& item : node["bytes"].Items()) {
+        item.OnlyKeys({"slot", "hex"});
+        const int slot = item["slot"].Integer(0, N - 1);
+        claim(item["slot"], slot);
+        Record record;
+        item["hex"].WriteHex(reinterpret_cast<Byte*>(&record), sizeof record);
+        if (isUsed(record))
+            item["hex"].Fail(Tr("estes bytes fariam a posição %1 ficar em uso").arg(slot));
+        table[slot] = record;
+    }
+}
+
+void readAllFreeSlots(const TNode& node, ZELDATA& image) {
+    node.OnlyKeys({kFreeSlotTables[0], kFreeSlotTables[1], kFreeSlotTables[2], kFreeSlotTables[3],
+                   kFreeSlotTables[4]});
+    if (node.Has("fixtureTypes"))
+        readFreeSlots(node["fixtureTypes"], image.ZELFixtureTypes, nullptr, [](int) { return ZELFIXTURETYPE{}; });
+    if (node.Has("colors"))
+        readFreeSlots(node["colors"], image.ZELColors, nullptr, [](int) { return ZELCOLOR{}; });
+    if (node.Has("fixtures"))
+        readFreeSlots(node["fixtures"], image.ZELFixtures, "deleted", [](int) { return DeletedFixture(); });
+    if (node.Has("scenes"))
+        readFreeSlots(node["scenes"], image.ZELScenes, "cleared", [](int slot) { return ClearedScene(slot); });
+    if (node.Has("schedulers"))
+        readFreeSlots(node["schedulers"], image.ZELSchedulers, nullptr, [](int) { return ZELSCHEDULER{}; });
+}
+
+void readDocument(const TNode& root, ZELDATA& image, const TDefaultPasswords& defaults) {
+    root.OnlyKeys({"format", "formatVersion", "markers", "device", "fixtureTypes", "colors", "fixtures", "groups",
+                   "scenes", "schedulers", "freeSlots"});
+    if (root["format"].Text() != QLatin1String(kFormatName))
+        root["format"].Fail(Tr("não é um documento de configuração do zelr (esperado \"%1\")")
+                                .arg(QLatin1String(kFormatName)));
+    const int version = root["formatVersion"].Integer(1, 1 << 30);
+    if (version != kFormatVersion)
+        root["formatVersion"].Fail(Tr("versão de formato %1 não suportada (esta versão do programa lê a %2)")
+                                       .arg(version)
+                                       .arg(kFormatVersion));
+    readMarkers(root["markers"], image);
+    readDevice(root["device"], image, defaults);
+    readFixtureTypes(root["fixtureTypes"], image);
+    readColors(root["colors"], image);
+    readFixtures(root["fixtures"], image);
+    readGroups(root["groups"], image);
+    ReadScenes(root["scenes"], image);
+    readSchedulers(root["schedulers"], image);
+    if (root.Has("freeSlots"))
+        readAllFreeSlots(root["freeSlots"], image);
+}
+
+} // namespace
+
+void CheckNameBeside(const TNode& beside, bool slotInTable, const std::function<QString()>& referencedName,
+                     int slot) {
+    const QString given = beside.Text();
+    const QString actual = slotInTable ? referencedName() : QString();
+    if (given != actual)
+        beside.Fail(Tr("o nome ao lado não confere: a posição %1 se chama \"%2\"").arg(slot).arg(actual));
+}
+
+QList<int> ReadReferences(const TNode& list, int slotCount, int most, bool once,
+                          const std::function<QString(int)>& nameOf) {
+    QList<int> slotList;
+    for (const TNode& item : list.Items(0, most)) {
+        item.OnlyKeys({"slot", "name"});
+        const int slot = item["slot"].Integer(0, slotCount - 1);
+        if (once && slotList.contains(slot))
+            item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
+        if (item.Has("name"))
+            CheckNameBeside(item["name"], true, [&] { return nameOf(slot); }, slot);
+        slotList.append(slot);
+    }
+    return slotList;
+}
+
+TImportResult ImportConfiguration(const QJsonDocument& document, const TDefaultPasswords& defaults) {
+    TImportResult result;
+    auto image = std::make_unique<ZELDATA>();
+    try {
+        readDocument(TNode(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()),
+                           QStringLiteral("$")),
+                     *image, defaults);
+    } catch (const TImportFailure& failure) {
+        result.error = failure.path + QStringLiteral(": ") + failure.rule;
+        return result;
+    }
+    result.image = std::move(image);
+    return result;
+}
+
+TImportResult ImportConfiguration(const QByteArray& json, const TDefaultPasswords& defaults) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        TImportResult result;
+        result.error = QStringLiteral("$: ") + Tr("não é um documento JSON válido (%1, no caractere %2)")
+                                                   .arg(parseError.errorString())
+                                                   .arg(parseError.offset);
+        return result;
+    }
+    return ImportConfiguration(document, defaults);
+}
+
+} // namespace zelconfig

@@ -1,0 +1,153 @@
+// Scenes from the document: played steps and parts as fields, unplayed ones by their form.
+
+#include "configImport.h"
+#include "configModel.h"
+#include "configTexts.h"
+#include "configWire.h"
+
+#include <set>
+
+using namespace zel;
+
+namespace zelconfig {
+
+namespace {
+
+void readPart(const TNode& node, ZELSCENEPART& part, const ZELDATA& image) {
+    node.OnlyKeys({"colors", "colorBytes", "groups", "effect", "effectParameter", "colorTime", "fadeTime",
+                   "strobeChannel", "effectChannel", "effectParameterChannel", "speedChannel", "pixelCountChannel",
+                   "totalPixelsChannel"});
+    if (node.Has("colors") == node.Has("colorBytes"))
+        node.Fail(Tr("use \"colors\" ou \"colorBytes\", um dos dois"));
+    if (node.Has("colors")) {
+        const QList<int> colors =
+            ReadReferences(node["colors"], kColorCount, kPartColorCount, false, [&](int c) { return ColorName(image, c); });
+        std::fill(std::begin(part.Colors), std::end(part.Colors), kNoColor);
+        for (int i = 0; i < colors.size(); ++i)
+            part.Colors[i] = static_cast<Byte>(colors[i]);
+    } else {
+        node["colorBytes"].WriteByteList(part.Colors, kPartColorCount);
+    }
+    part.GroupsLow = part.GroupsHigh = 0;
+    for (int g : ReadReferences(node["groups"], kGroupCount, kGroupCount, true, [&](int g) { return GroupName(image, g); })) {
+        if (g < 8)
+            part.GroupsLow |= static_cast<Byte>(1u << g);
+        else
+            part.GroupsHigh |= static_cast<Byte>(1u << (g - 8));
+    }
+    part.Effect = node["effect"].ByteValue();
+    for (const auto& number : kPartNumbers)
+        part.*number.member = node[number.key].ByteValue();
+}
+
+void readStep(const TNode& node, ZELSCENESTEP& step, const ZELDATA& image) {
+    node.OnlyKeys({"time", "parts", "partCount"});
+    step.StepTime = node["time"].ByteValue();
+    QList<TNode> parts;
+    if (node.Has("partCount")) {
+        step.PartCount = node["partCount"].ByteValue();
+        const int played = PlayedParts(step);
+        parts = node["parts"].Items(played, played);
+    } else {
+        parts = node["parts"].Items(1, kPartCount);
+        step.PartCount = static_cast<Byte>(parts.size());
+    }
+    for (int p = 0; p < parts.size(); ++p)
+        readPart(parts[p], step.Parts[p], image);
+}
+
+// Which step or part an idle label names, or false when it does not name an unplayed one.
+bool idleTarget(const ZELSCENE& scene, const QString& label, int& step, int& part) {
+    const QStringList pieces = label.split(QLatin1Char('.'));
+    bool okStep = false, okPart = true;
+    step = pieces[0].toInt(&okStep);
+    part = pieces.size() == 2 ? pieces[1].toInt(&okPart) : -1;
+    if (pieces.size() > 2 || !okStep || !okPart || step < 0 || step >= kStepCount)
+        return false;
+    if (label != (part < 0 ? IdleLabel(step) : IdleLabel(step, part)))
+        return false;
+    if (part < 0)
+        return step >= PlayedSteps(scene);
+    return step < PlayedSteps(scene) && part >= PlayedParts(scene.Steps[step]) && part < kPartCount;
+}
+
+// Omitted unplayed steps and parts stay cleared; "zero" or the listed ones say otherwise.
+void readIdle(const TNode& node, ZELSCENE& scene) {
+    auto bytesOf = [&](int step, int part) -> std::pair<Byte*, int> {
+        if (part < 0)
+            return {reinterpret_cast<Byte*>(&scene.Steps[step]), int(sizeof(ZELSCENESTEP))};
+        return {reinterpret_cast<Byte*>(&scene.Steps[step].Parts[part]), int(sizeof(ZELSCENEPART))};
+    };
+    if (node.IsText()) {
+        if (node.Text() != QLatin1String("zero"))
+            node.Fail(Tr("deve ser \"zero\" ou um objeto com \"zero\" e \"bytes\""));
+        for (int s = 0; s < kStepCount; ++s) {
+            if (s >= PlayedSteps(scene))
+                scene.Steps[s] = ZELSCENESTEP{};
+            else
+                for (int p = PlayedParts(scene.Steps[s]); p < kPartCount; ++p)
+                    scene.Steps[s].Parts[p] = ZELSCENEPART{};
+        }
+        return;
+    }
+    node.OnlyKeys({"zero", "bytes"});
+    std::set<QString> seen;
+    auto target = [&](const TNode& at, const QString& label) {
+        int step = 0, part = 0;
+        if (!idleTarget(scene, label, step, part))
+            at.Fail(Tr("\"%1\" não é um passo ou parte que a cena não toca").arg(label));
+        if (!seen.insert(label).second)
+            at.Fail(Tr("\"%1\" aparece duas vezes").arg(label));
+        return bytesOf(step, part);
+    };
+    if (node.Has("zero"))
+        for (const TNode& item : node["zero"].Items()) {
+            const auto [bytes, size] = target(item, item.Text());
+            std::fill(bytes, bytes + size, Byte(0));
+        }
+    if (node.Has("bytes")) {
+        const TNode list = node["bytes"];
+        const QJsonObject labels = list.Object();
+        for (auto it = labels.begin(); it != labels.end(); ++it) {
+            const TNode item = list.Child(it.key());
+            const auto [bytes, size] = target(item, it.key());
+            item.WriteHex(bytes, size);
+        }
+    }
+}
+
+} // namespace
+
+void ReadScenes(const TNode& list, ZELDATA& image) {
+    std::set<int> seen;
+    for (const TNode& item : list.Items()) {
+        const int slot = item["slot"].Integer(0, kSceneCount - 1);
+        if (!seen.insert(slot).second)
+            item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
+        item.OnlyKeys({"slot", "name", "nameBytes", "stepFade", "steps", "stepCount", "id", "reserved", "spare",
+                       "idle"});
+        ZELSCENE& scene = image.ZELScenes[slot];
+        scene = ClearedScene(slot);
+        ReadTextField(item, "name", scene.Name, true);
+        scene.StepFade = item["stepFade"].ByteValue();
+        if (item.Has("id"))
+            scene.Id = item["id"].ByteValue();
+        ReadCarried(item, "reserved", scene.Reserved);
+        ReadCarried(item, "spare", scene.Spare);
+        QList<TNode> steps;
+        if (item.Has("stepCount")) {
+            scene.StepCount = item["stepCount"].ByteValue();
+            const int played = PlayedSteps(scene);
+            steps = item["steps"].Items(played, played);
+        } else {
+            steps = item["steps"].Items(1, kStepCount);
+            scene.StepCount = static_cast<Byte>(steps.size());
+        }
+        for (int s = 0; s < steps.size(); ++s)
+            readStep(steps[s], scene.Steps[s], image);
+        if (item.Has("idle"))
+            readIdle(item["idle"], scene);
+    }
+}
+
+} // namespace zelconfig

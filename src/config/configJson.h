@@ -1,0 +1,37 @@
+#pragma once
+// The configuration image as one readable JSON document and back. The document's form is written
+// down in docs/configuration-format.md.
+
+#include "passwordDigest.h"
+#include "zelImage.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+
+#include <memory>
+
+namespace zelconfig {
+
+inline constexpr char kFormatName[] = "zelr-configuration";
+inline constexpr int kFormatVersion = 1;
+
+struct TExportOptions {
+    // The password digests are secrets of the unit: only written when the user asks for them.
+    bool withPasswordDigests = false;
+};
+
+QJsonDocument ExportConfiguration(const zel::ZELDATA& image, const TExportOptions& options = {});
+
+struct TImportResult {
+    std::unique_ptr<zel::ZELDATA> image; // set only when the whole document was sound
+    QString error;                       // "$.colors[2].red: ..." when it was not
+    bool ok() const { return image != nullptr; }
+};
+
+// A document without password digests gets the digests of the default passwords, as every
+// backup does.
+TImportResult ImportConfiguration(const QByteArray& json, const zel::TDefaultPasswords& defaults = {});
+TImportResult ImportConfiguration(const QJsonDocument& document, const zel::TDefaultPasswords& defaults = {});
+
+} // namespace zelconfig

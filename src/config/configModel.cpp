@@ -1,0 +1,178 @@
+#include "configModel.h"
+
+#include "classOrvantaZELData.h"
+#include "configTexts.h"
+#include "fixedText.h"
+
+#include <QStringList>
+
+#include <memory>
+
+using namespace zel;
+
+namespace zelconfig {
+
+const TByteField<ZELCOLOR> kColorLevels[8] = {
+    {"red", "Vermelho", &ZELCOLOR::Red},  {"green", "Verde", &ZELCOLOR::Green}, {"blue", "Azul", &ZELCOLOR::Blue},
+    {"white", "Branco", &ZELCOLOR::White}, {"ambar", "Ambar", &ZELCOLOR::Ambar}, {"uv", "UV", &ZELCOLOR::UV},
+    {"cyan", "Ciano", &ZELCOLOR::Cyan},   {"lime", "Verde lima", &ZELCOLOR::Lime},
+};
+
+const TByteField<ZELSCENEPART> kPartNumbers[9] = {
+    {"effectParameter", "Parâmetro", &ZELSCENEPART::EffectParameter},
+    {"colorTime", "Troca das cores", &ZELSCENEPART::ColorTime},
+    {"fadeTime", "Fade entre as cores", &ZELSCENEPART::FadeTime},
+    {"strobeChannel", "Canal Strobo", &ZELSCENEPART::StrobeChannel},
+    {"effectChannel", "Canal Efeito", &ZELSCENEPART::EffectChannel},
+    {"effectParameterChannel", "C. Parâmetro", &ZELSCENEPART::EffectParameterChannel},
+    {"speedChannel", "C. Velocidade", &ZELSCENEPART::SpeedChannel},
+    {"pixelCountChannel", "Canal Qtd. Px.", &ZELSCENEPART::PixelCountChannel},
+    {"totalPixelsChannel", "Canal Total Px.", &ZELSCENEPART::TotalPixelsChannel},
+};
+
+const TByteField<ZELSCHEDULER> kSchedulerTimes[5] = {
+    {"day", "Dia", &ZELSCHEDULER::Day},          {"month", "Mês", &ZELSCHEDULER::Month},
+    {"dayOfWeek", "Dia da semana", &ZELSCHEDULER::DayOfWeek}, {"hour", "Hora", &ZELSCHEDULER::Hour},
+    {"minute", "Minuto", &ZELSCHEDULER::Minute},
+};
+
+QString TableWord(TConfigTable table) {
+    switch (table) {
+    case TConfigTable::Markers: return Tr("Imagem");
+    case TConfigTable::Device: return Tr("Equipamento");
+    case TConfigTable::FixtureTypes: return Tr("Tipos de luminárias");
+    case TConfigTable::Colors: return Tr("Cores");
+    case TConfigTable::Fixtures: return Tr("Luminárias");
+    case TConfigTable::Groups: return Tr("Grupos");
+    case TConfigTable::Scenes: return Tr("Cenas");
+    case TConfigTable::Schedulers: return Tr("Agendamentos");
+    }
+    return {};
+}
+
+QString EntryWord(TConfigTable table) {
+    switch (table) {
+    case TConfigTable::Markers: return Tr("Imagem");
+    case TConfigTable::Device: return Tr("Equipamento");
+    case TConfigTable::FixtureTypes: return Tr("Tipo de luminária");
+    case TConfigTable::Colors: return Tr("Cores");
+    case TConfigTable::Fixtures: return Tr("Luminária");
+    case TConfigTable::Groups: return Tr("Grupo");
+    case TConfigTable::Scenes: return Tr("Cena");
+    case TConfigTable::Schedulers: return Tr("Agendamento");
+    }
+    return {};
+}
+
+QString EffectCaption(int effect) {
+    static const char* const captions[kEffectCount] = {"Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
+                                                       "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
+    if (effect >= 0 && effect < kEffectCount)
+        return Tr(captions[effect]);
+    return QString::number(effect);
+}
+
+QString FixtureTypeText(const ZELDATA& image, int slot) {
+    const ZELFIXTURETYPE& t = image.ZELFixtureTypes[slot];
+    return isUsed(t) ? ReadFixedText(t.Channels) : QString();
+}
+QString ColorName(const ZELDATA& image, int slot) { return ReadFixedText(image.ZELColors[slot].Name); }
+QString FixtureName(const ZELDATA& image, int slot) { return ReadFixedText(image.ZELFixtures[slot].Name); }
+QString GroupName(const ZELDATA& image, int slot) { return ReadFixedText(image.ZELGroupNames[slot], kGroupNameWidth); }
+QString SceneName(const ZELDATA& image, int slot) { return ReadFixedText(image.ZELScenes[slot].Name); }
+QString SchedulerName(const ZELDATA& image, int slot) { return ReadFixedText(image.ZELSchedulers[slot].Name); }
+
+namespace {
+// The store's own clearing is the one rule for what a cleared scene looks like.
+const ZELSCENE& clearedSceneZero() {
+    static const ZELSCENE scene = [] {
+        auto store = std::make_unique<TOrvantaZELData>();
+        store->ClearScene(0);
+        return store->Data.ZELScenes[0];
+    }();
+    return scene;
+}
+} // namespace
+
+const ZELSCENEPART& ClearedPart() { return clearedSceneZero().Steps[0].Parts[0]; }
+const ZELSCENESTEP& ClearedStep() { return clearedSceneZero().Steps[0]; }
+
+ZELSCENE ClearedScene(int slot) {
+    ZELSCENE scene = clearedSceneZero();
+    scene.Id = static_cast<Byte>(slot);
+    return scene;
+}
+
+bool IsClearedSceneApartFromSpare(const ZELSCENE& scene, int slot) {
+    ZELSCENE expected = ClearedScene(slot);
+    std::memcpy(expected.Spare, scene.Spare, sizeof expected.Spare);
+    return SameBytes(expected, scene);
+}
+
+ZELFIXTURE DeletedFixture() {
+    ZELFIXTURE f{};
+    setFixtureAddress(f, 1);
+    return f;
+}
+
+bool IsPackedColorList(const ZELSCENEPART& part) {
+    bool ended = false;
+    for (Byte c : part.Colors) {
+        if (c == kNoColor)
+            ended = true;
+        else if (ended || c >= kColorCount)
+            return false;
+    }
+    return true;
+}
+
+QList<int> PartColors(const ZELSCENEPART& part) {
+    QList<int> colors;
+    for (Byte c : part.Colors)
+        if (c != kNoColor)
+            colors.append(c);
+    return colors;
+}
+
+QList<int> PartGroups(const ZELSCENEPART& part) {
+    QList<int> groups;
+    for (int g = 0; g < kGroupCount; ++g)
+        if (partPaintsGroup(part, g))
+            groups.append(g);
+    return groups;
+}
+
+QString SlotRangesText(const QList<int>& slotList) {
+    QStringList pieces;
+    for (qsizetype i = 0; i < slotList.size();) {
+        qsizetype j = i;
+        while (j + 1 < slotList.size() && slotList[j + 1] == slotList[j] + 1)
+            ++j;
+        pieces.append(j == i ? QString::number(slotList[i]) : QStringLiteral("%1-%2").arg(slotList[i]).arg(slotList[j]));
+        i = j + 1;
+    }
+    return pieces.join(QStringLiteral(", "));
+}
+
+bool ParseSlotRanges(const QString& text, int last, QList<int>& slotList) {
+    slotList.clear();
+    if (text.trimmed().isEmpty())
+        return true;
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        const QStringList bounds = piece.trimmed().split(QLatin1Char('-'));
+        if (bounds.size() > 2)
+            return false;
+        bool okFirst = false, okLast = true;
+        const int from = bounds[0].toInt(&okFirst);
+        const int to = bounds.size() == 2 ? bounds[1].toInt(&okLast) : from;
+        if (!okFirst || !okLast || from < 0 || to > last || from > to)
+            return false;
+        if (!slotList.isEmpty() && from <= slotList.last())
+            return false;
+        for (int s = from; s <= to; ++s)
+            slotList.append(s);
+    }
+    return true;
+}
+
+} // namespace zelconfig

@@ -1,0 +1,111 @@
+#include "configReader.h"
+
+#include "configTexts.h"
+#include "fixedText.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace zelconfig {
+
+void TNode::Fail(const QString& rule) const { throw TImportFailure{FPath, rule}; }
+
+QJsonObject TNode::Object() const {
+    if (!FValue.isObject())
+        Fail(Exists() ? Tr("deve ser um objeto") : Tr("falta este campo"));
+    return FValue.toObject();
+}
+
+TNode TNode::operator[](const char* key) const { return Child(QLatin1String(key)); }
+
+TNode TNode::Child(const QString& key) const {
+    return TNode(Object().value(key), FPath + QLatin1Char('.') + key);
+}
+
+void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
+    const QJsonObject object = Object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool known = false;
+        for (const char* key : keys)
+            known = known || it.key() == QLatin1String(key);
+        if (!known)
+            TNode(it.value(), FPath + QLatin1Char('.') + it.key()).Fail(Tr("campo desconhecido"));
+    }
+}
+
+int TNode::Integer(int lowest, int highest) const {
+    if (!Exists())
+        Fail(Tr("falta este campo"));
+    const double d = FValue.toDouble(std::nan(""));
+    if (!FValue.isDouble() || d != std::floor(d) || d < lowest || d > highest)
+        Fail(Tr("deve ser um número inteiro de %1 a %2").arg(lowest).arg(highest));
+    return static_cast<int>(d);
+}
+
+QString TNode::Text() const {
+    if (!FValue.isString())
+        Fail(Exists() ? Tr("deve ser um texto") : Tr("falta este campo"));
+    return FValue.toString();
+}
+
+QJsonArray TNode::Array() const {
+    if (!FValue.isArray())
+        Fail(Exists() ? Tr("deve ser uma lista") : Tr("falta este campo"));
+    return FValue.toArray();
+}
+
+QList<TNode> TNode::Items(int lowest, int highest) const {
+    const QJsonArray array = Array();
+    if (array.size() < lowest || array.size() > highest)
+        Fail(lowest == highest ? Tr("a lista deve ter %1 itens").arg(lowest)
+                               : Tr("a lista deve ter de %1 a %2 itens").arg(lowest).arg(highest));
+    QList<TNode> items;
+    for (qsizetype i = 0; i < array.size(); ++i)
+        items.append(TNode(array.at(i), FPath + QStringLiteral("[%1]").arg(i)));
+    return items;
+}
+
+void TNode::WriteText(zel::Byte* field, int width, bool nonEmpty) const {
+    const QString text = Text();
+    if (text.size() > width)
+        Fail(Tr("texto com mais de %1 caracteres").arg(width));
+    for (QChar c : text)
+        if (c.unicode() == 0 || c.unicode() > 0xFF)
+            Fail(Tr("o texto só pode ter letras do Latin-1 (ISO 8859-1)"));
+    if (nonEmpty && text.isEmpty())
+        Fail(Tr("não pode ser vazio"));
+    zel::WriteFixedText(text, field, width);
+}
+
+void TNode::WriteHex(zel::Byte* bytes, int size) const {
+    const QString text = Text();
+    static const QString digits = QStringLiteral("0123456789abcdefABCDEF");
+    bool hex = text.size() == 2 * size;
+    for (QChar c : text)
+        hex = hex && digits.contains(c);
+    if (!hex)
+        Fail(Tr("deve ter %1 bytes em hexadecimal (%2 dígitos)").arg(size).arg(2 * size));
+    const QByteArray raw = QByteArray::fromHex(text.toLatin1());
+    std::copy(raw.begin(), raw.end(), bytes);
+}
+
+void TNode::WriteByteList(zel::Byte* bytes, int size) const {
+    const QList<TNode> items = Items(size, size);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = items[i].ByteValue();
+}
+
+void ReadTextField(const TNode& owner, const char* key, zel::Byte* field, int width, bool nonEmpty) {
+    const TNode text = owner[key];
+    text.WriteText(field, width, nonEmpty);
+    const QByteArray bytesKey = QByteArray(key) + "Bytes";
+    const TNode bytes = owner[bytesKey.constData()];
+    if (!bytes.Exists())
+        return;
+    bytes.WriteHex(field, width);
+    if (zel::ReadFixedText(field, width) != text.Text())
+        bytes.Fail(Tr("estes bytes não dão o texto de \"%1\"").arg(QLatin1String(key)));
+}
+
+} // namespace zelconfig

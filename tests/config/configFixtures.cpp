@@ -1,0 +1,155 @@
+#include "configFixtures.h"
+
+using namespace zel;
+
+namespace zelrtest {
+
+namespace {
+
+QString randomName(QRandomGenerator& random, int width) {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -/çãéÁ");
+    QString name;
+    const int length = random.bounded(1, width + 1);
+    for (int i = 0; i < length; ++i)
+        name += letters.at(random.bounded(int(letters.size())));
+    return name.at(0) == QLatin1Char(' ') ? QLatin1Char('X') + name.mid(1) : name;
+}
+
+Byte anyByte(QRandomGenerator& random) { return Byte(random.bounded(256)); }
+Byte everyOr(QRandomGenerator& random, int first, int last) {
+    return random.bounded(3) == 0 ? kEveryValue : Byte(random.bounded(first, last + 1));
+}
+
+void randomPart(TImageBuilder& b, QRandomGenerator& random, int scene, int step, int part) {
+    ZELSCENEPART& p = b.Part(scene, step, part);
+    std::memset(p.Colors, kNoColor, sizeof p.Colors);
+    const int colors = random.bounded(kPartColorCount + 1);
+    for (int i = 0; i < colors; ++i)
+        p.Colors[i] = Byte(random.bounded(kColorCount));
+    p.GroupsLow = anyByte(random), p.GroupsHigh = anyByte(random);
+    p.Effect = Byte(random.bounded(6));
+    for (Byte* field : {&p.EffectParameter, &p.FadeTime, &p.StrobeChannel, &p.EffectChannel, &p.EffectParameterChannel,
+                        &p.SpeedChannel, &p.PixelCountChannel, &p.TotalPixelsChannel})
+        *field = anyByte(random);
+    p.ColorTime = Byte(random.bounded(1, 256));
+}
+
+void randomSceneEdit(TImageBuilder& b, QRandomGenerator& random) {
+    const int slot = random.bounded(kSceneCount);
+    ZELSCENE& s = b.Image().ZELScenes[slot];
+    if (!isUsed(s) || random.bounded(6) == 0) {
+        b.Scene(slot, randomName(random, kSceneNameWidth), random.bounded(1, 256));
+        randomPart(b, random, slot, 0, 0);
+        return;
+    }
+    switch (random.bounded(6)) {
+    case 0:
+        if (s.StepCount < kStepCount) {
+            b.AddStep(slot, random.bounded(1, 256));
+            randomPart(b, random, slot, s.StepCount - 1, 0);
+        }
+        break;
+    case 1: {
+        const int step = random.bounded(int(s.StepCount));
+        if (s.Steps[step].PartCount < kPartCount) {
+            b.AddPart(slot, step);
+            randomPart(b, random, slot, step, s.Steps[step].PartCount - 1);
+        }
+        break;
+    }
+    case 2:
+        if (s.StepCount >= 2)
+            b.Store().DeleteSceneStep(slot, random.bounded(int(s.StepCount)));
+        break;
+    case 3: {
+        const int step = random.bounded(int(s.StepCount));
+        if (s.Steps[step].PartCount >= 2)
+            b.Store().DeleteSceneStepPart(slot, step, random.bounded(int(s.Steps[step].PartCount)));
+        break;
+    }
+    case 4:
+        b.StepFade(slot, random.bounded(256));
+        break;
+    default:
+        b.DeleteScene(slot);
+    }
+}
+
+void randomSchedulerEdit(TImageBuilder& b, QRandomGenerator& random) {
+    const int used = usedCount(b.Image().ZELSchedulers);
+    const int action = random.bounded(3);
+    if (action == 0 && used < kSchedulerCount) {
+        const int scene = random.bounded(4) == 0 ? kSceneOff : random.bounded(kSceneCount);
+        b.Scheduler(randomName(random, kSchedulerNameWidth), everyOr(random, 1, 31), everyOr(random, 1, 12),
+                    everyOr(random, 1, 7), random.bounded(24), random.bounded(60), scene);
+    } else if (action == 1 && used > 0) {
+        b.DeleteScheduler(random.bounded(used));
+    } else if (used > 1) {
+        const int k = random.bounded(used - 1);
+        b.Store().ReplaceScheduler(k, k + 1);
+    }
+}
+
+} // namespace
+
+TImageBuilder RandomImage(quint32 seed) {
+    QRandomGenerator random(seed);
+    TImageBuilder b = random.bounded(2) == 0 ? TImageBuilder::Default() : TImageBuilder();
+    const int edits = random.bounded(20, 120);
+    for (int i = 0; i < edits; ++i) {
+        switch (random.bounded(10)) {
+        case 0: {
+            const int slot = random.bounded(kColorCount);
+            if (random.bounded(4) == 0)
+                b.DeleteColor(slot);
+            else
+                b.Color(slot, randomName(random, kColorNameWidth), anyByte(random), anyByte(random), anyByte(random),
+                        anyByte(random));
+            break;
+        }
+        case 1: {
+            const int slot = random.bounded(kFixtureTypeCount);
+            if (random.bounded(4) == 0)
+                b.DeleteType(slot);
+            else
+                b.Type(slot, QStringLiteral("RGBWAUYLDSEPVCTX").left(random.bounded(1, 17)));
+            break;
+        }
+        case 2:
+        case 3: {
+            const int slot = random.bounded(kFixtureCount);
+            if (random.bounded(4) == 0)
+                b.DeleteFixture(slot);
+            else
+                b.Fixture(slot, randomName(random, kFixtureNameWidth), random.bounded(kFixtureTypeCount),
+                          random.bounded(kUniverseCount), random.bounded(1, kChannelsPerUniverse + 1));
+            break;
+        }
+        case 4: {
+            const int slot = random.bounded(kGroupCount);
+            b.Group(slot, random.bounded(3) == 0 ? QString() : randomName(random, kGroupNameWidth), {});
+            for (int f = 0; f < kFixtureCount; ++f)
+                if (random.bounded(8) == 0)
+                    setMember(b.Image().ZELGroups[slot], f, true);
+            break;
+        }
+        case 5:
+        case 6:
+            randomSceneEdit(b, random);
+            break;
+        case 7:
+        case 8:
+            randomSchedulerEdit(b, random);
+            break;
+        default: {
+            ZELCONFIG& c = b.Image().ZELConfigs;
+            c.PhisicalOutputUniverses[random.bounded(2)] = Byte(random.bounded(kUniverseCount));
+            c.ArtNetOutputUniverses[random.bounded(kUniverseCount)] = anyByte(random);
+            b.Store().IncreaseBaseVersion();
+        }
+        }
+    }
+    return b;
+}
+
+} // namespace zelrtest

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+class TestConfigJson : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void roundTripOfRandomImages();
+    void leavesOutFreeSlotsAndDigests();
+    void digestsOnlyWhenAsked();
+    void importErrors_data();
+    void importErrors();
+    void importWritesNamedForms();
+};
+
+class TestConfigDiff : public QObject {
+    Q_OBJECT
+private slots:
+    void lines_data();
+    void lines();
+    void sameImagesHaveNoLines();
+    void everyChangedByteIsMentioned();
+    void summary();
+};
+
+class TestConfigCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void findings_data();
+    void findings();
+    void defaultImageHasNoFindings();
+    void findingNamesEntryAndOrder();
+    void newFindingsAfterASave();
+    void textsPassThroughTheTranslator();
+};

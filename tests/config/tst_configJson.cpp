@@ -1,0 +1,244 @@
+#include "configFixtures.h"
+#include "configJson.h"
+#include "configModel.h"
+#include "passwordDigest.h"
+#include "tst_config.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+#include <functional>
+
+using namespace zel;
+using namespace zelconfig;
+using namespace zelrtest;
+
+Q_DECLARE_METATYPE(std::function<void(zelrtest::TImageBuilder&)>)
+
+namespace {
+
+using Edit = std::function<void(TImageBuilder&)>;
+
+// Offset of the first byte that differs, or -1: a failure names the place instead of printing
+// two 128 KiB arrays.
+int firstDifference(const QByteArray& a, const QByteArray& b) {
+    for (int i = 0; i < kImageSize; ++i)
+        if (a.at(i) != b.at(i))
+            return i;
+    return -1;
+}
+
+QByteArray bytesOf(const ZELDATA& image) { return QByteArray(reinterpret_cast<const char*>(&image), kImageSize); }
+
+QByteArray roundTripped(const ZELDATA& image, QString* error) {
+    const QByteArray json = ExportConfiguration(image, {.withPasswordDigests = true}).toJson();
+    const TImportResult result = ImportConfiguration(json);
+    *error = result.error;
+    return result.ok() ? bytesOf(*result.image) : QByteArray();
+}
+
+// Bytes the program itself never writes, as a unit or an older program may leave them.
+void oddUnitBytes(TImageBuilder& b) {
+    ZELDATA& d = b.Image();
+    d.ZELEnd.BaseVersion = 9;                     // an incomplete image
+    d.ZELBegin._placeHolder[3] = 7;
+    d.ZELConfigs._placeHolder[100] = 1;
+    d.ZELConfigs.Name[0] = 'Z', d.ZELConfigs.Name[5] = 'q'; // bytes after the terminating zero
+    d.ZELColors[20].Red = 99;                     // a free colour with a level left over
+    d.ZELColors[0].Name[7] = 'x';                 // "Vermelhx": a full name
+    d.ZELFixtures[0].Name[10] = 'y';              // after the terminator
+    setFixtureAddress(d.ZELFixtures[1], 0);       // no valid channel
+    setFixtureAddress(d.ZELFixtures[2], 5000);
+    d.ZELFixtures[3].FixtureType = 200;
+    d.ZELFixtureTypes[0].ChannelCount = 9;        // more than its letters
+    ZELSCENE& s = d.ZELScenes[0];
+    s.Id = 77, s.Reserved[1] = 3, s.Spare[24] = 5;
+    s.Steps[0].Parts[0].Colors[1] = kNoColor, s.Steps[0].Parts[0].Colors[2] = 70; // not packed
+    s.Steps[3].Parts[2].Effect = 4;               // a leftover inside an unplayed step
+    d.ZELScenes[1].StepCount = 0;
+    d.ZELScenes[2].StepCount = 12;
+    d.ZELScenes[3].Steps[0].PartCount = 9;
+    d.ZELScenes[4].Steps[0].PartCount = 0;
+    d.ZELScenes[50].StepFade = 3;                 // a free scene with bytes
+    d.ZELSchedulers[1].Spare[0] = 8;
+    d.ZELSchedulers[40].Hour = 5;                 // a free scheduler with bytes
+}
+
+} // namespace
+
+void TestConfigJson::roundTrip_data() {
+    QTest::addColumn<bool>("fromDefault");
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("default image") << true << Edit([](TImageBuilder&) {});
+    QTest::newRow("empty image") << false << Edit([](TImageBuilder&) {});
+    QTest::newRow("colours edited and deleted") << true << Edit([](TImageBuilder& b) {
+        b.Color(3, QStringLiteral("Azul cl"), 64, 64, 200).DeleteColor(5).Color(12, QStringLiteral("Âmbar"), 255, 191, 0);
+    });
+    QTest::newRow("fixture types") << true << Edit([](TImageBuilder& b) {
+        b.Type(1, QStringLiteral(" RGB")).Type(7, QStringLiteral("RGBWAUYLDSEPVCTX")).Type(2, QStringLiteral("D")).DeleteType(2);
+    });
+    QTest::newRow("fixtures patched and deleted") << true << Edit([](TImageBuilder& b) {
+        b.Fixture(4, QStringLiteral("Par 13 chars!"), 0, 7, 512).DeleteFixture(2).Fixture(639, QStringLiteral("Ultima"), 0, 1, 1);
+    });
+    QTest::newRow("all fixtures deleted") << true << Edit([](TImageBuilder& b) {
+        for (int f = 0; f < kFixtureCount; ++f)
+            b.DeleteFixture(f);
+    });
+    QTest::newRow("groups") << true << Edit([](TImageBuilder& b) {
+        b.Group(1, QStringLiteral("Palco"), {0, 2}).Group(15, QString(), {3}).Group(0, QStringLiteral("Todas"), {0, 1, 2, 3});
+    });
+    QTest::newRow("scenes editor") << true << Edit([](TImageBuilder& b) {
+        b.Scene(11, QStringLiteral("Jantar"), 5).AddStep(11, 3).AddStep(11, 4).AddPart(11, 1).AddPart(11, 1);
+        b.PartPaints(11, 1, 2, {0, 9, 3}, {0, 15}).StepFade(11, 2);
+        b.Store().DeleteSceneStep(11, 0);
+        b.Store().DeleteSceneStepPart(11, 0, 1);
+        b.AddStep(0, 2).DeleteScene(4);
+    });
+    QTest::newRow("schedulers reordered and deleted") << true << Edit([](TImageBuilder& b) {
+        b.Store().ReplaceScheduler(3, 4);
+        b.DeleteScheduler(0).Scheduler(QStringLiteral("Madrugada"), 31, 12, 7, 23, 59, 10);
+    });
+    QTest::newRow("device settings and counter") << true << Edit([](TImageBuilder& b) {
+        ZELCONFIG& c = b.Image().ZELConfigs;
+        c.PhisicalOutputUniverses[1] = 7;
+        c.ArtNetOutputUniverses[2] = 0;
+        b.Store().IncreaseBaseVersion();
+    });
+    QTest::newRow("bytes a unit may hold") << true << Edit(oddUnitBytes);
+}
+
+void TestConfigJson::roundTrip() {
+    QFETCH(bool, fromDefault);
+    QFETCH(Edit, edit);
+    TImageBuilder b = fromDefault ? TImageBuilder::Default() : TImageBuilder();
+    edit(b);
+    QString error;
+    const QByteArray back = roundTripped(b.Image(), &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(firstDifference(back, b.Bytes()), -1);
+}
+
+void TestConfigJson::roundTripOfRandomImages() {
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        TImageBuilder b = RandomImage(seed);
+        QString error;
+        const QByteArray back = roundTripped(b.Image(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(error)));
+        QVERIFY2(firstDifference(back, b.Bytes()) == -1,
+                 qPrintable(QStringLiteral("seed %1: offset %2").arg(seed).arg(firstDifference(back, b.Bytes()))));
+    }
+}
+
+void TestConfigJson::leavesOutFreeSlotsAndDigests() {
+    TImageBuilder b = TImageBuilder::Default();
+    const QJsonObject root = ExportConfiguration(b.Image()).object();
+    QCOMPARE(root.value(QStringLiteral("formatVersion")).toInt(), kFormatVersion);
+    QCOMPARE(root.value(QStringLiteral("colors")).toArray().size(), 10);
+    QCOMPARE(root.value(QStringLiteral("fixtures")).toArray().size(), 4);
+    QCOMPARE(root.value(QStringLiteral("schedulers")).toArray().size(), 13);
+    QVERIFY(!root.contains(QStringLiteral("freeSlots")));
+    const QJsonObject fixture = root.value(QStringLiteral("fixtures")).toArray().at(1).toObject();
+    QCOMPARE(fixture.value(QStringLiteral("typeChannels")).toString(), QStringLiteral("RGB"));
+    QCOMPARE(fixture.value(QStringLiteral("channel")).toInt(), 4);
+    const QJsonObject group = root.value(QStringLiteral("groups")).toArray().at(0).toObject();
+    QCOMPARE(group.value(QStringLiteral("freeSlotMembers")).toString(), QStringLiteral("4-639"));
+}
+
+void TestConfigJson::digestsOnlyWhenAsked() {
+    TImageBuilder b = TImageBuilder::Default();
+    WriteFixedText(QString::fromLatin1(PasswordDigest(QStringLiteral("segredo"))), b.Image().ZELConfigs.PasswordAdmin);
+    const QByteArray plain = ExportConfiguration(b.Image()).toJson();
+    QVERIFY(!plain.contains(PasswordDigest(QStringLiteral("segredo"))));
+    QVERIFY(!plain.contains(PasswordDigest(QStringLiteral("qarbeno"))));
+    // Without digests the import writes the default passwords, as every backup carries them.
+    const TDefaultPasswords defaults{QStringLiteral("adm1"), QStringLiteral("exe1")};
+    const TImportResult result = ImportConfiguration(plain, defaults);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordAdmin), QString::fromLatin1(PasswordDigest(defaults.admin)));
+    QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordExec), QString::fromLatin1(PasswordDigest(defaults.exec)));
+}
+
+namespace {
+// A small sound document; the error rows each break one thing in it.
+const char* const kSmallDocument = R"({
+"format": "zelr-configuration", "formatVersion": 1,
+"markers": {"baseVersion": 10, "zelVersion": 0},
+"device": {"name": "", "physicalOutputUniverses": [0, 0], "artNetOutputUniverses": [255, 255, 255, 255, 255, 255, 255, 255]},
+"fixtureTypes": [{"slot": 0, "channels": "RGB"}],
+"colors": [{"slot": 3, "name": "Azul cl", "red": 64, "green": 64, "blue": 255, "white": 0, "ambar": 0, "uv": 0, "cyan": 0, "lime": 0}],
+"fixtures": [{"slot": 0, "name": "Fix1", "type": 0, "typeChannels": "RGB", "universe": 0, "channel": 1}],
+"groups": [{"slot": 0, "name": "Todas", "members": [{"slot": 0, "name": "Fix1"}], "freeSlotMembers": "1-639"}],
+"scenes": [{"slot": 2, "name": "Jantar", "stepFade": 0, "steps": [{"time": 5, "parts": [{"colors": [{"slot": 3, "name": "Azul cl"}], "groups": [{"slot": 0, "name": "Todas"}], "effect": 0, "effectParameter": 0, "colorTime": 1, "fadeTime": 0, "strobeChannel": 0, "effectChannel": 0, "effectParameterChannel": 0, "speedChannel": 0, "pixelCountChannel": 0, "totalPixelsChannel": 0}]}]}],
+"schedulers": [{"slot": 0, "name": "Noite", "day": 255, "month": 255, "dayOfWeek": 255, "hour": 18, "minute": 0, "scene": 2, "sceneName": "Jantar"}]
+})";
+} // namespace
+
+void TestConfigJson::importErrors_data() {
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("sound document") << "" << "" << "";
+    QTest::newRow("not JSON") << "\"format\"" << "format" << "$: não é um documento JSON válido (unterminated object, no caractere 3)";
+    QTest::newRow("other format") << "zelr-configuration" << "qlc" << "$.format: não é um documento de configuração do zelr (esperado \"zelr-configuration\")";
+    QTest::newRow("newer format") << "\"formatVersion\": 1" << "\"formatVersion\": 2" << "$.formatVersion: versão de formato 2 não suportada (esta versão do programa lê a 1)";
+    QTest::newRow("missing table") << "\"schedulers\": [" << "\"agenda\": [" << "$.agenda: campo desconhecido";
+    QTest::newRow("misspelt field") << "\"green\": 64" << "\"gren\": 64" << "$.colors[0].gren: campo desconhecido";
+    QTest::newRow("missing level") << "\"green\": 64, " << "" << "$.colors[0].green: falta este campo";
+    QTest::newRow("level too big") << "\"blue\": 255" << "\"blue\": 256" << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
+    QTest::newRow("level not whole") << "\"blue\": 255" << "\"blue\": 2.5" << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
+    QTest::newRow("level as text") << "\"blue\": 255" << "\"blue\": \"255\"" << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
+    QTest::newRow("slot outside table") << "\"slot\": 3, \"name\": \"Azul cl\", \"red\"" << "\"slot\": 64, \"name\": \"Azul cl\", \"red\"" << "$.colors[0].slot: deve ser um número inteiro de 0 a 63";
+    QTest::newRow("name too long") << "\"name\": \"Fix1\", \"type\"" << "\"name\": \"Luminaria longa\", \"type\"" << "$.fixtures[0].name: texto com mais de 13 caracteres";
+    QTest::newRow("empty name") << "\"name\": \"Noite\"" << "\"name\": \"\"" << "$.schedulers[0].name: não pode ser vazio";
+    QTest::newRow("name outside Latin-1") << "\"name\": \"Noite\"" << "\"name\": \"Noite \u0141\"" << "$.schedulers[0].name: o texto só pode ter letras do Latin-1 (ISO 8859-1)";
+    QTest::newRow("channel 0") << "\"channel\": 1" << "\"channel\": 0" << "$.fixtures[0].channel: deve ser um número inteiro de 1 a 512";
+    QTest::newRow("universe 8") << "\"universe\": 0" << "\"universe\": 8" << "$.fixtures[0].universe: deve ser um número inteiro de 0 a 7";
+    QTest::newRow("name beside a reference") << "\"slot\": 3, \"name\": \"Azul cl\"}]" << "\"slot\": 3, \"name\": \"Azul\"}]" << "$.scenes[0].steps[0].parts[0].colors[0].name: o nome ao lado não confere: a posição 3 se chama \"Azul cl\"";
+    QTest::newRow("scene name beside") << "\"sceneName\": \"Jantar\"" << "\"sceneName\": \"Almoço\"" << "$.schedulers[0].sceneName: o nome ao lado não confere: a posição 2 se chama \"Jantar\"";
+    QTest::newRow("slot twice") << "\"fixtureTypes\": [{\"slot\": 0, \"channels\": \"RGB\"}]" << "\"fixtureTypes\": [{\"slot\": 0, \"channels\": \"RGB\"}, {\"slot\": 0, \"channels\": \"D\"}]" << "$.fixtureTypes[1].slot: a posição 0 aparece duas vezes";
+    QTest::newRow("nine steps") << "\"steps\": [{" << "\"steps\": [{}, {}, {}, {}, {}, {}, {}, {}, {" << "$.scenes[0].steps: a lista deve ter de 1 a 8 itens";
+    QTest::newRow("no steps") << "\"steps\": [{\"time\": 5, \"parts\": [{\"colors\": [{\"slot\": 3, \"name\": \"Azul cl\"}], \"groups\": [{\"slot\": 0, \"name\": \"Todas\"}], \"effect\": 0, \"effectParameter\": 0, \"colorTime\": 1, \"fadeTime\": 0, \"strobeChannel\": 0, \"effectChannel\": 0, \"effectParameterChannel\": 0, \"speedChannel\": 0, \"pixelCountChannel\": 0, \"totalPixelsChannel\": 0}]}]" << "\"steps\": []" << "$.scenes[0].steps: a lista deve ter de 1 a 8 itens";
+    QTest::newRow("nine colours in a part") << "\"colors\": [{\"slot\": 3, \"name\": \"Azul cl\"}]" << "\"colors\": [{\"slot\": 3}, {\"slot\": 4}, {\"slot\": 5}, {\"slot\": 6}, {\"slot\": 7}, {\"slot\": 8}, {\"slot\": 9}, {\"slot\": 10}, {\"slot\": 11}]" << "$.scenes[0].steps[0].parts[0].colors: a lista deve ter de 0 a 8 itens";
+    QTest::newRow("group 16") << "\"groups\": [{\"slot\": 0, \"name\": \"Todas\"}]" << "\"groups\": [{\"slot\": 16}]" << "$.scenes[0].steps[0].parts[0].groups[0].slot: deve ser um número inteiro de 0 a 15";
+    QTest::newRow("used fixture as free member") << "\"freeSlotMembers\": \"1-639\"" << "\"freeSlotMembers\": \"0-639\"" << "$.groups[0].freeSlotMembers: a luminária 0 está em uso: ponha-a em \"members\"";
+    QTest::newRow("free fixture as member") << "\"members\": [{\"slot\": 0, \"name\": \"Fix1\"}]" << "\"members\": [{\"slot\": 0, \"name\": \"Fix1\"}, {\"slot\": 5}]" << "$.groups[0].members: a luminária 5 está livre: ponha-a em \"freeSlotMembers\"";
+    QTest::newRow("bad slot ranges") << "\"freeSlotMembers\": \"1-639\"" << "\"freeSlotMembers\": \"9-3\"" << "$.groups[0].freeSlotMembers: deve ser uma lista crescente de posições, como \"0, 4-639\"";
+    QTest::newRow("short carried bytes") << "\"markers\": {" << "\"markers\": {\"beginReserved\": \"00ff\", " << "$.markers.beginReserved: deve ter 30 bytes em hexadecimal (60 dígitos)";
+    QTest::newRow("idle names a played step") << "\"stepFade\": 0," << "\"stepFade\": 0, \"idle\": {\"zero\": [\"0\"]}," << "$.scenes[0].idle.zero[0]: \"0\" não é um passo ou parte que a cena não toca";
+    QTest::newRow("free slot in use") << "\"schedulers\": [" << "\"freeSlots\": {\"colors\": {\"bytes\": [{\"slot\": 3, \"hex\": \"00000000000000000000000000000000\"}]}}, \"schedulers\": [" << "$.freeSlots.colors.bytes[0].slot: a posição 3 já está em uso ou repetida";
+    QTest::newRow("free slot bytes that are an entry") << "\"schedulers\": [" << "\"freeSlots\": {\"colors\": {\"bytes\": [{\"slot\": 4, \"hex\": \"41000000000000000000000000000000\"}]}}, \"schedulers\": [" << "$.freeSlots.colors.bytes[0].hex: estes bytes fariam a posição 4 ficar em uso";
+}
+
+void TestConfigJson::importErrors() {
+    QFETCH(QString, find);
+    QFETCH(QString, replace);
+    QFETCH(QString, error);
+    QString document = QString::fromUtf8(kSmallDocument);
+    if (!find.isEmpty()) {
+        QVERIFY2(document.contains(find), qPrintable(find));
+        document.replace(document.indexOf(find), find.size(), replace);
+    }
+    const TImportResult result = ImportConfiguration(document.toUtf8());
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.ok(), error.isEmpty());
+}
+
+void TestConfigJson::importWritesNamedForms() {
+    // What a hand-written document leaves out takes the forms the program's own operations leave.
+    QString document = QString::fromUtf8(kSmallDocument);
+    document.replace(QStringLiteral("\"schedulers\": ["),
+                     QStringLiteral("\"freeSlots\": {\"fixtures\": {\"deleted\": \"7\"}, \"scenes\": {\"cleared\": \"9\"}}, "
+                                    "\"schedulers\": ["));
+    const TImportResult result = ImportConfiguration(document.toUtf8());
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const ZELDATA& image = *result.image;
+    QCOMPARE(fixtureAddress(image.ZELFixtures[7]), 1);
+    QCOMPARE(image.ZELScenes[9].Id, Byte(9));
+    QCOMPARE(image.ZELScenes[9].Steps[3].PartCount, Byte(1));
+    QCOMPARE(image.ZELScenes[2].Steps[1].Parts[0].Colors[0], kNoColor); // unplayed step: cleared
+    QCOMPARE(image.ZELScenes[2].Steps[0].Parts[0].Colors[1], kNoColor);
+    QCOMPARE(image.ZELScenes[2].Id, Byte(2));
+    QCOMPARE(image.ZELEnd.BaseVersion, Byte(10));
+    QCOMPARE(ReadFixedText(image.ZELConfigs.PasswordExec), QString::fromLatin1(PasswordDigest(QStringLiteral("qarbeno"))));
+}
