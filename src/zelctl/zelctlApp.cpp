@@ -94,7 +94,8 @@ std::unique_ptr<zel::ZELDATA> TZelctl::ReadSource(const QString& source) {
 int TZelctl::Run() {
     try {
         if (!FParser.parse(FArguments))
-            Fail(TExit::Usage, FParser.errorText() + QStringLiteral(" (see zelctl --help)"));
+            Fail(TExit::Usage, FParser.errorText().chopped(FParser.errorText().endsWith(QLatin1Char('.')) ? 1 : 0) +
+                                   QStringLiteral(" (see zelctl --help)"));
         if (FParser.isSet(QStringLiteral("help")) || FParser.isSet(QStringLiteral("help-all")) ||
             FParser.isSet(QStringLiteral("version")))
             FParser.process(FArguments); // prints and ends the process
