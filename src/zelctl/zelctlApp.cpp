@@ -1,9 +1,11 @@
 #include "zelctlApp.h"
 
+#include "classOrvantaZELData.h"
 #include "configTexts.h"
 #include "dataFolder.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
+#include "zelctlUnit.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +31,19 @@ const QList<TZelctl::TCommand>& TZelctl::Commands() {
     static const QList<TCommand> commands{
         {QStringLiteral("discover"), QString(), QStringLiteral("list the units that answer on the local network"), 0,
          0, RunDiscover},
+        {QStringLiteral("status"), QString(),
+         QStringLiteral("ID, change counter, clock, running scene, edit mode, USB drive, network"), 0, 0, RunStatus},
+        {QStringLiteral("scenes"), QString(), QStringLiteral("the unit's scenes: slot, name, running mark"), 0, 0,
+         RunScenes},
+        {QStringLiteral("play"), QStringLiteral("SCENE"), QStringLiteral("start a scene, by slot or by name"), 1, 1,
+         RunPlay},
+        {QStringLiteral("off"), QString(), QStringLiteral("switch the unit's output off"), 0, 0, RunOff},
+        {QStringLiteral("set-time"), QStringLiteral("[now|ISO]"),
+         QStringLiteral("set the unit's clock (now, or e.g. 2026-12-13T21:30:00)"), 0, 1, RunSetTime},
+        {QStringLiteral("backup"), QStringLiteral("FILE"),
+         QStringLiteral("the unit's whole configuration into a backup file (default passwords)"), 1, 1, RunBackup},
+        {QStringLiteral("restore"), QStringLiteral("FILE"),
+         QStringLiteral("replace the unit's whole configuration (shows what changes, then asks)"), 1, 1, RunRestore},
         {QStringLiteral("export"), QStringLiteral("SOURCE [OUT]"),
          QStringLiteral("the configuration as a JSON document (to standard output without OUT)"), 1, 2, RunExport},
         {QStringLiteral("import"), QStringLiteral("JSON OUT"), QStringLiteral("a JSON document into a backup file"), 2,
@@ -47,16 +62,25 @@ TZelctl::TZelctl(QStringList arguments) : FArguments(std::move(arguments)) {
     AddOptions();
 }
 
-TZelctl::~TZelctl() { zelconfig::SetTranslator({}); }
+TZelctl::~TZelctl() {
+    FUnit.reset();
+    zelconfig::SetTranslator({});
+}
 
 void TZelctl::AddOptions() {
     FParser.setApplicationDescription(Description());
     FParser.addHelpOption();
     FParser.addVersionOption();
     FParser.addOptions({
-        {QStringLiteral("json"), QStringLiteral("Machine-readable output (discover, check, diff).")},
+        {QStringLiteral("host"), QStringLiteral("The unit at <address> on the local network."),
+         QStringLiteral("address")},
+        {QStringLiteral("cloud"), QStringLiteral("The unit <zelid> through the relay of the settings."),
+         QStringLiteral("zelid")},
+        {QStringLiteral("json"),
+         QStringLiteral("Machine-readable output (discover, status, scenes, check, diff).")},
         {QStringLiteral("keep-passwords"),
-         QStringLiteral("export: keep the password digests in the document.")},
+         QStringLiteral("backup, export: keep the unit's password digests instead of the default passwords'.")},
+        {QStringLiteral("yes"), QStringLiteral("restore: do it without asking.")},
         {QStringLiteral("wait"), QStringLiteral("discover: listen <ms> milliseconds for answers (default %1).")
                                      .arg(kDefaultDiscoveryWaitMs),
          QStringLiteral("ms")},
@@ -72,7 +96,11 @@ QString TZelctl::Description() const {
         const QString call = (c.name + QLatin1Char(' ') + c.arguments).trimmed();
         lines.append(QStringLiteral("  %1%2").arg(call, -28).arg(c.summary));
     }
-    lines += {QString(), QStringLiteral("SOURCE is a backup file (one whole image) or a configuration document (JSON)."),
+    lines += {QString(),
+              QStringLiteral("SOURCE is a backup file (one whole image), a configuration document (JSON), or unit:"),
+              QStringLiteral("(the image of the unit given by --host or --cloud)."), QString(),
+              QStringLiteral("The password comes from ZELR_PASSWORD, else from what zelr saved for the ZEL ID,"),
+              QStringLiteral("else it is asked on the terminal; never from the command line."),
               QString(), QStringLiteral("Exit codes:"), ExitCodesText()};
     return lines.join(QLatin1Char('\n'));
 }
@@ -88,7 +116,22 @@ int TZelctl::DiscoveryWaitMs() const {
 }
 
 std::unique_ptr<zel::ZELDATA> TZelctl::ReadSource(const QString& source) {
+    if (source == QLatin1String(kUnitSource))
+        return std::make_unique<zel::ZELDATA>(Unit().CurrentImage());
     return ReadImageSource(source, FDefaults);
+}
+
+TUnitLink& TZelctl::Unit() {
+    if (FUnit)
+        return *FUnit;
+    TUnitAddress address{FParser.value(QStringLiteral("host")).trimmed(), FParser.value(QStringLiteral("cloud")).trimmed()};
+    if (address.host.isEmpty() == address.zelId.isEmpty())
+        Fail(TExit::Usage, QStringLiteral("name the unit with --host ADDRESS or --cloud ZELID"));
+    if (!address.zelId.isEmpty() && !TOrvantaZELData::IsValidZelID(address.zelId))
+        Fail(TExit::Usage, QStringLiteral("\"%1\" is no ZEL ID (ten letters and digits)").arg(address.zelId));
+    FUnit = std::make_unique<TUnitLink>(*this, address);
+    FUnit->Connect();
+    return *FUnit;
 }
 
 int TZelctl::Run() {

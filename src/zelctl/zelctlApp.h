@@ -15,6 +15,10 @@
 
 namespace zelctl {
 
+class TUnitLink;
+
+inline constexpr char kUnitSource[] = "unit:";
+
 class TZelctl {
 public:
     explicit TZelctl(QStringList arguments);
@@ -34,8 +38,12 @@ public:
     const zel::TDefaultPasswords& DefaultPasswords() const { return FDefaults; }
     const TLanguage& Language() const { return FLanguage; }
 
-    // The image of a SOURCE argument: a backup file or a configuration document.
+    // The image of a SOURCE argument: a backup file, a configuration document, or "unit:" (the
+    // connected unit's current image).
     std::unique_ptr<zel::ZELDATA> ReadSource(const QString& source);
+
+    // The unit named by --host or --cloud, logged in on first use.
+    TUnitLink& Unit();
 
 private:
     struct TCommand;
@@ -50,6 +58,7 @@ private:
     QString FDataPath;
     std::unique_ptr<QSettings> FSettings;
     zel::TDefaultPasswords FDefaults;
+    std::unique_ptr<TUnitLink> FUnit;
 };
 
 // The sub-commands; each answers its exit code or throws TFailure.
@@ -58,5 +67,12 @@ TExit RunImport(TZelctl& ctl, const QStringList& args);
 TExit RunDiff(TZelctl& ctl, const QStringList& args);
 TExit RunCheck(TZelctl& ctl, const QStringList& args);
 TExit RunDiscover(TZelctl& ctl, const QStringList& args);
+TExit RunStatus(TZelctl& ctl, const QStringList& args);
+TExit RunScenes(TZelctl& ctl, const QStringList& args);
+TExit RunPlay(TZelctl& ctl, const QStringList& args);
+TExit RunOff(TZelctl& ctl, const QStringList& args);
+TExit RunSetTime(TZelctl& ctl, const QStringList& args);
+TExit RunBackup(TZelctl& ctl, const QStringList& args);
+TExit RunRestore(TZelctl& ctl, const QStringList& args);
 
 } // namespace zelctl

@@ -49,13 +49,13 @@ std::optional<QString> savedPassword(const QString& zelId, const QSettings& sett
 
 } // namespace
 
-QString AskWithoutEcho(const QString& prompt) {
+QString AskOnTerminal(const QString& prompt, bool echo) {
     if (!StandardInputIsTerminal())
         return {};
     std::fputs(prompt.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     termios saved{};
-    const bool canHide = tcgetattr(STDIN_FILENO, &saved) == 0;
+    const bool canHide = !echo && tcgetattr(STDIN_FILENO, &saved) == 0;
     if (canHide) {
         termios hidden = saved;
         hidden.c_lflag &= ~tcflag_t(ECHO);
@@ -66,7 +66,8 @@ QString AskWithoutEcho(const QString& prompt) {
         line.push_back(char(c));
     if (canHide)
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-    std::fputc('\n', stderr);
+    if (!echo)
+        std::fputc('\n', stderr);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));

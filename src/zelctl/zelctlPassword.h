@@ -17,8 +17,10 @@ inline constexpr char kPasswordVariable[] = "ZELR_PASSWORD";
 // A usage failure when no password is to be had: no variable, none saved, no terminal.
 QString PasswordFor(const QString& zelId, const QSettings& settings, TPasswordVault& vault);
 
-// Reads one line from the terminal with echo off, after showing prompt on standard error. Empty
-// when standard input is not a terminal.
-QString AskWithoutEcho(const QString& prompt);
+// Reads one line from the terminal after showing prompt on standard error; with echo off for a
+// secret. Empty when standard input is not a terminal.
+QString AskOnTerminal(const QString& prompt, bool echo);
+inline QString AskWithoutEcho(const QString& prompt) { return AskOnTerminal(prompt, false); }
+inline QString AskLine(const QString& prompt) { return AskOnTerminal(prompt, true); }
 
 } // namespace zelctl
