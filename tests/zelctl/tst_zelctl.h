@@ -72,4 +72,5 @@ private slots:
     void unitEffects();
     void restoreReplacesTheImage();
     void restoreAsksFirst();
+    void progressOnTerminalOnly();
 };

@@ -243,3 +243,18 @@ void TestZelctlOnline::restoreAsksFirst() {
     QCOMPARE(rig.unitImage(), before);
     QVERIFY(!rig.unit->IsEditing());
 }
+
+void TestZelctlOnline::progressOnTerminalOnly() {
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    // On a terminal (script gives zelctl one) the download draws its bar on standard error and
+    // clears it at the end; through a pipe (every other test here) standard error stays empty.
+    const QString command = QStringLiteral("%1 --host %2 backup out.backup").arg(ZELCTL_PATH, kUnitAddress);
+    QProcessEnvironment extra;
+    extra.insert("ZELR_PASSWORD", kAdmin);
+    const ZelctlResult r = runZelctl(rig.folder.path(), {"-qec", command, "/dev/null"}, extra, {}, 30000, "script");
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("\rdownload [##############################] 1024/1024"), r.out.right(200).constData());
+    QVERIFY(r.out.endsWith("\r\033[K"));
+    QCOMPARE(QFile(rig.file("out.backup")).size(), zel::kImageSize);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the zelctl program as a user would: a separate process in a working folder of the test's own
 // (whose data/ folder it takes as its data folder), with an environment that holds no password. The
-// test's event loop keeps running meanwhile, so stand-ins started in the test answer it.
+// test's event loop keeps running meanwhile, so stand-ins started in the test answer it. Another
+// program may run it (script, to give it a terminal).
 
 #include "eventLoopWait.h"
 
@@ -24,7 +25,7 @@ struct ZelctlResult {
 
 inline ZelctlResult runZelctl(const QString& workingFolder, const QStringList& args,
                               const QProcessEnvironment& extra = {}, const QByteArray& input = {},
-                              int timeoutMs = 30000) {
+                              int timeoutMs = 30000, const QString& program = QStringLiteral(ZELCTL_PATH)) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("ZELR_PASSWORD"));
@@ -37,7 +38,7 @@ inline ZelctlResult runZelctl(const QString& workingFolder, const QStringList& a
         environment.insert(key, extra.value(key));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingFolder);
-    process.start(QStringLiteral(ZELCTL_PATH), args);
+    process.start(program, args);
     ZelctlResult result;
     if (!process.waitForStarted(10000))
         return result;
