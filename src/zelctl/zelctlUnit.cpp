@@ -270,7 +270,9 @@ void TUnitLink::Restore(const ZELDATA& image) {
     if (!FRC->StartEdit())
         Fail(TExit::CannotConnect, QStringLiteral("the connection to the unit was lost"));
     Upload(1, kPageCount);
-    FRC->EndEdit();
+    // Seen through, so the unit is free for other remotes before this program goes away.
+    SendAndConfirm([this] { return FRC->EndEdit(); }, [this] { return !StatusEditMode(); },
+                   QStringLiteral("the unit took the configuration but did not leave edit mode"));
 }
 
 void TUnitLink::SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
