@@ -29,7 +29,9 @@ inline ZelctlResult runZelctl(const QString& workingFolder, const QStringList& a
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("ZELR_PASSWORD"));
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); // no secret store of the machine's user
+    // No secret store of the machine's user, unless the test runs its own.
+    if (!extra.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.insert(QStringLiteral("HOME"), workingFolder);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), workingFolder + QStringLiteral("/xdg"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
