@@ -53,12 +53,14 @@ TImageBuilder& image(const benchmark::State& state) {
 
 void BM_Export(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true}).toJson());
+        benchmark::DoNotOptimize(
+            zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true}).toJson());
 }
 BENCHMARK(BM_Export)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Import(benchmark::State& state) {
-    const QByteArray json = zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true}).toJson();
+    const QByteArray json =
+        zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true}).toJson();
     for (auto _ : state) {
         const zelconfig::TImportResult result = zelconfig::ImportConfiguration(json);
         if (!result.ok())

@@ -6,6 +6,7 @@
 #include "classRC.h"
 #include "classRCPacketCutter.h"
 #include "frMain.h"
+#include "qtBenchMain.h"
 #include "memoryVault.h"
 #include "rcCommandBuilders.h"
 #include "workingFolder.h"
@@ -147,11 +148,4 @@ void BM_RoundTripFloor(benchmark::State& state) {
 BENCHMARK(BM_RoundTripFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FullDownloadThroughTheWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -1,5 +1,6 @@
 #include "configCheck.h"
 
+#include "configPatch.h"
 #include "configTexts.h"
 #include "fixedText.h"
 
@@ -11,9 +12,7 @@ using namespace zel;
 
 namespace zelconfig {
 
-QString TConfigFinding::Place() const {
-    return QStringLiteral("%1 %2 '%3'").arg(EntryWord(table)).arg(slot).arg(name);
-}
+QString TConfigFinding::Place() const { return QStringLiteral("%1 %2 '%3'").arg(EntryWord(table)).arg(slot).arg(name); }
 
 namespace {
 
@@ -35,46 +34,38 @@ private:
 
 constexpr int kLastAddress = kUniverseCount * kChannelsPerUniverse;
 
-// First and last absolute channel of a fixture, when its address and type allow one.
-struct TChannels {
-    int universe, first, last;
-};
-
 void checkFixtures(const ZELDATA& image, TFindings& out) {
-    QList<std::pair<int, TChannels>> patched;
     for (int f = 0; f < kFixtureCount; ++f) {
         const ZELFIXTURE& fixture = image.ZELFixtures[f];
         if (!isUsed(fixture))
             continue;
-        const QString name = FixtureName(image, f);
-        const auto error = [&](const QString& text) { out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, name, text); };
-        const int address = fixtureAddress(fixture);
-        const bool typeUsed = fixture.FixtureType < kFixtureTypeCount && isUsed(image.ZELFixtureTypes[fixture.FixtureType]);
-        if (!typeUsed)
+        const auto error = [&](const QString& text) {
+            out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, FixtureName(image, f), text);
+        };
+        if (fixture.FixtureType >= kFixtureTypeCount || !isUsed(image.ZELFixtureTypes[fixture.FixtureType]))
             error(Tr("o tipo de luminária %1 não existe").arg(fixture.FixtureType));
-        if (address < 1 || address > kLastAddress) {
+        const int address = fixtureAddress(fixture);
+        if (address < 1 || address > kLastAddress)
             error(Tr("o endereço DMX %1 não é um canal de universo algum").arg(address));
-            continue;
-        }
-        if (!typeUsed)
-            continue;
-        const DmxChannel at = decodeAddress(address);
-        const int count = image.ZELFixtureTypes[fixture.FixtureType].ChannelCount;
-        const int last = at.channel + count - 1;
-        if (last > kChannelsPerUniverse)
-            error(Tr("os canais vão de %1 a %2, além do canal 512 do universo %3").arg(at.channel).arg(last).arg(at.universe));
-        patched.append({f, {at.universe, at.channel, std::min(last, kChannelsPerUniverse)}});
     }
-    // One finding per fixture, naming the first earlier fixture it collides with.
+    const QList<TPatchedFixture> patched = PatchedFixtures(image);
     for (qsizetype i = 0; i < patched.size(); ++i) {
-        const auto& [f, mine] = patched[i];
+        const TPatchedFixture& mine = patched[i];
+        const auto error = [&](const QString& text) {
+            out.Add(TFindingLevel::Error, TConfigTable::Fixtures, mine.slot, mine.name, text);
+        };
+        if (mine.last > kChannelsPerUniverse)
+            error(Tr("os canais vão de %1 a %2, além do canal 512 do universo %3")
+                      .arg(mine.first)
+                      .arg(mine.last)
+                      .arg(mine.universe));
+        // One finding per fixture, naming the first earlier fixture it collides with.
         int first = -1, others = 0;
         for (qsizetype j = 0; j < i; ++j) {
-            const TChannels& theirs = patched[j].second;
-            if (theirs.universe != mine.universe || theirs.first > mine.last || mine.first > theirs.last)
+            if (!Overlap(patched[j], mine))
                 continue;
             if (first < 0)
-                first = patched[j].first;
+                first = int(j);
             else
                 ++others;
         }
@@ -82,13 +73,13 @@ void checkFixtures(const ZELDATA& image, TFindings& out) {
             continue;
         QString text = Tr("os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4 '%5'")
                            .arg(mine.first)
-                           .arg(mine.last)
+                           .arg(mine.end())
                            .arg(mine.universe)
-                           .arg(first)
-                           .arg(FixtureName(image, first));
+                           .arg(patched[first].slot)
+                           .arg(patched[first].name);
         if (others > 0)
             text += Tr(" e de mais %1").arg(others);
-        out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, FixtureName(image, f), text);
+        error(text);
     }
 }
 
@@ -135,7 +126,8 @@ void checkPart(const ZELDATA& image, int slot, int step, int p, const ZELSCENEPA
     if (groups.size() < kGroupCount)
         for (int g : groups)
             if (!hasUsedMember(image, g))
-                add(TFindingLevel::Warning, Tr("pinta o grupo %1 '%2', que não tem luminárias").arg(g).arg(GroupName(image, g)));
+                add(TFindingLevel::Warning,
+                    Tr("pinta o grupo %1 '%2', que não tem luminárias").arg(g).arg(GroupName(image, g)));
     if (part.Effect == 2 && part.FadeTime > std::max<int>(part.ColorTime, 1))
         add(TFindingLevel::Warning, Tr("o fade entre as cores (%1 s) é maior que a troca das cores (%2 s)")
                                         .arg(part.FadeTime)
@@ -200,8 +192,8 @@ void checkSchedulers(const ZELDATA& image, TFindings& out) {
         }
         for (int earlier = 0; earlier < k; ++earlier) {
             const ZELSCHEDULER& e = image.ZELSchedulers[earlier];
-            if (isUsed(e) && e.Hour == s.Hour && e.Minute == s.Minute && dateExists(specific(e.Day, 31), specific(e.Month, 12)) &&
-                canMeet(e, s)) {
+            if (isUsed(e) && e.Hour == s.Hour && e.Minute == s.Minute &&
+                dateExists(specific(e.Day, 31), specific(e.Month, 12)) && canMeet(e, s)) {
                 out.Add(TFindingLevel::Warning, TConfigTable::Schedulers, k, name,
                         Tr("pode disparar no mesmo minuto que o agendamento %1 '%2'; a ordem da lista decide")
                             .arg(earlier)
@@ -237,11 +229,16 @@ QList<TConfigFinding> CheckConfiguration(const ZELDATA& image) {
     checkScenes(image, out);
     checkSchedulers(image, out);
     // Free slots read as empty names, so only entries in use are compared.
-    checkNames(TConfigTable::Colors, kColorCount, [&](int s) { return ColorName(image, s); }, out);
-    checkNames(TConfigTable::Fixtures, kFixtureCount, [&](int s) { return FixtureName(image, s); }, out);
-    checkNames(TConfigTable::Groups, kGroupCount, [&](int s) { return GroupName(image, s); }, out);
-    checkNames(TConfigTable::Scenes, kSceneCount, [&](int s) { return SceneName(image, s); }, out);
-    checkNames(TConfigTable::Schedulers, kSchedulerCount, [&](int s) { return SchedulerName(image, s); }, out);
+    checkNames(
+        TConfigTable::Colors, kColorCount, [&](int s) { return ColorName(image, s); }, out);
+    checkNames(
+        TConfigTable::Fixtures, kFixtureCount, [&](int s) { return FixtureName(image, s); }, out);
+    checkNames(
+        TConfigTable::Groups, kGroupCount, [&](int s) { return GroupName(image, s); }, out);
+    checkNames(
+        TConfigTable::Scenes, kSceneCount, [&](int s) { return SceneName(image, s); }, out);
+    checkNames(
+        TConfigTable::Schedulers, kSchedulerCount, [&](int s) { return SchedulerName(image, s); }, out);
     return out.Sorted();
 }
 

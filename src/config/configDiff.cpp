@@ -168,8 +168,8 @@ TConfigDiff DiffConfigurations(const ZELDATA& before, const ZELDATA& after) {
     DiffSchedulers(before, after, diff.changes);
     // Bytes no screen shows (a free slot's, say) still make two images different.
     if (diff.changes.isEmpty())
-        diff.changes.append({TConfigTable::Markers, -1, EntryWord(TConfigTable::Markers) + QStringLiteral(": ") +
-                                                            UnshownBytesChanged()});
+        diff.changes.append({TConfigTable::Markers, -1,
+                             EntryWord(TConfigTable::Markers) + QStringLiteral(": ") + UnshownBytesChanged()});
     return diff;
 }
 

@@ -91,9 +91,8 @@ void diffStep(TDiffWriter& w, int number, const ZELDATA& a, const ZELDATA& b, co
     const QString where = Tr("passo %1").arg(number);
     if (x.StepTime != y.StepTime)
         w.Add(QStringLiteral("%1: %2 %3 -> %4").arg(where, Tr("Tempo deste passo")).arg(x.StepTime).arg(y.StepTime));
-    const auto parts = align(PlayedParts(x), PlayedParts(y), [&](int i, int j) {
-        return SameBytes(x.Parts[i], y.Parts[j]);
-    });
+    const auto parts =
+        align(PlayedParts(x), PlayedParts(y), [&](int i, int j) { return SameBytes(x.Parts[i], y.Parts[j]); });
     for (const TAligned& p : parts) {
         if (p.after < 0)
             w.Add(Tr("passo %1 parte %2 removida").arg(number).arg(p.before + 1));
@@ -108,9 +107,8 @@ void diffStep(TDiffWriter& w, int number, const ZELDATA& a, const ZELDATA& b, co
 void diffScene(TDiffWriter& w, const ZELDATA& a, const ZELDATA& b, const ZELSCENE& x, const ZELSCENE& y) {
     w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name));
     w.Field(Tr("Fade entre os passos"), x.StepFade, y.StepFade);
-    const auto steps = align(PlayedSteps(x), PlayedSteps(y), [&](int i, int j) {
-        return playedBytes(x.Steps[i]) == playedBytes(y.Steps[j]);
-    });
+    const auto steps = align(PlayedSteps(x), PlayedSteps(y),
+                             [&](int i, int j) { return playedBytes(x.Steps[i]) == playedBytes(y.Steps[j]); });
     for (const TAligned& s : steps) {
         if (s.after < 0)
             w.Add(Tr("passo %1 removido").arg(s.before + 1));
@@ -121,9 +119,7 @@ void diffScene(TDiffWriter& w, const ZELDATA& a, const ZELDATA& b, const ZELSCEN
     }
 }
 
-QString everyText(Byte value, int last) {
-    return value >= 1 && value <= last ? QString::number(value) : Tr("todos");
-}
+QString everyText(Byte value, int last) { return value >= 1 && value <= last ? QString::number(value) : Tr("todos"); }
 
 QString sceneText(const ZELDATA& image, Byte scene) {
     return scene < kSceneCount ? TDiffWriter::Quoted(SceneName(image, scene)) : Tr("* Desligar");

@@ -12,8 +12,8 @@ public:
         : FOut(out), FTable(table), FSlot(slot), FName(std::move(name)) {}
 
     void Add(const QString& what) {
-        const QString head = FSlot < 0 ? EntryWord(FTable)
-                                       : QStringLiteral("%1 %2 '%3'").arg(EntryWord(FTable)).arg(FSlot).arg(FName);
+        const QString head =
+            FSlot < 0 ? EntryWord(FTable) : QStringLiteral("%1 %2 '%3'").arg(EntryWord(FTable)).arg(FSlot).arg(FName);
         FOut.append({FTable, FSlot, head + QStringLiteral(": ") + what});
         ++FCount;
     }
@@ -24,9 +24,7 @@ public:
     void Field(const QString& caption, int before, int after) {
         Field(caption, QString::number(before), QString::number(after));
     }
-    void Name(const QString& before, const QString& after) {
-        Field(Tr("Nome"), Quoted(before), Quoted(after));
-    }
+    void Name(const QString& before, const QString& after) { Field(Tr("Nome"), Quoted(before), Quoted(after)); }
     int Count() const { return FCount; }
 
     static QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }

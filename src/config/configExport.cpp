@@ -270,8 +270,7 @@ QJsonObject exportAllFreeSlots(const ZELDATA& image) {
     const QJsonObject tables[] = {
         exportFreeSlots(image.ZELFixtureTypes, nullptr, none),
         exportFreeSlots(image.ZELColors, nullptr, none),
-        exportFreeSlots(image.ZELFixtures, "deleted",
-                        [&](const ZELFIXTURE& f, int) { return SameBytes(f, deleted); }),
+        exportFreeSlots(image.ZELFixtures, "deleted", [&](const ZELFIXTURE& f, int) { return SameBytes(f, deleted); }),
         exportFreeSlots(image.ZELScenes, "cleared",
                         [](const ZELSCENE& s, int slot) { return SameBytes(s, ClearedScene(slot)); }),
         exportFreeSlots(image.ZELSchedulers, nullptr, none),

@@ -89,8 +89,9 @@ void readFixtures(const TNode& list, ZELDATA& image) {
         ReadTextField(item, "name", f.Name, true);
         f.FixtureType = item["type"].ByteValue();
         if (item.Has("typeChannels"))
-            CheckNameBeside(item["typeChannels"], f.FixtureType < kFixtureTypeCount,
-                            [&] { return FixtureTypeText(image, f.FixtureType); }, f.FixtureType);
+            CheckNameBeside(
+                item["typeChannels"], f.FixtureType < kFixtureTypeCount,
+                [&] { return FixtureTypeText(image, f.FixtureType); }, f.FixtureType);
         if (item.Has("address")) {
             if (item.Has("universe") || item.Has("channel"))
                 item.Fail(Tr("use \"address\" ou \"universe\" e \"channel\", não os dois"));
@@ -129,16 +130,16 @@ void readGroups(const TNode& list, ZELDATA& image) {
 
 void readSchedulers(const TNode& list, ZELDATA& image) {
     for (const auto& [slot, item] : readSlots(list, kSchedulerCount)) {
-        item.OnlyKeys({"slot", "name", "nameBytes", "day", "month", "dayOfWeek", "hour", "minute", "scene",
-                       "sceneName", "spare"});
+        item.OnlyKeys({"slot", "name", "nameBytes", "day", "month", "dayOfWeek", "hour", "minute", "scene", "sceneName",
+                       "spare"});
         ZELSCHEDULER& s = image.ZELSchedulers[slot];
         ReadTextField(item, "name", s.Name, true);
         for (const auto& field : kSchedulerTimes)
             s.*field.member = item[field.key].ByteValue();
         s.Scene = item["scene"].ByteValue();
         if (item.Has("sceneName"))
-            CheckNameBeside(item["sceneName"], s.Scene < kSceneCount, [&] { return SceneName(image, s.Scene); },
-                            s.Scene);
+            CheckNameBeside(
+                item["sceneName"], s.Scene < kSceneCount, [&] { return SceneName(image, s.Scene); }, s.Scene);
         ReadCarried(item, "spare", s.Spare);
     }
 }
@@ -181,8 +182,7 @@ void readFreeSlots(const TNode& node, Record (&table)[N], const char* formKey, N
 }
 
 void readAllFreeSlots(const TNode& node, ZELDATA& image) {
-    node.OnlyKeys({kFreeSlotTables[0], kFreeSlotTables[1], kFreeSlotTables[2], kFreeSlotTables[3],
-                   kFreeSlotTables[4]});
+    node.OnlyKeys({kFreeSlotTables[0], kFreeSlotTables[1], kFreeSlotTables[2], kFreeSlotTables[3], kFreeSlotTables[4]});
     if (node.Has("fixtureTypes"))
         readFreeSlots(node["fixtureTypes"], image.ZELFixtureTypes, nullptr, [](int) { return ZELFIXTURETYPE{}; });
     if (node.Has("colors"))
@@ -199,8 +199,8 @@ void readDocument(const TNode& root, ZELDATA& image, const TDefaultPasswords& de
     root.OnlyKeys({"format", "formatVersion", "markers", "device", "fixtureTypes", "colors", "fixtures", "groups",
                    "scenes", "schedulers", "freeSlots"});
     if (root["format"].Text() != QLatin1String(kFormatName))
-        root["format"].Fail(Tr("não é um documento de configuração do zelr (esperado \"%1\")")
-                                .arg(QLatin1String(kFormatName)));
+        root["format"].Fail(
+            Tr("não é um documento de configuração do zelr (esperado \"%1\")").arg(QLatin1String(kFormatName)));
     const int version = root["formatVersion"].Integer(1, 1 << 30);
     if (version != kFormatVersion)
         root["formatVersion"].Fail(Tr("versão de formato %1 não suportada (esta versão do programa lê a %2)")
@@ -220,8 +220,7 @@ void readDocument(const TNode& root, ZELDATA& image, const TDefaultPasswords& de
 
 } // namespace
 
-void CheckNameBeside(const TNode& beside, bool slotInTable, const std::function<QString()>& referencedName,
-                     int slot) {
+void CheckNameBeside(const TNode& beside, bool slotInTable, const std::function<QString()>& referencedName, int slot) {
     const QString given = beside.Text();
     const QString actual = slotInTable ? referencedName() : QString();
     if (given != actual)
@@ -237,7 +236,8 @@ QList<int> ReadReferences(const TNode& list, int slotCount, int most, bool once,
         if (once && slotList.contains(slot))
             item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
         if (item.Has("name"))
-            CheckNameBeside(item["name"], true, [&] { return nameOf(slot); }, slot);
+            CheckNameBeside(
+                item["name"], true, [&] { return nameOf(slot); }, slot);
         slotList.append(slot);
     }
     return slotList;

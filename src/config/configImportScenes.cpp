@@ -20,8 +20,8 @@ void readPart(const TNode& node, ZELSCENEPART& part, const ZELDATA& image) {
     if (node.Has("colors") == node.Has("colorBytes"))
         node.Fail(Tr("use \"colors\" ou \"colorBytes\", um dos dois"));
     if (node.Has("colors")) {
-        const QList<int> colors =
-            ReadReferences(node["colors"], kColorCount, kPartColorCount, false, [&](int c) { return ColorName(image, c); });
+        const QList<int> colors = ReadReferences(node["colors"], kColorCount, kPartColorCount, false,
+                                                 [&](int c) { return ColorName(image, c); });
         std::fill(std::begin(part.Colors), std::end(part.Colors), kNoColor);
         for (int i = 0; i < colors.size(); ++i)
             part.Colors[i] = static_cast<Byte>(colors[i]);
@@ -29,7 +29,8 @@ void readPart(const TNode& node, ZELSCENEPART& part, const ZELDATA& image) {
         node["colorBytes"].WriteByteList(part.Colors, kPartColorCount);
     }
     part.GroupsLow = part.GroupsHigh = 0;
-    for (int g : ReadReferences(node["groups"], kGroupCount, kGroupCount, true, [&](int g) { return GroupName(image, g); })) {
+    for (int g :
+         ReadReferences(node["groups"], kGroupCount, kGroupCount, true, [&](int g) { return GroupName(image, g); })) {
         if (g < 8)
             part.GroupsLow |= static_cast<Byte>(1u << g);
         else
@@ -124,8 +125,8 @@ void ReadScenes(const TNode& list, ZELDATA& image) {
         const int slot = item["slot"].Integer(0, kSceneCount - 1);
         if (!seen.insert(slot).second)
             item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
-        item.OnlyKeys({"slot", "name", "nameBytes", "stepFade", "steps", "stepCount", "id", "reserved", "spare",
-                       "idle"});
+        item.OnlyKeys(
+            {"slot", "name", "nameBytes", "stepFade", "steps", "stepCount", "id", "reserved", "spare", "idle"});
         ZELSCENE& scene = image.ZELScenes[slot];
         scene = ClearedScene(slot);
         ReadTextField(item, "name", scene.Name, true);

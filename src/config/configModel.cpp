@@ -13,9 +13,9 @@ using namespace zel;
 namespace zelconfig {
 
 const TByteField<ZELCOLOR> kColorLevels[8] = {
-    {"red", "Vermelho", &ZELCOLOR::Red},  {"green", "Verde", &ZELCOLOR::Green}, {"blue", "Azul", &ZELCOLOR::Blue},
-    {"white", "Branco", &ZELCOLOR::White}, {"ambar", "Ambar", &ZELCOLOR::Ambar}, {"uv", "UV", &ZELCOLOR::UV},
-    {"cyan", "Ciano", &ZELCOLOR::Cyan},   {"lime", "Verde lima", &ZELCOLOR::Lime},
+    {"red", "Vermelho", &ZELCOLOR::Red},   {"green", "Verde", &ZELCOLOR::Green},    {"blue", "Azul", &ZELCOLOR::Blue},
+    {"white", "Branco", &ZELCOLOR::White}, {"ambar", "Ambar", &ZELCOLOR::Ambar},    {"uv", "UV", &ZELCOLOR::UV},
+    {"cyan", "Ciano", &ZELCOLOR::Cyan},    {"lime", "Verde lima", &ZELCOLOR::Lime},
 };
 
 const TByteField<ZELSCENEPART> kPartNumbers[9] = {
@@ -31,8 +31,10 @@ const TByteField<ZELSCENEPART> kPartNumbers[9] = {
 };
 
 const TByteField<ZELSCHEDULER> kSchedulerTimes[5] = {
-    {"day", "Dia", &ZELSCHEDULER::Day},          {"month", "Mês", &ZELSCHEDULER::Month},
-    {"dayOfWeek", "Dia da semana", &ZELSCHEDULER::DayOfWeek}, {"hour", "Hora", &ZELSCHEDULER::Hour},
+    {"day", "Dia", &ZELSCHEDULER::Day},
+    {"month", "Mês", &ZELSCHEDULER::Month},
+    {"dayOfWeek", "Dia da semana", &ZELSCHEDULER::DayOfWeek},
+    {"hour", "Hora", &ZELSCHEDULER::Hour},
     {"minute", "Minuto", &ZELSCHEDULER::Minute},
 };
 
@@ -79,8 +81,9 @@ QString EntryWord(TConfigTable table) {
 }
 
 QString EffectCaption(int effect) {
-    static const char* const captions[kEffectCount] = {"Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
-                                                       "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
+    static const char* const captions[kEffectCount] = {
+        "Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
+        "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
     if (effect >= 0 && effect < kEffectCount)
         return Tr(captions[effect]);
     return QString::number(effect);
@@ -162,7 +165,8 @@ QString SlotRangesText(const QList<int>& slotList) {
         qsizetype j = i;
         while (j + 1 < slotList.size() && slotList[j + 1] == slotList[j] + 1)
             ++j;
-        pieces.append(j == i ? QString::number(slotList[i]) : QStringLiteral("%1-%2").arg(slotList[i]).arg(slotList[j]));
+        pieces.append(j == i ? QString::number(slotList[i])
+                             : QStringLiteral("%1-%2").arg(slotList[i]).arg(slotList[j]));
         i = j + 1;
     }
     return pieces.join(QStringLiteral(", "));

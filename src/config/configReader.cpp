@@ -19,9 +19,7 @@ QJsonObject TNode::Object() const {
 
 TNode TNode::operator[](const char* key) const { return Child(QLatin1String(key)); }
 
-TNode TNode::Child(const QString& key) const {
-    return TNode(Object().value(key), FPath + QLatin1Char('.') + key);
-}
+TNode TNode::Child(const QString& key) const { return TNode(Object().value(key), FPath + QLatin1Char('.') + key); }
 
 void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
     const QJsonObject object = Object();

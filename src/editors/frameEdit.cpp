@@ -2,9 +2,20 @@
 
 #include "frMain.h"
 #include "headerBar.h"
+#include "messageService.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace {
+const QString kAskUnsaved = QStringLiteral("Há alterações não salvas nesta tela.");
+} // namespace
 
 TfraEdit::TfraEdit(TfrmMain& main) : QWidget(&main), FMain(main) { hide(); }
 
@@ -30,4 +41,63 @@ QVBoxLayout* TfraEdit::NewPageColumn(THeaderBar* header) {
     column->setSpacing(0);
     column->addWidget(header);
     return column;
+}
+
+QByteArray TfraEdit::FieldsState() const {
+    // Only a digest is kept: a password field's text must not linger in a copy.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const auto add = [&digest](const QString& value) {
+        digest.addData(value.toUtf8());
+        digest.addData(QByteArrayView("\0", 1));
+    };
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            add(edit->text());
+        else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+            add(spin->text());
+        else if (const auto* list = qobject_cast<const QComboBox*>(w))
+            add(QString::number(list->currentIndex()));
+        else if (const auto* box = qobject_cast<const QCheckBox*>(w))
+            add(QString::number(box->checkState()));
+    }
+    return digest.result();
+}
+
+void TfraEdit::MarkUnchanged() {
+    FUnchangedFields = FieldsState();
+    ++FEditSerial;
+}
+
+bool TfraEdit::HasUnsavedChanges() const {
+    // A screen that never took its unchanged state (a menu, a list) edits nothing.
+    return !FUnchangedFields.isEmpty() && FieldsState() != FUnchangedFields;
+}
+
+void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<void()> afterSave) {
+    if (!HasUnsavedChanges()) {
+        discardAndLeave();
+        return;
+    }
+    const int serial = FEditSerial;
+    // The box does not block: by the answer the unit may be gone, or the screen filled anew.
+    auto stillHere = [this, serial] { return IsEditing() && FEditSerial == serial; };
+    std::vector<TMessageService::TChoice> choices;
+    QAbstractButton* save = SaveButton();
+    if (save && save->isEnabled())
+        choices.push_back({Lang(QStringLiteral("Salvar")), QStringLiteral("btAnswerSave"),
+                           [stillHere, save, afterSave = std::move(afterSave)] {
+                               if (!stillHere() || !save->isEnabled())
+                                   return;
+                               save->click();
+                               if (afterSave)
+                                   afterSave();
+                           }});
+    choices.push_back({Lang(QStringLiteral("Descartar")), QStringLiteral("btAnswerDiscard"),
+                       [stillHere, discardAndLeave = std::move(discardAndLeave)] {
+                           if (stillHere())
+                               discardAndLeave();
+                       }});
+    choices.push_back({Lang(QStringLiteral("Continuar editando")), QStringLiteral("btAnswerContinue"), {}});
+    const int stay = int(choices.size()) - 1;
+    FMain.Messages().Choose(Lang(kAskUnsaved), std::move(choices), stay);
 }

@@ -4,10 +4,16 @@
 //
 // A new screen derives from this (an entry editor from TfraEditItem), puts what it must do on
 // every showing into Entered(), gets its pointer beside the others in frMain.h and one `case` in
-// TfrmMain::editFrameFor; edit navigation makes it on first use and keeps it.
+// TfrmMain::editFrameFor; edit navigation makes it on first use and keeps it. A screen that holds
+// edits names its save button (SaveButton), takes its unchanged state once filled, says where its
+// changes live when not only in its fields (HasUnsavedChanges), and leaves through LeaveAsking.
 
+#include <QByteArray>
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
 class TfrmMain;
@@ -21,6 +27,20 @@ public:
 
     // Runs every time edit navigation shows the frame, just before it is put on the edit page.
     virtual void Entered() {}
+    // Runs right after Entered(). A screen whose fields are filled on entry takes them as its
+    // unchanged state here; entry editors (filled by PrepareForEdit) and screens kept across
+    // visits to a sub-screen take it themselves.
+    virtual void TakeUnchangedState() {}
+
+    // Whether leaving now would lose something the user changed. By default: a field differs
+    // from what it held at MarkUnchanged(). A screen that keeps its changes elsewhere (in the
+    // image, in a copy) says so by overriding this.
+    virtual bool HasUnsavedChanges() const;
+    // Every way out of an editor that would drop changes comes here. With nothing unsaved,
+    // discardAndLeave runs at once; otherwise the user is asked first, without blocking:
+    // "Salvar" (offered while the screen's save button is enabled) presses it and then runs
+    // afterSave, "Descartar" runs discardAndLeave, "Continuar editando" stays.
+    void LeaveAsking(std::function<void()> discardAndLeave, std::function<void()> afterSave = {});
 
 protected:
     TfrmMain& Main() const { return FMain; }
@@ -34,6 +54,16 @@ protected:
     // A label whose caption is a designed (translated) text.
     QLabel* NewLabel(const QString& name, const QString& caption, const char* role = nullptr);
 
+    // What the fields hold now is the unchanged state of this screen.
+    virtual void MarkUnchanged();
+    // The button that saves this screen's changes (the answer "Salvar"), or nullptr.
+    virtual QAbstractButton* SaveButton() const { return nullptr; }
+    // A digest of what every text, number, list and check box field of the screen holds.
+    QByteArray FieldsState() const;
+
 private:
     TfrmMain& FMain;
+    QByteArray FUnchangedFields;
+    // Grows at every MarkUnchanged: an answer given after the screen was filled again is void.
+    int FEditSerial = 0;
 };

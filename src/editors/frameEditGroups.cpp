@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
 #include "frMain.h"
+#include "nameField.h"
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
 #include "verticalScrollArea.h"
@@ -62,7 +63,7 @@ void TfraEditGroups::createRows() {
         listLabel[g]->setFixedWidth(kNumberWidth);
         listEdit[g] = new QLineEdit;
         listEdit[g]->setObjectName(QStringLiteral("listEdit%1").arg(g));
-        listEdit[g]->setMaxLength(kGroupNameWidth);
+        ui::MakeNameField(listEdit[g], kGroupNameWidth);
         listButton[g] = new QPushButton(Lang(QStringLiteral("Luminárias")));
         listButton[g]->setObjectName(QStringLiteral("listButton%1").arg(g));
         listButton[g]->setProperty("tag", g);
@@ -90,6 +91,29 @@ void TfraEditGroups::SaveData() {
         WriteFixedText(listEdit[g]->text(), d.ZELGroupNames[g]);
 }
 
+QByteArray TfraEditGroups::groupsInImage() const {
+    const ZELDATA& d = Main().Data().Data;
+    return QByteArray(reinterpret_cast<const char*>(&d.ZELGroups), sizeof d.ZELGroups) +
+           QByteArray(reinterpret_cast<const char*>(&d.ZELGroupNames), sizeof d.ZELGroupNames);
+}
+
+void TfraEditGroups::MarkUnchanged() {
+    TfraEdit::MarkUnchanged();
+    FGroupsAtStart = groupsInImage();
+}
+
+void TfraEditGroups::TakeUnchangedState() {
+    // Coming back from the members screen is still the same visit.
+    if (Main().FrameEdit() != Main().fraEditGroupsFixtures)
+        MarkUnchanged();
+}
+
+bool TfraEditGroups::HasUnsavedChanges() const {
+    return TfraEdit::HasUnsavedChanges() || groupsInImage() != FGroupsAtStart;
+}
+
+QAbstractButton* TfraEditGroups::SaveButton() const { return btSave; }
+
 void TfraEditGroups::listButtonClick(int group) {
     SaveData();
     Main().SetAppEditState(aesItemGroups);
@@ -108,9 +132,11 @@ void TfraEditGroups::btSaveClick() {
 }
 
 void TfraEditGroups::btReturnClick() {
-    // Names and members were changed in the image itself; the last saved image undoes them all.
-    // A file that cannot be read keeps the user here, with the message naming it.
-    if (!Main().RunFileAction([this] { Main().Data().LoadLastData(); }))
-        return;
-    Main().SetAppEditState(aesMenu2);
+    LeaveAsking([this] {
+        // Names and members were changed in the image itself; the last saved image undoes them
+        // all. A file that cannot be read keeps the user here, with the message naming it.
+        if (!Main().RunFileAction([this] { Main().Data().LoadLastData(); }))
+            return;
+        Main().SetAppEditState(aesMenu2);
+    });
 }

@@ -22,6 +22,10 @@ public:
     explicit TfraEditGroups(TfrmMain& main);
 
     void Entered() override { InitializeFieldsAndFillData(); }
+    // Names and members typed since the screen was opened from the tables menu, whether they are
+    // still in the fields or already in the image (kept there during a visit to the members).
+    bool HasUnsavedChanges() const override;
+    void TakeUnchangedState() override;
     // Makes the rows on first use and fills every name field from the image.
     void InitializeFieldsAndFillData();
     // Writes every name field into the image.
@@ -32,8 +36,14 @@ public:
     // Opens the members of a group, keeping the names typed so far.
     void listButtonClick(int group);
 
+protected:
+    QAbstractButton* SaveButton() const override;
+    void MarkUnchanged() override;
+
 private:
     void createRows();
+    // The image's group memberships and names, as bytes.
+    QByteArray groupsInImage() const;
 
     THeaderBar* HeaderList;
     QToolButton* btReturn;
@@ -42,4 +52,5 @@ private:
     std::array<QLabel*, zel::kGroupCount> listLabel{};
     std::array<QLineEdit*, zel::kGroupCount> listEdit{};
     std::array<QPushButton*, zel::kGroupCount> listButton{};
+    QByteArray FGroupsAtStart;
 };

@@ -5,6 +5,7 @@
 #include "footerBar.h"
 #include "frMain.h"
 #include "headerBar.h"
+#include "nameField.h"
 #include "verticalScrollArea.h"
 
 #include <QCheckBox>
@@ -61,10 +62,7 @@ void TfraEditGroupsFixtures::RefreshForGroup(int id) {
     for (int slot = 0; slot < kFixtureCount; ++slot) {
         if (!isUsed(d.ZELFixtures[slot]))
             continue;
-        // The caption is the fixture's name as it stands, so an '&' in it is no keyboard shortcut.
-        QString caption = ReadFixedText(d.ZELFixtures[slot].Name);
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* box = new QCheckBox(caption);
+        auto* box = new QCheckBox(ui::AsCaption(ReadFixedText(d.ZELFixtures[slot].Name)));
         box->setObjectName(QStringLiteral("listCheckBox%1").arg(slot));
         box->setProperty("tag", slot);
         box->setFixedHeight(kBoxHeight);
@@ -72,6 +70,7 @@ void TfraEditGroupsFixtures::RefreshForGroup(int id) {
         FBoxes->insertWidget(FBoxes->count() - 1, box);
         listCheckBox[slot] = box;
     }
+    MarkUnchanged();
 }
 
 void TfraEditGroupsFixtures::checkAll(bool checked) {
@@ -94,4 +93,8 @@ void TfraEditGroupsFixtures::btSaveClick() {
     Main().SetAppEditState(aesListGroups);
 }
 
-void TfraEditGroupsFixtures::btReturnClick() { Main().SetAppEditState(aesListGroups); }
+QAbstractButton* TfraEditGroupsFixtures::SaveButton() const { return btSave; }
+
+void TfraEditGroupsFixtures::btReturnClick() {
+    LeaveAsking([this] { Main().SetAppEditState(aesListGroups); });
+}

@@ -28,6 +28,9 @@ public:
     void btSaveClick();
     void btReturnClick();
 
+protected:
+    QAbstractButton* SaveButton() const override;
+
 private:
     void checkAll(bool checked);
 

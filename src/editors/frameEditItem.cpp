@@ -49,17 +49,21 @@ void TfraEditItem::SetSendRange(int startPage, int pageCount, TAppEditState list
 }
 
 void TfraEditItem::PrepareForEdit(int id) {
+    FConfigWatch.Remember(Main().Data().Data);
     btDelete->show();
     FCurrentId = id;
     ClearFields();
     FillFields();
+    MarkUnchanged();
 }
 
 void TfraEditItem::PrepareForInsert(int id) {
+    FConfigWatch.Remember(Main().Data().Data);
     btDelete->hide();
     FCurrentId = id;
     BeforeInsert();
     ClearFields();
+    MarkUnchanged();
 }
 
 void TfraEditItem::finishInputInProgress() {
@@ -81,6 +85,7 @@ void TfraEditItem::SendChanges() {
 void TfraEditItem::btSaveClick() {
     finishInputInProgress();
     Save();
+    FConfigWatch.NoteNewFindings(Main(), Main().Data().Data);
     SendChanges();
 }
 
@@ -100,4 +105,8 @@ void TfraEditItem::btDeleteClick() {
     });
 }
 
-void TfraEditItem::btCancelClick() { Main().SetAppEditState(FListState); }
+QAbstractButton* TfraEditItem::SaveButton() const { return btSave; }
+
+void TfraEditItem::Discard() { Main().SetAppEditState(FListState); }
+
+void TfraEditItem::btCancelClick() { LeaveAsking([this] { Discard(); }); }

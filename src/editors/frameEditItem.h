@@ -8,8 +8,10 @@
 // needs; its ClearFields names the pages to send and the list to return to (SetSendRange).
 
 #include "appStates.h"
+#include "configNote.h"
 #include "frameEdit.h"
 
+class QAbstractButton;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
@@ -26,7 +28,8 @@ public:
 
     void btSaveClick();
     void btDeleteClick();
-    virtual void btCancelClick();
+    // Back to the list; asks first when the entry has unsaved changes.
+    void btCancelClick();
 
 protected:
     // Reset every field, disable btSave and set the send range.
@@ -41,6 +44,10 @@ protected:
     virtual QString DeleteAsk() { return {}; }
     // Clear entry FCurrentId.
     virtual void Delete() {}
+    // Leave without saving: back to the list, nothing written.
+    virtual void Discard();
+
+    QAbstractButton* SaveButton() const override;
 
     // The send-back after this edit: pages startPage to startPage + pageCount (besides the marker
     // pages 0 and 1023), then the list state, which is also where cancel goes.
@@ -65,4 +72,5 @@ private:
 
     QVBoxLayout* FFields;
     TAppEditState FListState = aesMenu2;
+    TConfigWatch FConfigWatch;
 };

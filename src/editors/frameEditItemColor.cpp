@@ -4,6 +4,7 @@
 #include "classRC.h"
 #include "fixedText.h"
 #include "frMain.h"
+#include "nameField.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
     AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
-    edName->setMaxLength(kColorNameWidth);
+    ui::MakeNameField(edName, kColorNameWidth);
     AddField(edName);
     connect(edName, &QLineEdit::textChanged, this, &TfraEditItemColor::edNameChangeTracking);
 
@@ -65,9 +66,11 @@ TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
         level.field->setObjectName(QString::fromLatin1(level.name));
         level.field->setRange(0, kMaxLevel);
         AddField(level.field);
-        // The spin box tells only of new values; its text line also tells of a field emptied.
+        // Every way a level changes counts: the text line tells of typing (a field emptied too),
+        // the value of a step by arrow key, spin button or wheel, which sets the text silently.
         connect(level.field->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
                 &TfraEditItemColor::edRedChangeTracking);
+        connect(level.field, &QSpinBox::valueChanged, this, &TfraEditItemColor::edRedChangeTracking);
         FLevelFields[index++] = level.field;
     }
 }
@@ -84,6 +87,7 @@ void TfraEditItemColor::ClearFields() {
     edName->clear();
     btSave->setEnabled(false);
     // Entering the editor has already blanked the unit's preview; zeros need no second packet.
+    FShownLevels = {};
     setLevels({});
 }
 
@@ -109,7 +113,11 @@ void TfraEditItemColor::edRedChangeTracking() {
     std::array<Byte, 8> l{};
     for (std::size_t i = 0; i < l.size(); ++i)
         l[i] = static_cast<Byte>(levelOf(FLevelFields[i]));
-    Main().RC().SetEditColor(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]);
+    // A typed digit is told twice (text and value); the unit needs only the newest mix once.
+    if (l == FShownLevels)
+        return;
+    if (Main().RC().SetEditColor(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]))
+        FShownLevels = l;
 }
 
 void TfraEditItemColor::Save() {

@@ -3,6 +3,7 @@
 // unit lights the mix being edited, so every change of a level goes to the unit at once.
 
 #include "frameEditItem.h"
+#include "zelImage.h"
 
 #include <array>
 
@@ -33,4 +34,6 @@ private:
     // The level fields in the order the unit takes them: red, green, blue, white, amber, UV, cyan, lime.
     std::array<QSpinBox*, 8> FLevelFields{};
     bool FLoading = false;
+    // The levels the unit was last sent, so it is not sent the same mix again.
+    std::array<zel::Byte, 8> FShownLevels{};
 };

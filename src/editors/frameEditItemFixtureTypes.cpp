@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
 #include "frMain.h"
+#include "nameField.h"
 #include "lineEditCase.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TfrmMain& main) : TfraEditIte
     AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Sequencia dos canais DMX"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
-    edName->setMaxLength(kFixtureTypeChannelsWidth);
+    ui::MakeNameField(edName, kFixtureTypeChannelsWidth);
     ui::ForceCase(edName, ui::LetterCase::Upper);
     AddField(edName);
     AddField(NewLabel(QStringLiteral("lbHelp"),

@@ -4,6 +4,7 @@
 #include "fixedText.h"
 #include "fixtureRunName.h"
 #include "frMain.h"
+#include "nameField.h"
 #include "messageService.h"
 
 #include <QCheckBox>
@@ -48,7 +49,7 @@ TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) 
     AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
-    edName->setMaxLength(kFixtureNameWidth);
+    ui::MakeNameField(edName, kFixtureNameWidth);
     AddField(edName);
     connect(edName, &QLineEdit::textChanged, this, &TfraEditItemFixtures::edNameChangeTracking);
 

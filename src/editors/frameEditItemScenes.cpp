@@ -4,6 +4,7 @@
 #include "classRC.h"
 #include "fixedText.h"
 #include "frMain.h"
+#include "nameField.h"
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
 #include "frameSimulator.h"
@@ -48,7 +49,7 @@ TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
     AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
-    edName->setMaxLength(kSceneNameWidth);
+    ui::MakeNameField(edName, kSceneNameWidth);
     AddField(edName);
     edStepFade = addSpin(QStringLiteral("edStepFade"), QStringLiteral("Fade entre os passos"), 0, true);
 
@@ -210,12 +211,22 @@ QString TfraEditItemScenes::DeleteAsk() {
 
 void TfraEditItemScenes::Delete() { Main().Data().ClearScene(FCurrentId); }
 
-void TfraEditItemScenes::btCancelClick() {
-    // The edits are already in the image: only the stored image is free of them. A file that
-    // cannot be read is shown, and the editor stays open rather than leave a half-reloaded image.
+void TfraEditItemScenes::Discard() {
+    // A file that cannot be read is shown, and the editor stays open rather than leave a
+    // half-reloaded image.
     if (!Main().RunFileAction([this] { Main().Data().LoadLastData(); }))
         return;
-    TfraEditItem::btCancelClick();
+    TfraEditItem::Discard();
+}
+
+void TfraEditItemScenes::MarkUnchanged() {
+    TfraEditItem::MarkUnchanged();
+    FSceneAtStart = scene();
+    FNameAtStart = edName->text();
+}
+
+bool TfraEditItemScenes::HasUnsavedChanges() const {
+    return edName->text() != FNameAtStart || std::memcmp(&scene(), &FSceneAtStart, sizeof(ZELSCENE)) != 0;
 }
 
 void TfraEditItemScenes::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
@@ -276,7 +287,7 @@ void TfraEditItemScenes::RefreshPart() {
     sendStepToUnit();
 }
 
-void TfraEditItemScenes::SetPart() {
+bool TfraEditItemScenes::SetPart() {
     if (FCanSet) {
         if (cbPartEffect->currentIndex() < 0) {
             const QSignalBlocker effect(cbPartEffect);
@@ -288,15 +299,14 @@ void TfraEditItemScenes::SetPart() {
             p.*f.field = Byte(f.spin->value());
         step().StepTime = Byte(edStepTime->value());
     }
-    sendStepToUnit();
+    return sendStepToUnit();
 }
 
-void TfraEditItemScenes::sendStepToUnit() {
+bool TfraEditItemScenes::sendStepToUnit() {
     TRC& rc = Main().RC();
     std::memcpy(rc.EditPartsObject.a->Data, step().Parts, kStepBytes);
     // A backup file being edited belongs to no unit.
-    if (Main().EditingOnline())
-        rc.SetEditScene();
+    return !Main().EditingOnline() || rc.SetEditScene();
 }
 
 void TfraEditItemScenes::btStepAddClick() {
@@ -348,16 +358,19 @@ void TfraEditItemScenes::btPartFixtureGroupClick() {
         Main().fraEditItemScenesGroups->EditGroups(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
 }
 
-// The simulator plays the scene from the image, where every change already is.
+// The simulator plays the scene from the image, where every change already is. When the step
+// could not be sent the click stops there, as every failed send does.
 void TfraEditItemScenes::btSimStepClick() {
-    SetPart();
+    if (!SetPart())
+        return;
     Main().SetAppEditState(aesSimulateStep);
     if (Main().AppEditState() == aesSimulateStep)
         Main().fraSimulator->SimulateStep(FCurrentId, FEditingStep);
 }
 
 void TfraEditItemScenes::btSimSceneClick() {
-    SetPart();
+    if (!SetPart())
+        return;
     Main().SetAppEditState(aesSimulateScene);
     if (Main().AppEditState() == aesSimulateScene)
         Main().fraSimulator->SimulateScene(FCurrentId);

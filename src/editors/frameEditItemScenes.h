@@ -27,7 +27,7 @@ public:
     void SetEditingStep(int value);
     void SetEditingPart(int value);
 
-    void btCancelClick() override;
+    bool HasUnsavedChanges() const override;
 
 protected:
     void ClearFields() override;
@@ -36,6 +36,9 @@ protected:
     void Save() override;
     QString DeleteAsk() override;
     void Delete() override;
+    // The edits are already in the image: only the stored image is free of them.
+    void Discard() override;
+    void MarkUnchanged() override;
 
 private:
     zel::ZELSCENE& scene() const;
@@ -45,12 +48,13 @@ private:
     void RefreshStep();
     void RefreshPart();
     // Writes the part's controls into the record (not while they are being filled) and shows the
-    // step on the unit.
-    void SetPart();
+    // step on the unit; false when the step could not be sent.
+    bool SetPart();
     // What the sub-screens call after each change of the part.
     void PartUpdated() { SetPart(); }
-    // The six parts of the step being edited go to the unit, which lights them.
-    void sendStepToUnit();
+    // The six parts of the step being edited go to the unit, which lights them; false when that
+    // could not be written.
+    bool sendStepToUnit();
 
     void edNameChangeTracking();
     void edStepFadeChange();
@@ -94,4 +98,8 @@ private:
         zel::Byte zel::ZELSCENEPART::*field;
     };
     std::array<PartField, 9> FPartFields{};
+    // The scene and its name as they were when the editor was filled: every other field writes
+    // into the scene at once, so the record itself tells whether something changed.
+    zel::ZELSCENE FSceneAtStart{};
+    QString FNameAtStart;
 };

@@ -4,6 +4,7 @@
 #include "fixedText.h"
 #include "frMain.h"
 #include "headerBar.h"
+#include "nameField.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -54,7 +55,7 @@ void TfraEditItemScenesGroups::EditGroups(int scene, int step, int part, std::fu
     const ZELSCENEPART& p = d.ZELScenes[scene].Steps[step].Parts[part];
     for (int k = 0; k < kGroupCount; ++k) {
         const QString name = ReadFixedText(d.ZELGroupNames[k]);
-        ck[k]->setText(name.isEmpty() ? Lang(QStringLiteral("(sem nome)")) : name);
+        ck[k]->setText(name.isEmpty() ? Lang(QStringLiteral("(sem nome)")) : ui::AsCaption(name));
         const Byte bits = k < kGroupsPerByte ? p.GroupsLow : p.GroupsHigh;
         ck[k]->setChecked((bits >> (k % kGroupsPerByte)) & 1);
     }

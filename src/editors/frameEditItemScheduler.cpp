@@ -4,6 +4,7 @@
 #include "commaText.h"
 #include "fixedText.h"
 #include "frMain.h"
+#include "nameField.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -70,7 +71,7 @@ TfraEditItemScheduler::TfraEditItemScheduler(TfrmMain& main) : TfraEditItem(main
     SetTitle(Lang(QStringLiteral("Agendamento")));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
-    edName->setMaxLength(kSchedulerNameWidth);
+    ui::MakeNameField(edName, kSchedulerNameWidth);
     cbDay = newList(QStringLiteral("cbDay"));
     cbMonth = newList(QStringLiteral("cbMonth"));
     cbDayOfWeek = newList(QStringLiteral("cbDayOfWeek"));

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 using namespace zel;
@@ -116,6 +117,12 @@ void TfraEditItemSchedulerOrder::btSaveClick() {
     Main().SetAppEditState(aesSendData);
 }
 
+bool TfraEditItemSchedulerOrder::HasUnsavedChanges() const {
+    return std::memcmp(FLocalSchedulers, Main().Data().Data.ZELSchedulers, sizeof FLocalSchedulers) != 0;
+}
+
+QAbstractButton* TfraEditItemSchedulerOrder::SaveButton() const { return btSave; }
+
 void TfraEditItemSchedulerOrder::btCancelClick() {
-    Main().SetAppEditState(aesListScheduler);
+    LeaveAsking([this] { Main().SetAppEditState(aesListScheduler); });
 }

@@ -16,6 +16,8 @@ public:
     explicit TfraEditItemSchedulerOrder(TfrmMain& main);
 
     void Entered() override { InitializeForm(); }
+    // The order differs from the image's.
+    bool HasUnsavedChanges() const override;
     // Takes a fresh copy of the image's scheduler table and lists it.
     void InitializeForm();
 
@@ -23,6 +25,9 @@ public:
     void btDownClick();
     void btSaveClick();
     void btCancelClick();
+
+protected:
+    QAbstractButton* SaveButton() const override;
 
 private:
     void lstChange();

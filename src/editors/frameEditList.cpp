@@ -110,6 +110,8 @@ void TfraEditList::fillFixtures() {
         lst->AddItem(ui::ListIcon(kIconFixtures), ReadFixedText(f.Name), editors::FixtureDetail(f),
                      QString::number(slot));
     });
+    btAction->setText(Lang(QStringLiteral("Mapa DMX")));
+    BottomList->show();
 }
 
 void TfraEditList::fillColors() {
@@ -169,6 +171,8 @@ void TfraEditList::btAddClick() {
 void TfraEditList::btActionClick() {
     if (Main().AppEditState() == aesListScheduler)
         Main().SetAppEditState(aesItemSchedulerOrder);
+    else if (Main().AppEditState() == aesListFixtures)
+        Main().SetAppEditState(aesPatchMap);
 }
 
 void TfraEditList::btReturnClick() { Main().SetAppEditState(aesMenu2); }

@@ -2,12 +2,15 @@
 
 #include "classOrvantaZELData.h"
 #include "editListTexts.h"
+#include "frameEditCheck.h"
 #include "frMain.h"
 #include "itemList.h"
 
 using namespace zel;
 
 namespace {
+
+constexpr int kIconCheck = 17;
 
 struct TableEntry {
     const char* text;
@@ -42,6 +45,9 @@ void TfraEditMenu2::RefreshMenu() {
     for (const TableEntry& e : kTables)
         AddMenuItem(e.icon, Lang(QString::fromUtf8(e.text)), editors::CountText(Main(), e.count(data)),
                     QString::fromLatin1(e.tag), e.target);
+    AddMenuItem(kIconCheck, Lang(QStringLiteral("Verificar configuração")),
+                TfraEditCheck::CountText(Main(), zelconfig::CheckConfiguration(data)), QStringLiteral("check"),
+                aesCheckConfig);
 }
 
 void TfraEditMenu2::lstItemClick(QListWidgetItem* item) { OpenMenuItem(item); }

@@ -3,7 +3,6 @@
 #include "backupFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -11,8 +10,8 @@ using namespace zel;
 
 namespace {
 
-[[noreturn]] void raise(const QString& what, const QString& fileName, const QString& reason) {
-    throw TFileError(QStringLiteral("%1 \"%2\": %3").arg(what, fileName, reason).toStdString());
+[[noreturn]] void raise(TFileError::Kind kind, const QString& fileName, const QString& reason) {
+    throw TFileError(kind, fileName, reason);
 }
 
 Byte nextVersion(Byte version, Byte wrapTo) { return version == 255 ? wrapTo : static_cast<Byte>(version + 1); }
@@ -71,9 +70,12 @@ void TOrvantaZELData::SetZelID(const QString& value) {
 }
 
 void TOrvantaZELData::SetBackupFile(const QString& value) {
-    FBackupFile = value;
-    if (!value.isEmpty() && !LoadFile(BackupFileName(value)))
-        FBackupFile.clear();
+    // The name is taken only once its file is loaded: a backup that cannot be read must not leave
+    // the image of another (the last unit's) open under its name, where the first save would
+    // overwrite the backup with it.
+    FBackupFile.clear();
+    if (!value.isEmpty() && LoadFile(BackupFileName(value)))
+        FBackupFile = value;
 }
 
 QString TOrvantaZELData::BackupFileName(const QString& backupName) const {
@@ -101,18 +103,12 @@ bool TOrvantaZELData::IsValidFileName(const QString& text) {
 void TOrvantaZELData::readTempFrom(QFile& file) {
     const qint64 got = file.read(reinterpret_cast<char*>(TempData.data()), kImageSize);
     if (got != kImageSize)
-        raise(QStringLiteral("Cannot read"), file.fileName(),
+        raise(TFileError::Kind::Read, file.fileName(),
               got < 0 ? file.errorString() : QStringLiteral("the file is shorter than an image"));
 }
 
 void TOrvantaZELData::writeTempTo(const QString& fileName) {
-    // Written to a temporary file and renamed over the target, so a failure never leaves a
-    // half image behind and the previous file stays as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        raise(QStringLiteral("Cannot create"), fileName, file.errorString());
-    if (file.write(reinterpret_cast<const char*>(TempData.data()), kImageSize) != kImageSize || !file.commit())
-        raise(QStringLiteral("Cannot write"), fileName, file.errorString());
+    WriteWholeFile(fileName, reinterpret_cast<const char*>(TempData.data()), kImageSize);
 }
 
 bool TOrvantaZELData::LoadFile(const QString& fileName) {
@@ -120,7 +116,7 @@ bool TOrvantaZELData::LoadFile(const QString& fileName) {
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly))
-        raise(QStringLiteral("Cannot open"), fileName, file.errorString());
+        raise(TFileError::Kind::Open, fileName, file.errorString());
     readTempFrom(file);
     copyTempToData();
     return true;
@@ -151,7 +147,9 @@ void TOrvantaZELData::takeNextVersion(Byte previous) {
 
 void TOrvantaZELData::LoadLastData() {
     if (!FBackupFile.isEmpty()) {
-        SetBackupFile(FBackupFile);
+        // The backup stays the one being edited even when its file cannot be read (or has gone):
+        // a later save must still go into that backup, never to a unit.
+        LoadFile(BackupFileName(FBackupFile));
         return;
     }
     Clear();
@@ -163,7 +161,7 @@ void TOrvantaZELData::LoadLastData() {
         return;
     }
     if (!file.open(QIODevice::ReadOnly))
-        raise(QStringLiteral("Cannot open"), file.fileName(), file.errorString());
+        raise(TFileError::Kind::Open, file.fileName(), file.errorString());
     readTempFrom(file);
     file.close();
     copyTempToData();
@@ -205,7 +203,7 @@ bool TOrvantaZELData::ResetPasswordFile(const QString& existingFile, const QStri
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly))
-        raise(QStringLiteral("Cannot open"), existingFile, file.errorString());
+        raise(TFileError::Kind::Open, existingFile, file.errorString());
     if (file.size() == kImageSize) {
         readTempFrom(file);
         copyTempToData();

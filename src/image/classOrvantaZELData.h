@@ -2,19 +2,13 @@
 // The working copy of one unit's configuration image, what the unit last reported about itself,
 // and the image files in the data folder (the unit's last data and the .backup files).
 
+#include "fileWriting.h"
 #include "passwordDigest.h"
 #include "zelImage.h"
 
 #include <QString>
 
 #include <array>
-#include <stdexcept>
-
-// A file that exists but cannot be read or written in full. The message names the file.
-class TFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class TOrvantaZELData {
 public:

@@ -1,5 +1,6 @@
 #include "fixedText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zel {
@@ -10,6 +11,13 @@ QString ReadFixedText(const std::uint8_t* field, int width) {
         ++length;
     return QString::fromLatin1(reinterpret_cast<const char*>(field), length);
 }
+
+bool IsStorableChar(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 0x20 && u <= 0xFF && !(u >= 0x7F && u <= 0x9F);
+}
+
+bool IsStorableText(const QString& text) { return std::all_of(text.begin(), text.end(), IsStorableChar); }
 
 void WriteFixedText(const QString& text, std::uint8_t* field, int width) {
     for (int i = 0; i < width; ++i)

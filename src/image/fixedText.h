@@ -9,6 +9,11 @@
 namespace zel {
 
 QString ReadFixedText(const std::uint8_t* field, int width);
+// A character that a name of the image holds and shows again as it was: one of Latin-1 (only the
+// low byte of a character is stored) and no control character (a 0 byte ends a name, and as the
+// first byte makes the entry a free slot). Every name field accepts only these.
+bool IsStorableChar(QChar c);
+bool IsStorableText(const QString& text);
 void WriteFixedText(const QString& text, std::uint8_t* field, int width);
 void ClearFixedBytes(std::uint8_t* field, int width);
 

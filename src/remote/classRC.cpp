@@ -13,12 +13,35 @@ TRC::TRC(TOrvantaZELData& data, const TRemoteSettings& settings, QObject* parent
     FRCCommandRouterRemote = std::make_unique<TRCCommandRouterRemote>(FRCProxyClientRemote.get(),
                                                                       FRCLocalClientRemote.get(), &FOrvantaZELData);
     for (TRCClientRemote* client : {static_cast<TRCClientRemote*>(FRCProxyClientRemote.get()),
-                                    static_cast<TRCClientRemote*>(FRCLocalClientRemote.get())}) {
-        client->SetCommandRouterRemote(FRCCommandRouterRemote.get());
+                                    static_cast<TRCClientRemote*>(FRCLocalClientRemote.get())})
         connect(client, &TRCClientRemote::packetRouted, this, &TRC::unitPacketProcessed);
-    }
+    RouteUnitPacketsFromActiveClient();
     FRCProxyClientRemote->SetUnitID(std::array<Byte, kMyIdSize>{});
 }
+
+void TRC::RouteUnitPacketsFromActiveClient() {
+    FRCProxyClientRemote->SetCommandRouterRemote(FLastConnectionLocal ? nullptr : FRCCommandRouterRemote.get());
+    FRCLocalClientRemote->SetCommandRouterRemote(FLastConnectionLocal ? FRCCommandRouterRemote.get() : nullptr);
+}
+
+bool TRC::AnotherRemoteIsEditing() const {
+    const TRCCommandRouterRemote& router = *FRCCommandRouterRemote;
+    if (router.ZELMode == 0)
+        return false;
+    // The editor was reached the other way (through the relay while we are local, or the reverse).
+    const bool editorViaRelay = router.ZELRemoteEditProxy == kRemoteEditViaRelay;
+    if (editorViaRelay == FLastConnectionLocal)
+        return true;
+    const auto& mine = ActiveClient().MyRemoteIndex;
+    if (mine[0] < 0)
+        return true;
+    for (int k = 0; k < kRemoteIdSize; ++k)
+        if (mine[k] != router.ZELRemoteEdit[k])
+            return true;
+    return false;
+}
+
+bool TRC::ConnectionRefused() const { return ActiveClient().ConnectionRefused(); }
 
 TRC::~TRC() {
     // The clients go first: nothing they receive may reach a router that is gone.
@@ -34,6 +57,7 @@ TRCClientRemote& TRC::ActiveClient() const {
 
 bool TRC::ConnectCloudRemote(const QString& id, const QString& password) {
     FLastConnectionLocal = false;
+    RouteUnitPacketsFromActiveClient();
     if (id.size() != kMyIdSize)
         return false;
     std::array<Byte, kMyIdSize> unit{};
@@ -45,6 +69,7 @@ bool TRC::ConnectCloudRemote(const QString& id, const QString& password) {
 
 void TRC::ConnectLocalRemote(const QString& ip, const QString& password) {
     FLastConnectionLocal = true;
+    RouteUnitPacketsFromActiveClient();
     FRCLocalClientRemote->Open(ip, password);
 }
 

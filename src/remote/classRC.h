@@ -41,6 +41,13 @@ public:
     // Forget the relay's unit; both connections stay as they are.
     void DisconnectRemote();
 
+    // The unit's last status says it is in edit mode for a remote other than the connection in
+    // use (a local connection is known by the identity the unit's greeting gave it, a relay one by
+    // the relay's).
+    bool AnotherRemoteIsEditing() const;
+    // The connection in use was refused outright by its peer.
+    bool ConnectionRefused() const;
+
     // Routed commands; each returns false when its packet could not be written.
     bool HelloAndGetStatus();
     bool SendNet(bool dhcp, Byte ip1, Byte ip2, Byte ip3, Byte ip4, Byte m1, Byte m2, Byte m3, Byte m4, Byte g1,
@@ -71,6 +78,9 @@ signals:
 
 private:
     TRCClientRemote& ActiveClient() const;
+    // Only the connection in use may speak to the session: the other client keeps its own
+    // connection (the relay its handshake and keep-alives) but hands the router nothing.
+    void RouteUnitPacketsFromActiveClient();
 
     TOrvantaZELData& FOrvantaZELData;
     bool FLastConnectionLocal = false;

@@ -20,6 +20,7 @@ TRCClientRemote::TRCClientRemote(QString host, quint16 port, QObject* parent)
     connect(FTCPClient, &QTcpSocket::connected, this, &TRCClientRemote::TCPConnected);
     connect(FTCPClient, &QTcpSocket::disconnected, this, &TRCClientRemote::TCPDisconnected);
     connect(FTCPClient, &QTcpSocket::readyRead, this, &TRCClientRemote::TCPReadData);
+    connect(FTCPClient, &QTcpSocket::errorOccurred, this, &TRCClientRemote::TCPError);
 }
 
 TRCClientRemote::~TRCClientRemote() {
@@ -36,6 +37,7 @@ void TRCClientRemote::ConnectToHost() {
     if (FHost.isEmpty() || FTCPClient->state() != QAbstractSocket::UnconnectedState)
         return;
     FClosedByUs = false;
+    FConnectionRefused = false;
     FTCPClient->connectToHost(FHost, FPort);
 }
 
@@ -77,10 +79,16 @@ void TRCClientRemote::TCPDisconnected() {
         FTimerAutoReconnect->start();
 }
 
+void TRCClientRemote::TCPError(QAbstractSocket::SocketError error) {
+    if (error == QAbstractSocket::ConnectionRefusedError)
+        FConnectionRefused = true;
+}
+
 void TRCClientRemote::TCPReadData() {
     const QByteArray block = FTCPClient->readAll();
     if (block.isEmpty())
         return;
+    ++FBlocksRead;
     FLastDataReceived = zel::clock::now();
     const quint64 serial = FConnectionSerial;
     FBuffer.Feed(block, [this, serial](TRCDataObject& packet) {
@@ -93,8 +101,20 @@ void TRCClientRemote::TCPReadData() {
 void TRCClientRemote::RoutePacket(const TRCDataObject& packet) {
     if (!FCommandRouterRemote)
         return;
-    FCommandRouterRemote->ProcessUnitCommand(packet, false);
+    const TLRCObj& p = *packet.a;
+    const bool pageAnswer = p.Command == unitcmd::kPageStored || p.Command == unitcmd::kPageNotStored;
+    if (pageAnswer && !answersPageSentLast())
+        FCommandRouterRemote->ProcessUnexpectedSendAnswer(p);
+    else
+        FCommandRouterRemote->ProcessUnitCommand(packet, false);
     emit packetRouted();
+}
+
+bool TRCClientRemote::answersPageSentLast() {
+    if (!FPageAnswerOwed || FBlocksRead <= FPageSentAtBlock)
+        return false;
+    FPageAnswerOwed = false;
+    return true;
 }
 
 void TRCClientRemote::AdoptRemoteIndex(const TLRCObj& packet) {
@@ -161,7 +181,11 @@ bool TRCClientRemote::EndEdit() {
 }
 
 bool TRCClientRemote::SendPage(int page, std::span<const Byte> a) {
-    return WriteSendPage(Packet(), page, a) && SendToPeer();
+    if (!WriteSendPage(Packet(), page, a) || !SendToPeer())
+        return false;
+    FPageAnswerOwed = true;
+    FPageSentAtBlock = FBlocksRead;
+    return true;
 }
 
 bool TRCClientRemote::SetEditColor(Byte r, Byte g, Byte b, Byte w, Byte a, Byte u, Byte y, Byte l) {

@@ -88,6 +88,10 @@ public:
     // This connection's identity as numbers 0..255; all -1 while there is none.
     std::array<int, zel::rc::kRemoteIdSize> MyRemoteIndex;
 
+    // The last connect was refused outright (nothing listening at that address); cleared by the
+    // next connect, so a login can report it at once instead of at its time-out.
+    bool ConnectionRefused() const { return FConnectionRefused; }
+
 signals:
     // The router has just handled one packet from this connection.
     void packetRouted();
@@ -123,6 +127,10 @@ private:
     void TCPConnected();
     void TCPDisconnected();
     void TCPReadData();
+    void TCPError(QAbstractSocket::SocketError error);
+    // Code 8 or 9 answers the page sent last only once, and only from data read after that page
+    // went out: an answer read before (a duplicate, a late one) never counts for it.
+    bool answersPageSentLast();
 
     QTcpSocket* FTCPClient;         // child
     QTimer* FTimerAutoReconnect;    // child
@@ -139,4 +147,8 @@ private:
     // Counts connection changes, so packets still being cut from a block that arrived before the
     // connection was closed or replaced are not taken for the new one.
     quint64 FConnectionSerial = 0;
+    bool FConnectionRefused = false;
+    quint64 FBlocksRead = 0;      // received blocks so far; packets cut from one block share its number
+    quint64 FPageSentAtBlock = 0; // FBlocksRead when the last page went out
+    bool FPageAnswerOwed = false; // that page has not been answered yet
 };

@@ -46,6 +46,12 @@ void TRCCommandRouterRemote::ProcessUnitCommand(const TLRCObj& packet, bool /*lo
     }
 }
 
+void TRCCommandRouterRemote::ProcessUnexpectedSendAnswer(const TLRCObj& packet) {
+    LastStatusReceived = zel::clock::now();
+    if (packet.Command == unitcmd::kPageNotStored)
+        FLateRefusal = true;
+}
+
 void TRCCommandRouterRemote::processStatus(const TLRCObj& packet) {
     const TRCUnitStatus status = TRCUnitStatus::Read(packet);
     ZELMode = status.ZELMode;
@@ -80,3 +86,4 @@ int TRCCommandRouterRemote::GetLastCommand() { return std::exchange(FLastCommand
 bool TRCCommandRouterRemote::GetIsStatusValid() { return std::exchange(FStatusValid, false); }
 bool TRCCommandRouterRemote::GetDataReceived() { return std::exchange(FDataReceived, false); }
 bool TRCCommandRouterRemote::GetReceivedSendStatus() { return std::exchange(FReceivedSendStatus, false); }
+bool TRCCommandRouterRemote::GetLateRefusal() { return std::exchange(FLateRefusal, false); }

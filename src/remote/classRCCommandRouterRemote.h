@@ -29,6 +29,9 @@ public:
     // Handles one packet; the holder stays the caller's. `local` has no effect.
     void ProcessUnitCommand(const TRCDataObject& data, bool local = false);
     void ProcessUnitCommand(const TLRCObj& packet, bool local = false);
+    // A code 8 or 9 that cannot answer the page sent last (read before it went out, or a second
+    // answer to it): a sign of life only, except that a refusal is kept for GetLateRefusal.
+    void ProcessUnexpectedSendAnswer(const TLRCObj& packet);
 
     // Read-and-clear: a second call without a new packet in between returns the empty value.
     int GetLastCommand();       // last login answer 1..4, or -1
@@ -36,6 +39,7 @@ public:
     bool GetDataReceived();     // a page packet arrived
     bool GetReceivedSendStatus(); // an answer to a sent page arrived; SendStatus() tells which
     bool SendStatus() const { return FSendStatus; } // the last such answer was "stored"; never cleared
+    bool GetLateRefusal();        // the unit refused some page, in an answer that counted for none
 
     TRCProxyClientRemote* RCProxyClientRemote() const { return FRCProxyClientRemote; }
     TRCLocalClientRemote* RCLocalClientRemote() const { return FRCLocalClientRemote; }
@@ -69,4 +73,5 @@ private:
     bool FDataReceived = false;
     bool FReceivedSendStatus = false;
     bool FSendStatus = false;
+    bool FLateRefusal = false;
 };

@@ -1,5 +1,6 @@
 #include "frameEditBackup.h"
 
+#include "backupFiles.h"
 #include "classOrvantaZELData.h"
 #include "frMain.h"
 #include "lineEditCase.h"
@@ -53,7 +54,7 @@ void TfraEditBackup::ShowBackup() {
 }
 
 void TfraEditBackup::edbackupNameChangeTracking() {
-    btDoBackup->setEnabled(TOrvantaZELData::IsValidFileName(edbackupName->text()));
+    btDoBackup->setEnabled(zel::IsValidNewBackupName(edbackupName->text()));
 }
 
 bool TfraEditBackup::writeBackup(const QString& name) const {
@@ -81,9 +82,10 @@ bool TfraEditBackup::writeBackup(const QString& name) const {
 }
 
 void TfraEditBackup::btDoBackupClick() {
-    const QString name = edbackupName->text();
-    if (!TOrvantaZELData::IsValidFileName(name))
+    if (!zel::IsValidNewBackupName(edbackupName->text()))
         return;
+    // A name typed with its ending names that file, not one with the ending twice.
+    const QString name = zel::TypedBackupName(edbackupName->text());
     btDoBackup->setEnabled(false);
     const bool written = writeBackup(name);
     btDoBackup->setEnabled(true);

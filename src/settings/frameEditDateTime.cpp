@@ -28,6 +28,7 @@ TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
     edTime->setObjectName(QStringLiteral("edTime"));
     edTime->setDisplayFormat(QStringLiteral("HH:mm"));
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    SetSaveButton(btSend);
     btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), QStringLiteral("Usar a data do dispositivo"));
     for (QWidget* w : std::initializer_list<QWidget*>{lbDate, edDate, lbTime, edTime, btSend, btSendThisDevice})
         Body()->addWidget(w);
@@ -56,7 +57,9 @@ void TfraEditDateTime::sendMoment(const QDateTime& moment) {
     const QDate date = moment.date();
     const QTime time = moment.time();
     using Byte = zel::rc::Byte;
-    Main().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()), Byte(date.dayOfWeek()),
-                             Byte(date.day()), Byte(date.month()), Byte((date.year() - kUnitYearBase) & 0xFF));
+    // A send that could not be written keeps the screen, so the user sees nothing was set.
+    if (!Main().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()), Byte(date.dayOfWeek()),
+                                  Byte(date.day()), Byte(date.month()), Byte((date.year() - kUnitYearBase) & 0xFF)))
+        return;
     Main().SetAppEditState(aesMenu1);
 }

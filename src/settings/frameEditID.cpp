@@ -17,6 +17,9 @@ constexpr int kKeptLength = 5;
 constexpr int kNewLetterCount = kZelIdLength - kKeptLength;
 // a to y: 25 letters.
 constexpr quint32 kLetterChoices = 25;
+const QString kQuestion = QStringLiteral(
+    "Gerar um novo ID para este Orvanta ZEL agora? O ZEL será reiniciado, todos os controles remotos serão "
+    "desconectados e ele só poderá ser acessado pelo novo ID ou pelo endereço IP na rede local.");
 } // namespace
 
 TfraEditID::TfraEditID(TfrmMain& main)
@@ -50,6 +53,13 @@ QByteArray TfraEditID::drawLetters() {
 }
 
 void TfraEditID::btSendClick() {
+    // Without a full ID there is nothing to make a new one from, so nothing to ask.
+    if (NewZelID(Main().Data().ZelID(), QByteArray(kNewLetterCount, 'a')).isEmpty())
+        return;
+    ConfirmThen(Lang(kQuestion), [this] { sendNewId(); });
+}
+
+void TfraEditID::sendNewId() {
     btSend->setEnabled(false);
     const QByteArray letters = drawLetters();
     const QString newId = NewZelID(Main().Data().ZelID(), letters);

@@ -20,12 +20,14 @@ public:
     // Test seam: the numbers the new letters are made from.
     void SetRandomDraw(TRandomDraw draw) { FDraw = std::move(draw); }
 
+    // Asks first; the new ID is made and sent only on "Yes".
     void btSendClick();
 
     // The new ID from the current one and five letters; empty when the current ID is not a full ID.
     static QString NewZelID(const QString& currentId, const QByteArray& letters);
 
 private:
+    void sendNewId();
     // Five letters from a to y; z is never drawn.
     QByteArray drawLetters();
 

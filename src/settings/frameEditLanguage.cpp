@@ -26,6 +26,7 @@ void TfraEditLanguage::btPtBrClick() { sendLanguage(zel::rc::kLanguagePortuguese
 void TfraEditLanguage::btEnClick() { sendLanguage(zel::rc::kLanguageEnglish); }
 
 void TfraEditLanguage::sendLanguage(zel::Byte code) {
-    Main().RC().SendLanguage(code);
+    if (!Main().RC().SendLanguage(code))
+        return;
     Main().SetAppEditState(aesMenu1);
 }

@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "frMain.h"
+#include "messageService.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -10,6 +11,27 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+const QString kQuestionFixed = QStringLiteral(
+    "Alterar a rede do Orvanta ZEL? Novo endereço IP: %1 (máscara %2, gateway %3). O ZEL será reiniciado e este "
+    "App deverá ser conectado novamente nesse endereço.");
+const QString kQuestionDhcp = QStringLiteral(
+    "Alterar a rede do Orvanta ZEL para obter um endereço IP automaticamente? O ZEL será reiniciado e este App "
+    "deverá ser conectado novamente no endereço que o ZEL receber da rede.");
+const QString kReconnectAt = QStringLiteral(
+    "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pelo endereço %1 quando ele terminar de reiniciar.");
+const QString kReconnectFound = QStringLiteral(
+    "A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use \"Procurar na rede local\" para "
+    "encontrar o novo endereço.");
+const QString kReconnectCloud = QStringLiteral(
+    "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pela Nimbora com o ID %1 quando ele terminar de "
+    "reiniciar.");
+
+QString dotted(const std::array<zel::Byte, 4>& octets) {
+    return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+}
+} // namespace
 
 TfraEditNet::TfraEditNet(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditNet"), QStringLiteral("Configurações de rede")) {
@@ -23,6 +45,7 @@ TfraEditNet::TfraEditNet(TfrmMain& main)
                                QStringLiteral("As alterações serão aplicadas imediatamente. O ZEL será reiniciado."),
                                "note"));
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    SetSaveButton(btSend);
     Body()->addWidget(btSend);
     Body()->addStretch(1);
 
@@ -65,13 +88,49 @@ void TfraEditNet::ckDHCPChange() {
             box->setEnabled(fixedAddress);
 }
 
+TfraEditNet::TNetSettings TfraEditNet::chosenSettings() const {
+    TNetSettings net;
+    net.dhcp = ckDHCP->isChecked();
+    for (std::size_t i = 0; i < 4; ++i) {
+        net.ip[i] = zel::Byte(ip[i]->value());
+        net.mask[i] = zel::Byte(m[i]->value());
+        net.gateway[i] = zel::Byte(g[i]->value());
+    }
+    return net;
+}
+
+QString TfraEditNet::Question(const TNetSettings& net) const {
+    if (net.dhcp)
+        return Lang(kQuestionDhcp);
+    return Lang(kQuestionFixed).arg(dotted(net.ip), dotted(net.mask), dotted(net.gateway));
+}
+
+QString TfraEditNet::ReconnectHint(const TNetSettings& net, bool localLogin) const {
+    if (!localLogin)
+        return Lang(kReconnectCloud).arg(Main().Data().ZelID());
+    return net.dhcp ? Lang(kReconnectFound) : Lang(kReconnectAt).arg(dotted(net.ip));
+}
+
 void TfraEditNet::btSendClick() {
+    // Taken now: the question names exactly what will be sent.
+    const TNetSettings net = chosenSettings();
+    ConfirmThen(Question(net), [this, net] { sendNet(net); });
+}
+
+void TfraEditNet::sendNet(const TNetSettings& net) {
     btSend->setEnabled(false);
-    const auto b = [](const QSpinBox* box) { return zel::rc::Byte(box->value()); };
     // The command always carries all twelve octets, whether or not DHCP is on.
-    Main().RC().SendNet(ckDHCP->isChecked(), b(ip[0]), b(ip[1]), b(ip[2]), b(ip[3]), b(m[0]), b(m[1]), b(m[2]),
-                        b(m[3]), b(g[0]), b(g[1]), b(g[2]), b(g[3]));
-    // The unit restarts to apply the change; the connection is over.
-    Main().StartAgain();
+    const bool sent =
+        Main().RC().SendNet(net.dhcp, net.ip[0], net.ip[1], net.ip[2], net.ip[3], net.mask[0], net.mask[1], net.mask[2],
+                            net.mask[3], net.gateway[0], net.gateway[1], net.gateway[2], net.gateway[3]);
     btSend->setEnabled(true);
+    if (!sent)
+        return;
+    // The unit restarts to apply the change; the connection is over, and the user is told where
+    // the unit will be. A local login finds the new address already typed in.
+    const bool localLogin = Main().RC().LastConnectionLocal();
+    Main().StartAgain();
+    if (localLogin)
+        Main().SetLocalAddress(net.dhcp ? QString() : dotted(net.ip));
+    Main().Messages().ShowMessage(ReconnectHint(net, localLogin));
 }

@@ -19,9 +19,22 @@ public:
     void SetCurrentNet();
 
     void ckDHCPChange();
+    // Asks first, naming the new address; the settings go to the unit only on "Yes".
     void btSendClick();
 
+    // What the screen is set to send: DHCP, then the address, mask and gateway octets.
+    struct TNetSettings {
+        bool dhcp = false;
+        std::array<zel::Byte, 4> ip{}, mask{}, gateway{};
+    };
+    // The question asked before sending, and where to reconnect once sent.
+    QString Question(const TNetSettings& net) const;
+    QString ReconnectHint(const TNetSettings& net, bool localLogin) const;
+
 private:
+    TNetSettings chosenSettings() const;
+    void sendNet(const TNetSettings& net);
+
     using Octets = std::array<QSpinBox*, 4>;
     // A caption and four octet boxes named prefix1 ... prefix4, left to right.
     Octets addOctetRow(const QString& labelName, const QString& caption, const QString& prefix);

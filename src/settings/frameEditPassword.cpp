@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "frMain.h"
+#include "lineEditCase.h"
 #include "passwordDigest.h"
 #include "uiIcons.h"
 
@@ -14,12 +15,19 @@
 #include <algorithm>
 
 namespace {
-// Typed as they are (upper case included) and hidden, unless the user asks to see what was typed
-// with the eye at the edit's end: a new password has nothing to be checked against.
+// The login pages send every letter in lower case, so a password is kept here as they will send
+// it: a capital letter stored here could never be typed there.
+constexpr auto kPasswordCase = zel::ui::LetterCase::Lower;
+const QString kCaseNote =
+    QStringLiteral("As letras das senhas ficam sempre minúsculas, como as telas de conexão as enviam.");
+
+// Hidden unless the user asks to see what was typed with the eye at the edit's end: a new
+// password has nothing to be checked against.
 QLineEdit* newPasswordEdit(const QString& name) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setEchoMode(QLineEdit::Password);
+    zel::ui::ForceCase(edit, kPasswordCase);
     QAction* show = edit->addAction(zel::ui::NamedIcon(QStringLiteral("eye")), QLineEdit::TrailingPosition);
     show->setObjectName(name + QStringLiteral("Show"));
     show->setCheckable(true);
@@ -47,7 +55,9 @@ TfraEditPassword::TfraEditPassword(TfrmMain& main)
     Body()->addWidget(edExecPassword);
     Body()->addWidget(NewLabel(QStringLiteral("lbAdminPassword"), QStringLiteral("Senha do administrador"), "caption"));
     Body()->addWidget(edAdminPassword);
+    Body()->addWidget(NewLabel(QStringLiteral("lbPasswordCase"), kCaseNote, "hint"));
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    SetSaveButton(btSend);
     btSend->setEnabled(false);
     Body()->addWidget(btSend);
     Body()->addStretch(1);
@@ -67,23 +77,29 @@ void TfraEditPassword::clearPasswords() {
     edAdminPasswordChangeTracking();
 }
 
+QString TfraEditPassword::StoredText(const QLineEdit* edit) { return zel::ui::InCase(edit->text(), kPasswordCase); }
+
 void TfraEditPassword::edAdminPasswordChangeTracking() {
-    const QString admin = edAdminPassword->text();
-    const QString exec = edExecPassword->text();
+    const QString admin = StoredText(edAdminPassword);
+    const QString exec = StoredText(edExecPassword);
     // The unit tells the two kinds of user apart by the password alone.
     btSend->setEnabled(!admin.isEmpty() && !exec.isEmpty() && admin != exec);
 }
 
 void TfraEditPassword::btSendClick() {
+    const QByteArray admin = zel::PasswordDigest(StoredText(edAdminPassword));
+    const QByteArray exec = zel::PasswordDigest(StoredText(edExecPassword));
+    if (admin.size() != zel::kPasswordDigestWidth || exec.size() != zel::kPasswordDigestWidth)
+        return;
     btSend->setEnabled(false);
-    const QByteArray admin = zel::PasswordDigest(edAdminPassword->text());
-    const QByteArray exec = zel::PasswordDigest(edExecPassword->text());
-    if (admin.size() == zel::kPasswordDigestWidth && exec.size() == zel::kPasswordDigestWidth) {
-        zel::ZELCONFIG& config = Main().Data().Data.ZELConfigs;
+    const bool sent = SendConfigPages([&](zel::ZELCONFIG& config) {
         storeDigest(admin, config.PasswordAdmin);
         storeDigest(exec, config.PasswordExec);
-    }
-    // Only the digests are needed from here on.
-    clearPasswords();
-    SendConfigPages();
+    });
+    // Only the digests are needed once they are on their way; until then the typed passwords stay,
+    // so the user can try again.
+    if (sent)
+        clearPasswords();
+    else
+        edAdminPasswordChangeTracking();
 }

@@ -18,6 +18,9 @@ public:
     void edAdminPasswordChangeTracking();
     void btSendClick();
 
+    // What a password edit's text is stored as: in the letter case the login pages send.
+    static QString StoredText(const QLineEdit* edit);
+
 private:
     void clearPasswords();
 

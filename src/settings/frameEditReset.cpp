@@ -7,6 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+const QString kQuestion = QStringLiteral(
+    "Reiniciar o Orvanta ZEL agora? Todos os controles remotos serão desconectados até que ele volte a ficar "
+    "acessível.");
+} // namespace
+
 TfraEditReset::TfraEditReset(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditReset"), QStringLiteral("Reiniciar ZEL")) {
     Body()->addWidget(NewLabel(QStringLiteral("lbInfo"),
@@ -20,8 +26,14 @@ TfraEditReset::TfraEditReset(TfrmMain& main)
 }
 
 void TfraEditReset::btResetClick() {
+    ConfirmThen(Lang(kQuestion), [this] { sendReset(); });
+}
+
+void TfraEditReset::sendReset() {
     btReset->setEnabled(false);
-    Main().RC().SendReset();
-    Main().StartAgain();
+    const bool sent = Main().RC().SendReset();
     btReset->setEnabled(true);
+    // Not sent, not restarting: the session goes on.
+    if (sent)
+        Main().StartAgain();
 }

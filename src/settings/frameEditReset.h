@@ -8,8 +8,11 @@ class TfraEditReset : public TfraEditSettings {
 public:
     explicit TfraEditReset(TfrmMain& main);
 
+    // Asks first; the unit restarts only on "Yes".
     void btResetClick();
 
 private:
+    void sendReset();
+
     QPushButton* btReset;
 };

@@ -5,22 +5,44 @@
 #include "frMain.h"
 #include "messageService.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <memory>
 
 namespace {
-const QString kMsgDeleteFailed = QStringLiteral("Não foi possível excluir o backup.");
+const QString kQuestion = QStringLiteral(
+    "Restaurar o backup \"%1\" neste Orvanta ZEL? Toda a configuração do Orvanta ZEL será substituída pela do "
+    "backup, inclusive as senhas.");
+const QString kDefaultPasswords = QStringLiteral(
+    "As senhas do Orvanta ZEL passarão a ser as senhas padrão do backup: '%1' (usuário apenas execução) e '%2' "
+    "(administrador).");
+const QString kBackupPasswords = QStringLiteral("As senhas do Orvanta ZEL passarão a ser as gravadas no backup.");
+
+// Every backup made by this program carries the default passwords; one edited offline may not.
+bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
+    const auto probe = std::make_unique<TOrvantaZELData>(data.DataPath(), data.DefaultPasswords());
+    try {
+        if (!probe->LoadFile(file))
+            return false;
+    } catch (const TFileError&) {
+        return false;
+    }
+    const zel::ZELCONFIG stored = probe->Data.ZELConfigs;
+    probe->WriteDefaultPasswords();
+    const zel::ZELCONFIG& defaults = probe->Data.ZELConfigs;
+    return std::memcmp(stored.PasswordAdmin, defaults.PasswordAdmin, sizeof stored.PasswordAdmin) == 0 &&
+           std::memcmp(stored.PasswordExec, defaults.PasswordExec, sizeof stored.PasswordExec) == 0;
+}
 } // namespace
 
 TfraEditRestore::TfraEditRestore(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditRestore"), QStringLiteral("Restaurar backup")) {
     Body()->addWidget(
         NewLabel(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados"), "caption"));
-    lst = new TBackupList;
+    lst = new TBackupList(main.Messages(), [this](const QString& text) { return Lang(text); });
     lst->setObjectName(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
     btRestore = NewButton(QStringLiteral("btRestore"), QStringLiteral("Restaurar"));
@@ -34,6 +56,7 @@ TfraEditRestore::TfraEditRestore(TfrmMain& main)
     connect(lst, &QListWidget::itemSelectionChanged, this, &TfraEditRestore::lstClick);
     connect(btRestore, &QPushButton::clicked, this, &TfraEditRestore::btRestoreClick);
     connect(btDelete, &QPushButton::clicked, this, &TfraEditRestore::btDeleteClick);
+    connect(lst, &TBackupList::relisted, this, &TfraEditRestore::lstClick);
 }
 
 void TfraEditRestore::RefreshFileList() {
@@ -47,12 +70,26 @@ void TfraEditRestore::lstClick() {
     btDelete->setEnabled(chosen);
 }
 
+QString TfraEditRestore::RestoreQuestion(const QString& backupName) const {
+    const TOrvantaZELData& data = Main().Data();
+    const zel::TDefaultPasswords& defaults = data.DefaultPasswords();
+    const QString passwords = carriesDefaultPasswords(data, data.BackupFileName(backupName))
+                                  ? Lang(kDefaultPasswords).arg(defaults.exec, defaults.admin)
+                                  : Lang(kBackupPasswords);
+    return Lang(kQuestion).arg(backupName) + QLatin1Char(' ') + passwords;
+}
+
 void TfraEditRestore::btRestoreClick() {
+    // A file gone since the list was made is told, and the list made again.
+    if (!lst->ChosenStillThere())
+        return;
     const QString chosen = lst->ChosenName();
+    ConfirmThen(RestoreQuestion(chosen), [this, chosen] { restore(chosen); });
+}
+
+void TfraEditRestore::restore(const QString& chosen) {
     TOrvantaZELData& data = Main().Data();
     const QString file = data.BackupFileName(chosen);
-    if (chosen.isEmpty() || !QFile::exists(file))
-        return;
     // Loading replaces the image and stores it as the unit's last data. Should either step fail,
     // the store goes back to the unit's own image, so no later edit sends pages of the backup.
     const auto unitImage = std::make_unique<zel::ZELDATA>(data.Data);
@@ -61,7 +98,8 @@ void TfraEditRestore::btRestoreClick() {
         data.Data = *unitImage;
         return;
     }
-    // Gone since it was checked a moment ago: nothing was loaded, so nothing is sent.
+    // Gone since it was listed (or while the question was open): nothing was loaded, so nothing is
+    // sent.
     if (!loaded)
         return;
     TfrmMain& main = Main();
@@ -73,10 +111,5 @@ void TfraEditRestore::btRestoreClick() {
 }
 
 void TfraEditRestore::btDeleteClick() {
-    const QString chosen = lst->ChosenName();
-    if (chosen.isEmpty())
-        return;
-    if (!QFile::remove(Main().Data().BackupFileName(chosen)))
-        Main().Messages().ShowMessage(Lang(kMsgDeleteFailed));
-    RefreshFileList();
+    lst->RemoveChosen();
 }

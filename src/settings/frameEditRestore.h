@@ -17,10 +17,17 @@ public:
     void RefreshFileList();
 
     void lstClick();
+    // Asks first, naming the backup and what becomes of the unit's passwords; the backup goes to
+    // the unit only on "Yes".
     void btRestoreClick();
     void btDeleteClick();
 
+    // The question asked before a restore: everything the user should know of what will change.
+    QString RestoreQuestion(const QString& backupName) const;
+
 private:
+    void restore(const QString& chosen);
+
     TBackupList* lst;
     QPushButton* btRestore;
     QPushButton* btDelete;

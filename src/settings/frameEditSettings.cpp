@@ -3,11 +3,15 @@
 #include "classOrvantaZELData.h"
 #include "frMain.h"
 #include "headerBar.h"
+#include "messageService.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 TfraEditSettings::TfraEditSettings(TfrmMain& main, const QString& name, const QString& header) : TfraEdit(main) {
     setObjectName(name);
@@ -25,7 +29,9 @@ TfraEditSettings::TfraEditSettings(TfrmMain& main, const QString& name, const QS
     connect(bar->LeftButton(), &QToolButton::clicked, this, &TfraEditSettings::btReturnClick);
 }
 
-void TfraEditSettings::btReturnClick() { Main().SetAppEditState(aesMenu1); }
+void TfraEditSettings::btReturnClick() {
+    LeaveAsking([this] { Main().SetAppEditState(aesMenu1); });
+}
 
 QPushButton* TfraEditSettings::NewButton(const QString& name, const QString& caption) {
     auto* button = new QPushButton(Lang(caption));
@@ -33,11 +39,29 @@ QPushButton* TfraEditSettings::NewButton(const QString& name, const QString& cap
     return button;
 }
 
-void TfraEditSettings::SendConfigPages() {
+bool TfraEditSettings::SendConfigPages(const std::function<void(zel::ZELCONFIG&)>& change) {
     TfrmMain& main = Main();
+    // The image must not claim what neither the unit nor the file got: a send-back that could not
+    // start takes the screen's changes and the new change counter back out.
+    const auto before = std::make_unique<zel::ZELDATA>(main.Data().Data);
+    const TAppEditState screen = main.AppEditState();
     main.Data().IncreaseBaseVersion();
+    change(main.Data().Data.ZELConfigs);
     main.SendDataStartPage = settings::kConfigFirstPage;
     main.SendDataPageCount = settings::kConfigPageCount;
     main.SetNextAppEditStateAfterSendTempData(aesMenu1);
     main.SetAppEditState(aesSendData);
+    if (main.AppEditState() != screen)
+        return true;
+    main.Data().Data = *before;
+    return false;
+}
+
+void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action) {
+    const QPointer<TfraEditSettings> self(this);
+    const TAppState state = Main().AppState();
+    Main().Messages().Confirm(question, [self, state, action = std::move(action)] {
+        if (self && self->IsEditing() && self->Main().AppState() == state)
+            action();
+    });
 }

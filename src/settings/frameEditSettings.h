@@ -6,6 +6,7 @@
 #include "zelImage.h"
 
 #include <cstddef>
+#include <functional>
 
 class QPushButton;
 class QVBoxLayout;
@@ -23,16 +24,30 @@ public:
     // name: the frame's object name; header: the (untranslated) title of the header bar.
     TfraEditSettings(TfrmMain& main, const QString& name, const QString& header);
 
+    // Back to the settings menu; asks first when a field was changed and not sent.
     void btReturnClick();
+    void TakeUnchangedState() override { MarkUnchanged(); }
+    // Only a screen with something to send holds changes that leaving would lose.
+    bool HasUnsavedChanges() const override { return FSaveButton && TfraEdit::HasUnsavedChanges(); }
 
 protected:
     QVBoxLayout* Body() const { return FBody; }
     QLabel* Header() const { return lbHeader; }
     QPushButton* NewButton(const QString& name, const QString& caption);
-    // Hands the device settings pages to the send-back, which returns to the settings menu.
-    void SendConfigPages();
+    // Writes the screen into the image's device settings with change, then hands those pages to
+    // the send-back, which returns to the settings menu. True when the send-back started
+    // (connected) or the backup file was written (offline); otherwise the image is as it was
+    // before the call and the screen stays open.
+    bool SendConfigPages(const std::function<void(zel::ZELCONFIG&)>& change);
+    // Asks the (translated) question in the program's own Yes/No box; action runs on "Yes" only,
+    // and only while this screen is still the one shown: the session may have ended meanwhile.
+    void ConfirmThen(const QString& question, std::function<void()> action);
+    // The button that sends the screen's changes: "Salvar" of the unsaved-changes question.
+    void SetSaveButton(QAbstractButton* button) { FSaveButton = button; }
+    QAbstractButton* SaveButton() const override { return FSaveButton; }
 
 private:
+    QAbstractButton* FSaveButton = nullptr;
     QLabel* lbHeader;
     QVBoxLayout* FBody;
 };

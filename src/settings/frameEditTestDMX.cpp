@@ -93,13 +93,19 @@ void TfraEditTestDMX::StartTest() {
         edUniverse->setValue(0);
         edPage->setValue(1);
     }
-    btResetClick();
+    // Every visit starts from zero, even when the unit could not be told.
+    startOnUnit();
+    ClearChannels();
+    RefreshChannels();
 }
 
+// Nothing goes to a unit while a backup file is open.
+bool TfraEditTestDMX::startOnUnit() { return !Main().EditingOnline() || Main().RC().StartDMXTest(); }
+
 void TfraEditTestDMX::btResetClick() {
-    // Nothing goes to a unit while a backup file is open.
-    if (Main().EditingOnline())
-        Main().RC().StartDMXTest();
+    // A unit that was not told to start over keeps its levels, and so does the screen.
+    if (!startOnUnit())
+        return;
     ClearChannels();
     RefreshChannels();
 }
@@ -127,8 +133,12 @@ void TfraEditTestDMX::F16Change(int row) {
         return;
     const int index = ChannelIndex(FUniverse, FPage, row);
     const auto level = zel::Byte(f[row]->value());
+    // A level the unit did not get is neither remembered nor shown: the slider goes back to the
+    // level the channel still has.
+    if (FCanSend && Main().EditingOnline() && !Main().RC().SendDMXTest(std::uint16_t(index), level)) {
+        RefreshChannels();
+        return;
+    }
     channels[index] = level;
-    if (FCanSend && Main().EditingOnline())
-        Main().RC().SendDMXTest(std::uint16_t(index), level);
     lv[row]->setText(QString::number(level));
 }

@@ -34,6 +34,8 @@ public:
     static int ChannelIndex(int universe, int page, int row);
 
 private:
+    // Puts the unit into test mode; false when that could not be sent.
+    bool startOnUnit();
     void ClearChannels();
     void RefreshChannels();
 

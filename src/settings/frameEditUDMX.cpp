@@ -51,6 +51,7 @@ TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
     Body()->addLayout(artNet);
 
     btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    SetSaveButton(btSend);
     Body()->addWidget(btSend);
     Body()->addStretch(1);
     connect(btSend, &QPushButton::clicked, this, &TfraEditUDMX::btSendClick);
@@ -86,11 +87,12 @@ void TfraEditUDMX::ckArtNet0Change(int row) {
 
 void TfraEditUDMX::btSendClick() {
     btSend->setEnabled(false);
-    zel::ZELCONFIG& config = Main().Data().Data.ZELConfigs;
-    config.PhisicalOutputUniverses[0] = zel::Byte(edPhisycalOut0->value());
-    config.PhisicalOutputUniverses[1] = zel::Byte(edPhisycalOut1->value());
-    for (int row = 0; row < zel::kUniverseCount; ++row)
-        config.ArtNetOutputUniverses[row] = ckArtNet[row]->isChecked() ? zel::Byte(edArtNet[row]->value()) : kArtNetOff;
-    SendConfigPages();
+    SendConfigPages([this](zel::ZELCONFIG& config) {
+        config.PhisicalOutputUniverses[0] = zel::Byte(edPhisycalOut0->value());
+        config.PhisicalOutputUniverses[1] = zel::Byte(edPhisycalOut1->value());
+        for (int row = 0; row < zel::kUniverseCount; ++row)
+            config.ArtNetOutputUniverses[row] =
+                ckArtNet[row]->isChecked() ? zel::Byte(edArtNet[row]->value()) : kArtNetOff;
+    });
     btSend->setEnabled(true);
 }

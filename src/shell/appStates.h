@@ -53,4 +53,6 @@ enum TAppEditState {
     aesSendData,
     aesSimulateStep,
     aesSimulateScene,
+    aesCheckConfig,
+    aesPatchMap,
 };

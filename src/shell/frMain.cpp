@@ -1,6 +1,7 @@
 // The main window's life: creation, the application states and the tick.
 
 #include "frMain.h"
+#include "frMainTexts.h"
 
 #include "appConstants.h"
 #include "classOrvantaZELData.h"
@@ -10,6 +11,7 @@
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "colorFolding.h"
+#include "configTexts.h"
 #include "dataFolder.h"
 #include "defaultData.h"
 #include "keychainVault.h"
@@ -20,8 +22,10 @@
 #include "zelClock.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -33,6 +37,7 @@
 
 using namespace zel;
 using namespace zel::app;
+using namespace zel::app::text;
 
 namespace {
 
@@ -44,19 +49,21 @@ const QString kMsgTooManyRemotes =
     QStringLiteral("Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.");
 const QString kMsgLocalLoginTimeout =
     QStringLiteral("Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.");
-const QString kMsgNoAnswer = QStringLiteral("Orvanta ZEL não respondeu a solicitação, verifique a rede.");
-const QString kMsgWrongPage = QStringLiteral("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
-const QString kMsgPageRefused = QStringLiteral("Erro de sincronização com o Orvanta ZEL, verifique a rede.");
 const QString kMsgOffline = QStringLiteral("Orvanta ZEL ficou offline.");
 const QString kMsgIncompatible =
     QStringLiteral("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
 
 const QString kWaitCloudLogin = QStringLiteral("Conectando com o Orvanta ZEL...");
 const QString kWaitLocalLogin = QStringLiteral("Conectando com o Orvanta ZEL (rede local)...");
-const QString kWaitDownload = QStringLiteral("Conectado. Buscando dados do Orvanta ZEL...");
-const QString kWaitUpload = QStringLiteral("Conectado. Enviando dados para o Orvanta ZEL...");
 const QString kWaitEditOther =
     QStringLiteral("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
+const QString kWaitEditOtherThenDownload =
+    QStringLiteral("Outro controle remoto está editando este Orvanta ZEL. Os dados dele serão buscados assim que a "
+                   "edição terminar.");
+const QString kMsgConnectionRefused =
+    QStringLiteral("Nenhum Orvanta ZEL atende neste endereço: a conexão foi recusada. Confira o endereço IP.");
+const QString kMsgNotUnitImage =
+    QStringLiteral("Os dados deste Orvanta ZEL ainda não foram buscados; aguarde e tente novamente.");
 const QString kWaitNoUSB = QStringLiteral("Este Orvanta ZEL está sem um Pen Drive válido conectado.");
 const QString kSearchingRelay = QStringLiteral("Procurando servidor da Orvanta...");
 
@@ -67,6 +74,8 @@ const QString kSearchingRelay = QStringLiteral("Procurando servidor da Orvanta..
 TfrmMain::TfrmMain(const Options& options)
     : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
     setObjectName(QStringLiteral("frmMain"));
+    // The configuration library speaks through the same language door as the screens.
+    zelconfig::SetTranslator([language = FLanguage](const QString& text) { return language.GetLang(text); });
     setWindowTitle(kCaption);
     FMessages = new TMessageService(this);
     buildPages();
@@ -81,7 +90,7 @@ TfrmMain::TfrmMain(const Options& options)
         BuildDefaultData(FDataPath, passwords);
     } catch (const TFileError& e) {
         // Not fatal: the unit can still be reached; the user learns why the backup is missing.
-        QTimer::singleShot(0, this, [this, text = QString::fromStdString(e.what())] { Messages().ShowMessage(text); });
+        QTimer::singleShot(0, this, [this, text = FileErrorText(e)] { Messages().ShowMessage(text); });
     }
 
     TPasswordVault* vault = options.vault;
@@ -106,6 +115,8 @@ TfrmMain::TfrmMain(const Options& options)
     FDiscovery = new TLanDiscovery(remoteSettings.discoveryBroadcast, rc::kDiscoveryPort, this);
     // Every answer counts, not only a unit's first: an emptied address field is filled again.
     connect(FDiscovery, &TLanDiscovery::unitAnswered, this, &TfrmMain::onUnitAnswered);
+    // Discovery lists each address once and keeps the list bounded.
+    connect(FDiscovery, &TLanDiscovery::unitFound, this, [this](const QString& ip) { lstLocal->addItem(ip); });
 
     tmrTick = new QTimer(this);
     tmrTick->setObjectName(QStringLiteral("tmrTick"));
@@ -121,6 +132,10 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (!mayCloseEditPage()) {
+        event->ignore();
+        return;
+    }
     tmrTick->stop();
     if (FRC->RCProxyClientRemote().Online())
         FRC->RCProxyClientRemote().Close();
@@ -144,6 +159,11 @@ QColor TfrmMain::GetRGBColor(int colorId) const { return zel::GetRGBColor(*FData
 void TfrmMain::SetAppState(TAppState value) {
     if (value == FAppState)
         return;
+    // Editing starts only on the unit's own image: anything else would be sent back over it.
+    if (value == asConnectedEditHere && EditingOnline() && !FImageSync.StoreHoldsUnitImage()) {
+        Messages().ShowMessage(GetLang(kMsgNotUnitImage));
+        return; // the state, and its tick, go on as they were
+    }
     tmrTick->stop();
     tmrTick->setInterval(kTickIntervalMs);
     FAppStateTimer = -1;
@@ -183,6 +203,7 @@ void TfrmMain::enterState(TAppState value) {
         break;
     case asTryCloudLogin:
         FLastLoginWasLocal = false;
+        FImageSync.ConnectionStarted();
         forgetUnreadAnswers();
         showWait(kWaitCloudLogin);
         setUnitId(edCloudID->text());
@@ -196,6 +217,7 @@ void TfrmMain::enterState(TAppState value) {
         break;
     case asTryLocalLogin:
         FLastLoginWasLocal = true;
+        FImageSync.ConnectionStarted();
         forgetUnreadAnswers();
         showWait(kWaitLocalLogin);
         setUnitId(edCloudID->text());
@@ -204,12 +226,13 @@ void TfrmMain::enterState(TAppState value) {
     case asNeedNewData:
         showWait(kWaitDownload, true);
         FLastPageRequested = 0;
+        FMarkerRestarts = 0;
         tmrTick->setInterval(kFastTickIntervalMs);
         forgetUnreadAnswers();
         FRC->RequestPage(0);
         break;
     case asConnectedShowList:
-        btEdit->setVisible(FCanEdit);
+        refreshEditButton();
         showPage(tbSceneList);
         FRC->HelloAndGetStatus();
         FillSceneList();
@@ -223,7 +246,7 @@ void TfrmMain::enterState(TAppState value) {
         showPage(tbEdit);
         break;
     case asConnectedEditOther:
-        showWait(kWaitEditOther);
+        showWait(editOtherText());
         break;
     case asConnectedNoUSB:
         showWait(kWaitNoUSB);
@@ -244,6 +267,7 @@ void TfrmMain::enterState(TAppState value) {
         break;
     case asSendData:
         showWait(kWaitUpload, true);
+        FConfirmingUpload = false;
         tmrTick->setInterval(kFastTickIntervalMs);
         break;
     }
@@ -257,9 +281,14 @@ void TfrmMain::forgetUnreadAnswers() {
     router.GetLastCommand();
     router.GetDataReceived();
     router.GetReceivedSendStatus();
+    router.GetLateRefusal();
 }
 
-void TfrmMain::StartAgain() { SetAppState(FLastLoginWasLocal ? asWaitLocalLogin : asWaitCloudLoginSearchOrvantaServer); }
+void TfrmMain::StartAgain() {
+    // The edit page is left: the next login (perhaps to another unit) enters its menu afresh.
+    SetAppEditState(aesNone);
+    SetAppState(FLastLoginWasLocal ? asWaitLocalLogin : asWaitCloudLoginSearchOrvantaServer);
+}
 
 void TfrmMain::failWith(TAppState next, const QString& message) {
     SetAppState(next);
@@ -276,9 +305,13 @@ bool TfrmMain::RunFileAction(const std::function<void()>& action) {
         action();
         return true;
     } catch (const TFileError& e) {
-        Messages().ShowMessage(QString::fromStdString(e.what()));
+        Messages().ShowMessage(FileErrorText(e));
         return false;
     }
+}
+
+QString TfrmMain::FileErrorText(const TFileError& error) const {
+    return GetLang(error.MessageTemplate()).arg(error.FileName(), error.Reason());
 }
 
 // Taking a unit's ID loads its last data, which may meet an unreadable file.
@@ -362,12 +395,16 @@ void TfrmMain::tickTryCloudLogin() {
     } else if (answer == rc::unitcmd::kLoginRefused) {
         failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
     } else if (answer == rc::unitcmd::kLoginViewOnly || answer == rc::unitcmd::kLoginCanEdit) {
-        FCanEdit = answer == rc::unitcmd::kLoginCanEdit;
-        SetAppState(asConnectedShowList);
+        takeLogin(answer);
     }
 }
 
 void TfrmMain::tickTryLocalLogin() {
+    if (FRC->ConnectionRefused()) {
+        failWith(asWaitLocalLogin, kMsgConnectionRefused);
+        FRC->RCLocalClientRemote().Close();
+        return;
+    }
     if (FAppStateTimer > kLoginTimeoutTicks) {
         failWith(asWaitLocalLogin, kMsgLocalLoginTimeout);
         FRC->RCLocalClientRemote().Close();
@@ -378,10 +415,27 @@ void TfrmMain::tickTryLocalLogin() {
     if (answer == rc::unitcmd::kLoginRefused) {
         failWith(asWaitLocalLogin, kMsgNotFoundOrWrongPassword);
     } else if (answer == rc::unitcmd::kLoginViewOnly || answer == rc::unitcmd::kLoginCanEdit) {
-        FCanEdit = answer == rc::unitcmd::kLoginCanEdit;
         setUnitId(FRC->RCLocalClientRemote().GetLocalZELID());
-        SetAppState(asConnectedShowList);
+        takeLogin(answer);
     }
+}
+
+void TfrmMain::takeLogin(int answer) {
+    FCanEdit = answer == rc::unitcmd::kLoginCanEdit;
+    // Whatever the store kept from before (another unit, an upload that failed) is dropped: only
+    // the unit's stored last data may stand for its image, and only with the unit's counter.
+    RunFileAction([this] { FData->LoadLastData(); });
+    FImageSync.LastDataLoaded(QFile::exists(FData->LastDataFileName()), FData->Data.ZELBegin.BaseVersion,
+                              FData->Data.ZELEnd.BaseVersion);
+    SetAppState(asConnectedShowList);
+}
+
+bool TfrmMain::StoreHoldsUnitImage() const { return FImageSync.StoreHoldsUnitImage(); }
+
+void TfrmMain::refreshEditButton() { btEdit->setVisible(FCanEdit && FImageSync.StoreHoldsUnitImage()); }
+
+QString TfrmMain::editOtherText() const {
+    return FImageSync.StoreHoldsUnitImage() ? kWaitEditOther : kWaitEditOtherThenDownload;
 }
 
 void TfrmMain::tickConnected(bool refreshSceneMarks) {
@@ -401,6 +455,7 @@ bool TfrmMain::CheckUnitStatus() {
     }
     if (!router.GetIsStatusValid())
         return false;
+    FImageSync.UnitCounterSeen(router.ZELBaseVersion);
     if (router.ZELPDStatus != rc::kPenDriveValid) {
         SetAppState(asConnectedNoUSB);
         return true;
@@ -409,81 +464,20 @@ bool TfrmMain::CheckUnitStatus() {
         startAgainWith(kMsgIncompatible);
         return false;
     }
-    if (router.ZELMode != 0 && router.ZELRemoteEditProxy == rc::kRemoteEditViaRelay) {
-        const auto& mine = FRC->RCProxyClientRemote().MyRemoteIndex;
-        bool sameRemote = mine[0] >= 0;
-        for (int k = 0; k < rc::kRemoteIdSize; ++k)
-            sameRemote = sameRemote && mine[k] == router.ZELRemoteEdit[k];
-        if (!sameRemote)
-            SetAppState(asConnectedEditOther);
+    if (FRC->AnotherRemoteIsEditing()) {
+        SetAppState(asConnectedEditOther);
+        // The other remote may have changed the unit meanwhile: then its image is fetched afterwards.
+        lbWaitMessage->setText(GetLang(editOtherText()));
+        return true;
     }
-    if (router.ZELMode == 0 && router.ZELBaseVersion != FData->Data.ZELBegin.BaseVersion)
+    if (router.ZELMode == 0 && FImageSync.DownloadNeeded()) {
         SetAppState(asNeedNewData);
+        return true;
+    }
+    // The other remote is done and left the image as the store holds it.
+    if (router.ZELMode == 0 && FAppState == asConnectedEditOther)
+        SetAppState(asConnectedShowList);
+    if (FAppState == asConnectedShowList)
+        refreshEditButton();
     return true;
-}
-
-// --- Moving pages --------------------------------------------------------------------------------
-
-void TfrmMain::downloadStep() {
-    auto& router = FRC->RCCommandRouterRemote();
-    if (!router.GetDataReceived())
-        return;
-    FAppStateTimer = 0;
-    if (router.DataPageReceived != FLastPageRequested) {
-        startAgainWith(kMsgWrongPage);
-        return;
-    }
-    setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitDownload)).arg(FLastPageRequested).arg(kPageCount),
-                    FLastPageRequested + 1, kPageCount);
-    std::memcpy(FData->TempData.data() + pageOffset(FLastPageRequested), router.DataReceived.data(), kPageSize);
-    if (FLastPageRequested == kLastPage) {
-        if (FData->TempData[0] == FData->TempData[offsetof(ZELDATA, ZELEnd)]) {
-            RunFileAction([this] { FData->SaveTempAndLoad(); });
-            SetAppState(asConnectedShowList);
-        } else {
-            // The image changed while it was read: read it again from the start.
-            FLastPageRequested = 0;
-            FRC->RequestPage(0);
-        }
-        return;
-    }
-    ++FLastPageRequested;
-    FRC->RequestPage(FLastPageRequested);
-}
-
-void TfrmMain::uploadStep() {
-    auto& router = FRC->RCCommandRouterRemote();
-    if (!router.GetReceivedSendStatus())
-        return;
-    setWaitProgress(
-        QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(SendDataPageCounter).arg(SendDataPageCount),
-        SendDataPageCounter, SendDataPageCount);
-    FAppStateTimer = 0;
-    if (!router.SendStatus()) {
-        startAgainWith(kMsgPageRefused);
-        return;
-    }
-    if (FLastPageSent == 0) {
-        SendDataPageCounter = 0;
-        FLastPageSent = SendDataStartPage;
-    } else if (FLastPageSent == kLastPage) {
-        SendDataPageCounter = SendDataPageCount;
-        RunFileAction([this] { FData->SaveData(); });
-        SetAppState(asConnectedEditHere);
-        SetAppEditState(FNextAppEditStateAfterSendTempData);
-        return;
-    } else {
-        ++FLastPageSent;
-        ++SendDataPageCounter;
-        if (SendDataStartPage + SendDataPageCount < FLastPageSent)
-            FLastPageSent = kLastPage;
-    }
-    CopyPageToSend(FLastPageSent);
-    FRC->SendPage(FLastPageSent);
-}
-
-void TfrmMain::CopyPageToSend(int page) {
-    auto& toSend = FRC->RCCommandRouterRemote().DataToSend;
-    for (int i = 0; i < kPageSize; ++i)
-        toSend[i] = FData->GetByte(pageOffset(page) + i);
 }

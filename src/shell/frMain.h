@@ -3,6 +3,7 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
+#include "unitImageSync.h"
 #include "uLanguage.h"
 
 #include <QColor>
@@ -33,6 +34,7 @@ class TOrvantaZELProcessScene;
 class TPasswordVault;
 class TRC;
 class TSavedCloudConnections;
+class TFileError;
 class TfraEdit;
 class TfraEditMenu1;
 class TfraEditMenu2;
@@ -59,6 +61,8 @@ class TfraEditGroups;
 class TfraEditGroupsFixtures;
 class TfraSimulator;
 class TElidedLabel;
+class TfraEditCheck;
+class TfraEditPatchMap;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -86,6 +90,11 @@ public:
     TAppState AppState() const { return FAppState; }
     void SetAppState(TAppState value);
     void StartAgain();
+    // The address the local page offers for the next login (the unit's new one after a network
+    // change; empty when it is not known yet).
+    void SetLocalAddress(const QString& address);
+    // The store holds the connected unit's current image, so it may be edited and sent.
+    bool StoreHoldsUnitImage() const;
 
     TAppEditState AppEditState() const { return FAppEditState; }
     void SetAppEditState(TAppEditState value);
@@ -128,10 +137,14 @@ public:
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
     // Plays the scene being edited on screen (both simulate states).
     TfraSimulator* fraSimulator = nullptr;
+    TfraEditCheck* fraEditCheck = nullptr;
+    TfraEditPatchMap* fraEditPatchMap = nullptr;
 
     // Runs a file operation of the store; a failure is shown to the user (naming the file) and
     // answered with false, so no error escapes into the event loop.
     bool RunFileAction(const std::function<void()>& action);
+    // What a file failure says to the user, in the program's language, naming the file.
+    QString FileErrorText(const TFileError& error) const;
 
     QImage CreateColorBitmapForScene(int sceneId) const;
     QColor GetRGBColor(int colorId) const;
@@ -158,8 +171,17 @@ private:
     void tickTryCloudLogin();
     void tickTryLocalLogin();
     void tickConnected(bool refreshSceneMarks);
+    void takeLogin(int answer);
+    void refreshEditButton();
+    QString editOtherText() const;
+
+    // Moving the image (frMainTransfer.cpp)
     void downloadStep();
+    void unitImageIncomplete();
+    void resendLastData();
+    void openRestore();
     void uploadStep();
+    void confirmUploadStep();
     void CopyPageToSend(int page);
     void failWith(TAppState next, const QString& message);
     void startAgainWith(const QString& message);
@@ -216,7 +238,12 @@ private:
     void sendBack();
     template <class TFrame>
     TFrame* onFirstUse(TFrame*& frame);
+    // Closing the window is a way out of the edit page too: true when nothing would be lost;
+    // otherwise the editor asks, and the window closes after the answer (once saved, or at once).
+    bool mayCloseEditPage();
+    void closeOnceSaved();
     TfraEdit* FFrameEdit = nullptr;
+    bool FCloseDecided = false;
 
     // Offline backups (frMainBackup.cpp)
     QWidget* buildBackupListPage();
@@ -225,13 +252,22 @@ private:
     void lstBackupClick();
     void btEditBackupClick();
     void btDeleteBackupClick();
+    void edBackupNameChangeTracking();
     void btEditBackupCopyClick();
+    // The typed name keeps the chosen backup: the copy page then edits that file itself.
+    bool keepsChosenBackup(const QString& typed) const;
+    void backToListWithGone(const QString& name);
 
     // Scene list (frMainSceneList.cpp)
     void FillSceneList();
     void RefreshSceneStatus();
     void lstScenesItemClick(QListWidgetItem* item);
     void btTurnOffClick();
+    // Marks the row of scene rowId as waiting until the unit reports it runs slot.
+    void markScenePending(int rowId, int slot);
+    // The touched row whose change the unit has not confirmed yet (-1: none), and the slot asked for.
+    int FPendingSceneRow = -1;
+    int FPendingSceneSlot = -1;
 
     // --- State ---
     TLanguage FLanguage;
@@ -252,6 +288,9 @@ private:
     bool FCanEdit = false;
     int FLastPageRequested = 0;
     int FLastPageSent = 0;
+    int FMarkerRestarts = 0;     // downloads started again because the markers differed
+    bool FConfirmingUpload = false; // page 1023 was acknowledged; waiting for the status
+    TUnitImageSync FImageSync;
     QString FOriginalBackupName;
     QString FNewBackupName;
     TAppEditState FAppEditState = aesNone;
@@ -278,4 +317,5 @@ private:
     TBackupList* lstBackup = nullptr;
     QPushButton *btEditBackup = nullptr, *btDeleteBackup = nullptr, *btEditBackupCopy = nullptr;
     QLineEdit* edBackupName = nullptr;
+    QLabel* lbFactoryHint = nullptr;
 };

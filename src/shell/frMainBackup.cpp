@@ -3,12 +3,14 @@
 
 #include "frMain.h"
 
+#include "backupFiles.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
 #include "messageService.h"
 
 #include <QBoxLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,15 +18,9 @@
 namespace {
 
 const QString kMsgCopyFailed = QStringLiteral("Não foi possível criar uma cópia do arquivo de backup.");
-
-// Names compare with their ASCII letters in capitals, as the file system of the unit's makers does.
-QString asciiUpper(const QString& s) {
-    QString upper = s;
-    for (QChar& c : upper)
-        if (c.unicode() >= 'a' && c.unicode() <= 'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    return upper;
-}
+const QString kFactoryHint = QStringLiteral(
+    "\"Default\" é a imagem de fábrica, refeita a cada início do programa: as alterações são feitas em uma "
+    "cópia com outro nome.");
 
 } // namespace
 
@@ -35,7 +31,7 @@ QWidget* TfrmMain::buildBackupListPage() {
     QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("btReturnEditBackup"), QStringLiteral("lbHeader"),
                                        QStringLiteral("Editar backup"), new QWidget);
     form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
-    lstBackup = new TBackupList;
+    lstBackup = new TBackupList(Messages(), [this](const QString& text) { return GetLang(text); });
     lstBackup->setObjectName(QStringLiteral("lstBackup"));
     form->addWidget(lstBackup, 1);
     btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
@@ -47,6 +43,7 @@ QWidget* TfrmMain::buildBackupListPage() {
     connect(lstBackup, &QListWidget::itemDoubleClicked, this, &TfrmMain::btEditBackupClick);
     connect(btEditBackup, &QPushButton::clicked, this, &TfrmMain::btEditBackupClick);
     connect(btDeleteBackup, &QPushButton::clicked, this, &TfrmMain::btDeleteBackupClick);
+    connect(lstBackup, &TBackupList::relisted, this, &TfrmMain::lstBackupClick);
     return page;
 }
 
@@ -58,15 +55,17 @@ QWidget* TfrmMain::buildBackupCopyPage() {
     edBackupName = new QLineEdit;
     edBackupName->setObjectName(QStringLiteral("edBackupName"));
     form->addWidget(edBackupName);
+    lbFactoryHint = newCaption(QStringLiteral("lbFactoryHint"), kFactoryHint);
+    lbFactoryHint->setWordWrap(true);
+    lbFactoryHint->hide();
+    form->addWidget(lbFactoryHint);
     form->addSpacing(6);
     btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), QStringLiteral("Fazer uma cópia e editar"),
                                  "primary");
     form->addWidget(btEditBackupCopy);
     form->addStretch(1);
 
-    connect(edBackupName, &QLineEdit::textChanged, this, [this] {
-        btEditBackupCopy->setEnabled(TOrvantaZELData::IsValidFileName(edBackupName->text()));
-    });
+    connect(edBackupName, &QLineEdit::textChanged, this, &TfrmMain::edBackupNameChangeTracking);
     connect(btEditBackupCopy, &QPushButton::clicked, this, &TfrmMain::btEditBackupCopyClick);
     return page;
 }
@@ -86,43 +85,66 @@ void TfrmMain::lstBackupClick() {
 }
 
 void TfrmMain::btEditBackupClick() {
-    const QString chosen = lstBackup->ChosenName();
-    if (!chosen.isEmpty()) {
-        FOriginalBackupName = chosen;
-        SetAppState(asCopyBackupFile);
-    }
+    if (!lstBackup->ChosenStillThere())
+        return;
+    FOriginalBackupName = lstBackup->ChosenName();
+    SetAppState(asCopyBackupFile);
+    // The field may have held this very text already, so no change of it tells.
+    edBackupNameChangeTracking();
 }
 
 void TfrmMain::btDeleteBackupClick() {
-    const QString chosen = lstBackup->ChosenName();
-    if (!chosen.isEmpty()) {
-        QFile::remove(FData->BackupFileName(chosen));
-        RefreshBackupList();
-    }
+    lstBackup->RemoveChosen();
+}
+
+bool TfrmMain::keepsChosenBackup(const QString& typed) const {
+    // The factory image is never edited in place: every start would undo the edits.
+    return zel::SameBackupName(typed, FOriginalBackupName) && !zel::IsFactoryBackupName(FOriginalBackupName);
+}
+
+void TfrmMain::edBackupNameChangeTracking() {
+    const QString typed = edBackupName->text();
+    lbFactoryHint->setVisible(zel::IsFactoryBackupName(FOriginalBackupName));
+    btEditBackupCopy->setEnabled(keepsChosenBackup(typed) || zel::IsValidNewBackupName(typed));
 }
 
 void TfrmMain::btEditBackupCopyClick() {
-    FNewBackupName = edBackupName->text();
-    if (asciiUpper(FNewBackupName) == asciiUpper(FOriginalBackupName)) {
-        // The same backup, whatever the letter case typed: open the file as it is named, which a
-        // case-sensitive file system needs.
-        FNewBackupName = FOriginalBackupName;
-    } else {
-        // QFile::copy never replaces an existing file.
-        if (!QFile::copy(FData->BackupFileName(FOriginalBackupName), FData->BackupFileName(FNewBackupName))) {
+    const QString typed = edBackupName->text();
+    const bool keep = keepsChosenBackup(typed);
+    if (!keep && !zel::IsValidNewBackupName(typed))
+        return;
+    // The same backup, whatever the letter case typed (or with its ending typed too): open the
+    // file as it is named, which a case-sensitive file system needs.
+    FNewBackupName = keep || keepsChosenBackup(zel::TypedBackupName(typed)) ? FOriginalBackupName
+                                                                             : zel::TypedBackupName(typed);
+    const QString source = FData->BackupFileName(FOriginalBackupName);
+    const QFileInfo sourceFile(source);
+    if (!sourceFile.exists() || sourceFile.isSymLink()) {
+        backToListWithGone(FOriginalBackupName);
+        return;
+    }
+    if (FNewBackupName != FOriginalBackupName) {
+        // QFile::copy never replaces an existing file (a link of that name included).
+        if (!QFile::copy(source, FData->BackupFileName(FNewBackupName))) {
             SetAppState(asMenu);
             Messages().ShowMessage(GetLang(kMsgCopyFailed));
             return;
         }
         FOriginalBackupName = FNewBackupName;
     }
-    RunFileAction([this] { FData->SetBackupFile(FNewBackupName); });
-    if (FData->BackupFile().isEmpty()) {
-        // Gone or unreadable since it was listed: without a backup open the editors would act on
-        // the last unit, so stay with the list.
-        SetAppState(asShowBackupList);
-        RefreshBackupList();
+    if (!RunFileAction([this] { FData->SetBackupFile(FNewBackupName); }) || FData->BackupFile().isEmpty()) {
+        // Unreadable (the message named it) or gone since it was listed: without a backup open
+        // the editors would act on the last unit's image, so stay with the list.
+        if (QFileInfo::exists(FData->BackupFileName(FNewBackupName)))
+            SetAppState(asShowBackupList);
+        else
+            backToListWithGone(FNewBackupName);
         return;
     }
     SetAppState(asEditBackup);
+}
+
+void TfrmMain::backToListWithGone(const QString& name) {
+    SetAppState(asShowBackupList);
+    lstBackup->TellGone(name);
 }

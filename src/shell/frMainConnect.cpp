@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kZelIdLength = 10;
+const QString kMsgPasswordNotSaved = QStringLiteral(
+    "A senha não foi salva: o cofre de senhas do sistema recusou ou está bloqueado. A conexão continua, mas a "
+    "senha terá de ser digitada de novo na próxima vez.");
 
 // Leading and trailing blanks and control characters removed.
 QString trimmed(const QString& s) {
@@ -59,6 +62,7 @@ bool TfrmMain::IsValidLocalLogin(const QString& ip, const QString& password) {
 // --- Cloud page ----------------------------------------------------------------------------------
 
 void TfrmMain::loadCloudConnections() {
+    FSavedConnections->SetOnPasswordNotSaved([this] { Messages().ShowMessage(GetLang(kMsgPasswordNotSaved)); });
     FSavedConnections->Load(*FIniFile);
     showSavedCloudIds();
     if (!FSavedConnections->Ids().isEmpty()) {
@@ -129,6 +133,8 @@ void TfrmMain::edLocalIPChangeTracking() {
     btLocalConnect->setEnabled(IsValidLocalLogin(edLocalIP->text(), edLocalPassword->text()));
 }
 
+void TfrmMain::SetLocalAddress(const QString& address) { edLocalIP->setText(address); }
+
 void TfrmMain::lstLocalClick() {
     if (QListWidgetItem* item = lstLocal->currentItem())
         edLocalIP->setText(item->text());
@@ -141,8 +147,6 @@ void TfrmMain::btSeekLocalClick() {
 }
 
 void TfrmMain::onUnitAnswered(const QString& ip) {
-    if (lstLocal->findItems(ip, Qt::MatchExactly).isEmpty())
-        lstLocal->addItem(ip);
     if (edLocalIP->text().isEmpty())
         edLocalIP->setText(ip);
 }

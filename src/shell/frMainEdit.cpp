@@ -5,6 +5,7 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "messageService.h"
 #include "frameEditGroups.h"
 #include "frameEditGroupsFixtures.h"
 #include "frameEditItemColor.h"
@@ -29,8 +30,14 @@
 #include "frameEditRestore.h"
 #include "frameEditTestDMX.h"
 #include "frameSimulator.h"
+#include "frameEditCheck.h"
+#include "frameEditPatchMap.h"
 
 #include <QLayout>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <memory>
 
 bool TfrmMain::EditingOnline() const { return FData->BackupFile().isEmpty(); }
 
@@ -98,6 +105,10 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
     case aesSimulateStep:
     case aesSimulateScene:
         return onFirstUse(fraSimulator);
+    case aesCheckConfig:
+        return onFirstUse(fraEditCheck);
+    case aesPatchMap:
+        return onFirstUse(fraEditPatchMap);
     default:
         return nullptr;
     }
@@ -152,6 +163,8 @@ void TfrmMain::SetAppEditState(TAppEditState value) {
     FAppEditState = value;
     sendUnitCommandOnEntry(value);
     frame->Entered();
+    // Before the frame becomes FFrameEdit: a screen may tell by the one before where it comes from.
+    frame->TakeUnchangedState();
     FFrameEdit = frame;
     page->addWidget(frame);
     frame->show();
@@ -167,6 +180,12 @@ void TfrmMain::sendBack() {
         SetAppEditState(FNextAppEditStateAfterSendTempData);
         return;
     }
+    // Pages built on anything but the unit's current image would overwrite it with stale data.
+    if (!StoreHoldsUnitImage()) {
+        Messages().ShowMessage(GetLang(QStringLiteral(
+            "Os dados deste Orvanta ZEL mudaram ou ainda não foram buscados; nada foi enviado.")));
+        return;
+    }
     // Page 0 carries the new change counter; the upload loop of the tick sends the rest, each page
     // after the unit took the one before.
     FLastPageSent = 0;
@@ -177,4 +196,34 @@ void TfrmMain::sendBack() {
         return;
     SetAppState(asSendData);
     FAppEditState = aesSendData;
+}
+
+bool TfrmMain::mayCloseEditPage() {
+    if (FCloseDecided || tbMain->currentWidget() != tbEdit || !FFrameEdit || !FFrameEdit->HasUnsavedChanges())
+        return true;
+    FFrameEdit->LeaveAsking(
+        [this] {
+            FCloseDecided = true;
+            close();
+        },
+        [this] { closeOnceSaved(); });
+    return false;
+}
+
+void TfrmMain::closeOnceSaved() {
+    if (FAppState != asSendData) {
+        // Saved into the backup file at once, or not at all (then the editor is still open).
+        if (!FFrameEdit || !FFrameEdit->HasUnsavedChanges())
+            QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    // The pages are on their way: close once the unit has them all, not if the upload fails.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &TfrmMain::appStateChanged, this, [this, connection](TAppState state) {
+        if (state == asSendData)
+            return;
+        disconnect(*connection);
+        if (state == asConnectedEditHere)
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
 }

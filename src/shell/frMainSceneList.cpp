@@ -15,6 +15,9 @@ using namespace zel;
 namespace {
 
 const QString kRunning = QStringLiteral("Executando ");
+// A touched scene stays marked so until the unit's status shows the change: a unit that does not
+// answer leaves the mark, not a list that seems to ignore the touch.
+const QString kPending = QStringLiteral("Aguardando o Orvanta ZEL...");
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -28,6 +31,7 @@ int sceneIdOf(const QListWidgetItem* item) {
 } // namespace
 
 void TfrmMain::FillSceneList() {
+    FPendingSceneRow = -1;
     lstScenes->setUpdatesEnabled(false);
     lstScenes->clear();
     for (int slot = 0; slot < kSceneCount; ++slot) {
@@ -45,14 +49,25 @@ void TfrmMain::RefreshSceneStatus() {
     lbZELDateTime->setText(QStringLiteral("%1/%2/%3 %4:%5 ")
                                .arg(twoDigits(d.StatusDay()), twoDigits(d.StatusMonth()), twoDigits(d.StatusYear()),
                                     twoDigits(d.StatusHour()), twoDigits(d.StatusMinute())));
+    if (FPendingSceneRow >= 0 && d.ExecutorSlot() == FPendingSceneSlot)
+        FPendingSceneRow = -1;
     for (int row = 0; row < lstScenes->count(); ++row) {
         QListWidgetItem* item = lstScenes->item(row);
         const int id = sceneIdOf(item);
         if (id < 0)
             continue;
         const bool running = id == d.ExecutorSlot();
-        TItemList::SetDetail(item, running ? GetLang(kRunning) : QString(), running);
+        if (id == FPendingSceneRow)
+            TItemList::SetDetail(item, GetLang(kPending));
+        else
+            TItemList::SetDetail(item, running ? GetLang(kRunning) : QString(), running);
     }
+}
+
+void TfrmMain::markScenePending(int rowId, int slot) {
+    FPendingSceneRow = rowId;
+    FPendingSceneSlot = slot;
+    RefreshSceneStatus();
 }
 
 void TfrmMain::lstScenesItemClick(QListWidgetItem* item) {
@@ -60,7 +75,13 @@ void TfrmMain::lstScenesItemClick(QListWidgetItem* item) {
     lstScenes->clearSelection();
     if (id < 0)
         return;
-    FRC->ChangeScene(id == FData->ExecutorSlot() ? kSceneOff : static_cast<Byte>(id));
+    const Byte slot = id == FData->ExecutorSlot() ? kSceneOff : static_cast<Byte>(id);
+    if (FRC->ChangeScene(slot))
+        markScenePending(id, slot);
 }
 
-void TfrmMain::btTurnOffClick() { FRC->ChangeScene(kSceneOff); }
+void TfrmMain::btTurnOffClick() {
+    // The running scene's row waits for the switch-off.
+    if (FRC->ChangeScene(kSceneOff))
+        markScenePending(FData->ExecutorSlot(), kSceneOff);
+}

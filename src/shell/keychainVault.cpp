@@ -4,11 +4,17 @@
 
 TKeychainVault::TKeychainVault(QString service, QObject* parent) : QObject(parent), FService(std::move(service)) {}
 
-void TKeychainVault::Store(const QString& zelId, const QString& password) {
+void TKeychainVault::Store(const QString& zelId, const QString& password, StoreDone done) {
     auto* job = new QKeychain::WritePasswordJob(FService, this);
     job->setKey(zelId);
     job->setTextData(password);
-    job->start(); // deletes itself when finished; a missing secret store only loses the convenience
+    // The job deletes itself when finished. A store that is missing, refuses or stays locked only
+    // loses the convenience, but the user must hear of it.
+    connect(job, &QKeychain::Job::finished, this, [job, done = std::move(done)] {
+        if (done)
+            done(job->error() == QKeychain::NoError);
+    });
+    job->start();
 }
 
 void TKeychainVault::Fetch(const QString& zelId, FetchDone done) {

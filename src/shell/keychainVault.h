@@ -10,7 +10,7 @@ class TKeychainVault : public QObject, public TPasswordVault {
 public:
     explicit TKeychainVault(QString service = QStringLiteral("zelr"), QObject* parent = nullptr);
 
-    void Store(const QString& zelId, const QString& password) override;
+    void Store(const QString& zelId, const QString& password, StoreDone done) override;
     void Fetch(const QString& zelId, FetchDone done) override;
     void Remove(const QString& zelId) override;
 

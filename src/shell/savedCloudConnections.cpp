@@ -1,6 +1,7 @@
 #include "savedCloudConnections.h"
 
 #include "commaText.h"
+#include "fileWriting.h"
 
 #include <QSettings>
 
@@ -21,7 +22,7 @@ QString rawValue(const QSettings& settings, const QString& key) {
 
 TSavedCloudConnections::TSavedCloudConnections(TPasswordVault& vault) : FVault(vault) {}
 
-void TSavedCloudConnections::Load(const QSettings& settings) {
+void TSavedCloudConnections::Load(QSettings& settings) {
     FIds = zel::FromCommaText(rawValue(settings, kLastKey));
     FIdsInFile = FIds;
     FKnown.clear();
@@ -34,10 +35,44 @@ void TSavedCloudConnections::Load(const QSettings& settings) {
         FIds.clear();
         return;
     }
+    // The clear-text key goes once every one of its passwords is in the vault.
+    struct Migration {
+        qsizetype unanswered;
+        bool allStored = true;
+    };
+    if (FIds.isEmpty()) {
+        dropLegacyPasswords(settings);
+        return;
+    }
+    auto migration = std::make_shared<Migration>(Migration{FIds.size()});
+    const std::weak_ptr<int> alive = FAlive;
     for (int i = 0; i < FIds.size(); ++i) {
         FKnown.insert(FIds[i], passwords[i]);
-        FVault.Store(FIds[i], passwords[i]);
+        FVault.Store(FIds[i], passwords[i], [this, alive, migration, &settings](bool stored) {
+            if (alive.expired())
+                return;
+            storeAnswered(stored);
+            migration->allStored = migration->allStored && stored;
+            if (--migration->unanswered == 0 && migration->allStored)
+                dropLegacyPasswords(settings);
+        });
     }
+}
+
+void TSavedCloudConnections::storeAnswered(bool stored) {
+    if (stored || FToldPasswordNotSaved)
+        return;
+    FToldPasswordNotSaved = true;
+    if (FOnPasswordNotSaved)
+        FOnPasswordNotSaved();
+}
+
+void TSavedCloudConnections::dropLegacyPasswords(QSettings& settings) {
+    if (!FFileHasLegacyPasswords)
+        return;
+    settings.remove(kLegacyPasswordsKey);
+    settings.sync();
+    FFileHasLegacyPasswords = settings.contains(kLegacyPasswordsKey);
 }
 
 bool TSavedCloudConnections::Save(QSettings& settings, const QString& zelId, const QString& password) {
@@ -49,12 +84,20 @@ bool TSavedCloudConnections::Save(QSettings& settings, const QString& zelId, con
     }
     FIds.prepend(zelId);
     FKnown.insert(zelId, password);
-    FVault.Store(zelId, password);
+    const std::weak_ptr<int> alive = FAlive;
+    FVault.Store(zelId, password, [this, alive](bool stored) {
+        if (!alive.expired())
+            storeAnswered(stored);
+    });
     for (const QString& old : std::as_const(FIdsInFile))
         if (!FIds.contains(old))
             FVault.Remove(old);
 
+    // QSettings would write through a link in the data folder, over whatever it leads to.
+    if (zel::IsLinkedFile(settings.fileName()))
+        return false;
     settings.setValue(kLastKey, zel::ToCommaText(FIds));
+    // Whatever the vault made of them, passwords are not kept in the clear any longer.
     settings.remove(kLegacyPasswordsKey);
     settings.sync();
     FIdsInFile = FIds;

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -19,6 +20,17 @@ public:
     void ShowMessage(const QString& text);
     // "Yes" / "No" question, No being the default; onYes runs only when Yes is pressed.
     void Confirm(const QString& text, std::function<void()> onYes);
+
+    // One answer of a question with answers of its own: the button's (translated) caption and
+    // object name, and what it does.
+    struct TChoice {
+        QString caption;
+        QString name;
+        std::function<void()> onChosen;
+    };
+    // Asks with one button per choice, in order; the default (and Escape) is choice
+    // defaultChoice. The box does not block; the chosen action runs when it closes.
+    void Choose(const QString& text, std::vector<TChoice> choices, int defaultChoice);
 
     // The box open now (the last one shown), or nullptr.
     QMessageBox* OpenBox() const { return FOpen; }

@@ -1,5 +1,7 @@
 #include "verticalScrollArea.h"
 
+#include "wheelGuard.h"
+
 #include <QScrollArea>
 
 namespace zel::ui {
@@ -11,6 +13,7 @@ QScrollArea* NewVerticalScrollArea(const QString& objectName, QWidget* content) 
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(content);
+    KeepWheelForPage(area);
     return area;
 }
 

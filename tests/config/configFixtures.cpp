@@ -7,7 +7,8 @@ namespace zelrtest {
 namespace {
 
 QString randomName(QRandomGenerator& random, int width) {
-    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -/çãéÁ");
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -/çãéÁ");
     QString name;
     const int length = random.bounded(1, width + 1);
     for (int i = 0; i < length; ++i)
@@ -67,11 +68,8 @@ void randomSceneEdit(TImageBuilder& b, QRandomGenerator& random) {
             b.Store().DeleteSceneStepPart(slot, step, random.bounded(int(s.Steps[step].PartCount)));
         break;
     }
-    case 4:
-        b.StepFade(slot, random.bounded(256));
-        break;
-    default:
-        b.DeleteScene(slot);
+    case 4: b.StepFade(slot, random.bounded(256)); break;
+    default: b.DeleteScene(slot);
     }
 }
 
@@ -134,13 +132,9 @@ TImageBuilder RandomImage(quint32 seed) {
             break;
         }
         case 5:
-        case 6:
-            randomSceneEdit(b, random);
-            break;
+        case 6: randomSceneEdit(b, random); break;
         case 7:
-        case 8:
-            randomSchedulerEdit(b, random);
-            break;
+        case 8: randomSchedulerEdit(b, random); break;
         default: {
             ZELCONFIG& c = b.Image().ZELConfigs;
             c.PhisicalOutputUniverses[random.bounded(2)] = Byte(random.bounded(kUniverseCount));

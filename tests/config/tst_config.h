@@ -13,6 +13,7 @@ private slots:
     void importErrors_data();
     void importErrors();
     void importWritesNamedForms();
+    void brokenDocumentsAreRefusedWithAPlace();
 };
 
 class TestConfigDiff : public QObject {

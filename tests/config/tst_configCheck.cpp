@@ -29,55 +29,71 @@ QStringList findingLines(const ZELDATA& image) {
 void TestConfigCheck::findings_data() {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("overlapping channels") << Edit([](TImageBuilder& b) { b.Fixture(1, "Fix2", 0, 0, 3); })
+    QTest::newRow("overlapping channels")
+        << Edit([](TImageBuilder& b) { b.Fixture(1, "Fix2", 0, 0, 3); })
         << QStringList{"E Luminária 1 'Fix2': os canais 3 a 5 do universo 0 se sobrepõem aos da luminária 0 'Fix1'"};
-    QTest::newRow("same channels, other universe") << Edit([](TImageBuilder& b) { b.Fixture(1, "Fix2", 0, 1, 1); })
-                                                    << QStringList{};
-    QTest::newRow("one fixture over three") << Edit([](TImageBuilder& b) {
-        b.Type(1, "RGBWRGBWRGBW").Fixture(4, "Barra", 1, 0, 2);
-    }) << QStringList{"E Luminária 4 'Barra': os canais 2 a 13 do universo 0 se sobrepõem aos da luminária 0 'Fix1' e de mais 3"};
-    QTest::newRow("past channel 512") << Edit([](TImageBuilder& b) { b.Fixture(4, "Fim", 0, 0, 511); })
-        << QStringList{"E Luminária 4 'Fim': os canais vão de 511 a 513, além do canal 512 do universo 0"};
+    QTest::newRow("same channels, other universe")
+        << Edit([](TImageBuilder& b) { b.Fixture(1, "Fix2", 0, 1, 1); }) << QStringList{};
+    QTest::newRow("one fixture over three")
+        << Edit([](TImageBuilder& b) { b.Type(1, "RGBWRGBWRGBW").Fixture(4, "Barra", 1, 0, 2); })
+        << QStringList{"E Luminária 4 'Barra': os canais 2 a 13 do universo 0 se sobrepõem aos da luminária 0 'Fix1' e "
+                       "de mais 3"};
+    QTest::newRow("past channel 512") << Edit([](TImageBuilder& b) {
+        b.Fixture(4, "Fim", 0, 0, 511);
+    }) << QStringList{"E Luminária 4 'Fim': os canais vão de 511 a 513, além do canal 512 do universo 0"};
     QTest::newRow("ends on channel 512") << Edit([](TImageBuilder& b) { b.Fixture(4, "Fim", 0, 0, 510); })
                                          << QStringList{};
     QTest::newRow("free fixture type") << Edit([](TImageBuilder& b) { b.Fixture(4, "Sem tipo", 3, 1, 1); })
-        << QStringList{"E Luminária 4 'Sem tipo': o tipo de luminária 3 não existe"};
-    QTest::newRow("free fixture in a group") << Edit([](TImageBuilder& b) { b.Group(1, "Palco", {0, 7, 8}); })
-        << QStringList{"W Grupo 1 'Palco': inclui posições de luminárias livres (7-8): uma luminária criada ali entra no grupo"};
+                                       << QStringList{"E Luminária 4 'Sem tipo': o tipo de luminária 3 não existe"};
+    QTest::newRow("free fixture in a group") << Edit([](TImageBuilder& b) {
+        b.Group(1, "Palco", {0, 7, 8});
+    })
+                                             << QStringList{"W Grupo 1 'Palco': inclui posições de luminárias livres "
+                                                            "(7-8): uma luminária criada ali entra no grupo"};
     QTest::newRow("part without colours") << Edit([](TImageBuilder& b) { b.PartPaints(1, 0, 0, {}, kAllGroups); })
-        << QStringList{"E Cena 1 'Branco': passo 1 parte 1: não tem cores"};
-    QTest::newRow("free colour") << Edit([](TImageBuilder& b) { b.PartPaints(1, 0, 0, {9, 20}, kAllGroups); })
-        << QStringList{"E Cena 1 'Branco': passo 1 parte 1: usa a cor 20, que não existe"};
-    QTest::newRow("empty group") << Edit([](TImageBuilder& b) { b.PartPaints(1, 0, 0, {9}, {0, 3}); })
-        << QStringList{"W Cena 1 'Branco': passo 1 parte 1: pinta o grupo 3 '', que não tem luminárias"};
+                                          << QStringList{"E Cena 1 'Branco': passo 1 parte 1: não tem cores"};
+    QTest::newRow("free colour") << Edit([](TImageBuilder& b) {
+        b.PartPaints(1, 0, 0, {9, 20}, kAllGroups);
+    }) << QStringList{"E Cena 1 'Branco': passo 1 parte 1: usa a cor 20, que não existe"};
+    QTest::newRow("empty group") << Edit([](TImageBuilder& b) {
+        b.PartPaints(1, 0, 0, {9}, {0, 3});
+    }) << QStringList{"W Cena 1 'Branco': passo 1 parte 1: pinta o grupo 3 '', que não tem luminárias"};
     QTest::newRow("no group") << Edit([](TImageBuilder& b) { b.PartPaints(1, 0, 0, {9}, {}); })
-        << QStringList{"W Cena 1 'Branco': passo 1 parte 1: não pinta grupo algum"};
-    QTest::newRow("scheduler of a free scene") << Edit([](TImageBuilder& b) { b.DeleteScene(10); })
+                              << QStringList{"W Cena 1 'Branco': passo 1 parte 1: não pinta grupo algum"};
+    QTest::newRow("scheduler of a free scene")
+        << Edit([](TImageBuilder& b) { b.DeleteScene(10); })
         << QStringList{"E Agendamento 11 'Novembro-Azul': inicia a cena 10, que não existe"};
-    QTest::newRow("step fade longer than the step") << Edit([](TImageBuilder& b) {
-        b.AddStep(0, 2).PartPaints(0, 1, 0, {0}, kAllGroups).StepFade(0, 2);
-    }) << QStringList{"W Cena 0 'RGB Teste': o fade entre os passos (2 s) é maior que o tempo do passo 1 (1 s)"};
+    QTest::newRow("step fade longer than the step")
+        << Edit([](TImageBuilder& b) { b.AddStep(0, 2).PartPaints(0, 1, 0, {0}, kAllGroups).StepFade(0, 2); })
+        << QStringList{"W Cena 0 'RGB Teste': o fade entre os passos (2 s) é maior que o tempo do passo 1 (1 s)"};
     QTest::newRow("step fade of a one-step scene") << Edit([](TImageBuilder& b) { b.StepFade(0, 9); }) << QStringList{};
-    QTest::newRow("colour fade longer than the change") << Edit([](TImageBuilder& b) {
-        ZELSCENEPART& p = b.Part(2, 0, 0);
-        p.Effect = 2, p.FadeTime = 4, p.ColorTime = 3;
-    }) << QStringList{"W Cena 2 'Roxo/Laranja': passo 1 parte 1: o fade entre as cores (4 s) é maior que a troca das cores (3 s)"};
-    QTest::newRow("31 February") << Edit([](TImageBuilder& b) { b.Scheduler("Nunca", 31, 2, 255, 20, 0, 255); })
-        << QStringList{"E Agendamento 13 'Nunca': o dia 31 do mês 2 não existe: este agendamento nunca dispara"};
-    QTest::newRow("29 February comes") << Edit([](TImageBuilder& b) { b.Scheduler("Bissexto", 29, 2, 255, 20, 0, 255); })
-                                       << QStringList{};
-    QTest::newRow("same minute as every day") << Edit([](TImageBuilder& b) { b.Scheduler("Manhã", 255, 7, 255, 6, 0, 5); })
-        << QStringList{"W Agendamento 13 'Manhã': pode disparar no mesmo minuto que o agendamento 0 'Off'; a ordem da lista decide"};
+    QTest::newRow("colour fade longer than the change")
+        << Edit([](TImageBuilder& b) {
+               ZELSCENEPART& p = b.Part(2, 0, 0);
+               p.Effect = 2, p.FadeTime = 4, p.ColorTime = 3;
+           })
+        << QStringList{"W Cena 2 'Roxo/Laranja': passo 1 parte 1: o fade entre as cores (4 s) é maior que a troca das "
+                       "cores (3 s)"};
+    QTest::newRow("31 February") << Edit([](TImageBuilder& b) {
+        b.Scheduler("Nunca", 31, 2, 255, 20, 0, 255);
+    }) << QStringList{"E Agendamento 13 'Nunca': o dia 31 do mês 2 não existe: este agendamento nunca dispara"};
+    QTest::newRow("29 February comes") << Edit([](TImageBuilder& b) {
+        b.Scheduler("Bissexto", 29, 2, 255, 20, 0, 255);
+    }) << QStringList{};
+    QTest::newRow("same minute as every day")
+        << Edit([](TImageBuilder& b) { b.Scheduler("Manhã", 255, 7, 255, 6, 0, 5); })
+        << QStringList{"W Agendamento 13 'Manhã': pode disparar no mesmo minuto que o agendamento 0 'Off'; a ordem da "
+                       "lista decide"};
     QTest::newRow("same minute, other months") << Edit([](TImageBuilder& b) {
         b.Scheduler("Jan", 255, 1, 255, 7, 0, 1).Scheduler("Fev", 255, 2, 255, 7, 0, 1);
     }) << QStringList{};
     QTest::newRow("same minute, other weekday") << Edit([](TImageBuilder& b) {
         b.Scheduler("Seg", 255, 255, 1, 7, 0, 1).Scheduler("Ter", 255, 255, 2, 7, 0, 1);
     }) << QStringList{};
-    QTest::newRow("every day is intended") << Edit([](TImageBuilder& b) { b.Scheduler("Meio-dia", 255, 255, 255, 12, 0, 1); })
-                                           << QStringList{};
+    QTest::newRow("every day is intended")
+        << Edit([](TImageBuilder& b) { b.Scheduler("Meio-dia", 255, 255, 255, 12, 0, 1); }) << QStringList{};
     QTest::newRow("name used twice") << Edit([](TImageBuilder& b) { b.Color(12, "Azul", 0, 0, 250); })
-        << QStringList{"W Cores 12 'Azul': o nome também é usado na posição 2"};
+                                     << QStringList{"W Cores 12 'Azul': o nome também é usado na posição 2"};
 }
 
 void TestConfigCheck::findings() {
@@ -119,9 +135,7 @@ void TestConfigCheck::newFindingsAfterASave() {
 void TestConfigCheck::textsPassThroughTheTranslator() {
     TImageBuilder b = TImageBuilder::Default();
     b.Color(12, "Azul", 0, 0, 250);
-    SetTranslator([](const QString& text) {
-        return text == QLatin1String("Cores") ? QStringLiteral("Colors") : text;
-    });
+    SetTranslator([](const QString& text) { return text == QLatin1String("Cores") ? QStringLiteral("Colors") : text; });
     const QString place = CheckConfiguration(b.Image()).value(0).Place();
     SetTranslator({});
     QCOMPARE(place, QStringLiteral("Colors 12 'Azul'"));

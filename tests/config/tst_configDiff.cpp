@@ -43,19 +43,21 @@ void TestConfigDiff::lines_data() {
                                   << QStringList{"Cores 12 'Ambar': adicionada"};
     QTest::newRow("colour removed") << none << Edit([](TImageBuilder& b) { b.DeleteColor(5); })
                                     << QStringList{"Cores 5 'Dourado': removida"};
-    QTest::newRow("middle step removed") << Edit(dinnerScene) << Edit([](TImageBuilder& b) {
-        b.Store().DeleteSceneStep(2, 1);
-    }) << QStringList{"Cena 2 'Jantar': passo 2 removido"};
+    QTest::newRow("middle step removed") << Edit(dinnerScene)
+                                         << Edit([](TImageBuilder& b) { b.Store().DeleteSceneStep(2, 1); })
+                                         << QStringList{"Cena 2 'Jantar': passo 2 removido"};
     QTest::newRow("step added") << none << Edit([](TImageBuilder& b) { b.AddStep(0, 4); })
                                 << QStringList{"Cena 0 'RGB Teste': passo 2 adicionado"};
     QTest::newRow("step time") << Edit(dinnerScene)
                                << Edit([](TImageBuilder& b) { b.Image().ZELScenes[2].Steps[2].StepTime = 9; })
                                << QStringList{"Cena 2 'Jantar': passo 3: Tempo deste passo 7 -> 9"};
-    QTest::newRow("part colours and effect") << none << Edit([](TImageBuilder& b) {
-        b.PartPaints(0, 0, 0, {0, 1}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-        b.Part(0, 0, 0).Effect = 2;
-    }) << QStringList{"Cena 0 'RGB Teste': passo 1 parte 1: Cores Vermelho, Verde, Azul -> Vermelho, Verde",
-                      "Cena 0 'RGB Teste': passo 1 parte 1: Efeito 'Cor fixa' -> 'Cores alternadas com fade'"};
+    QTest::newRow("part colours and effect")
+        << none << Edit([](TImageBuilder& b) {
+               b.PartPaints(0, 0, 0, {0, 1}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+               b.Part(0, 0, 0).Effect = 2;
+           })
+        << QStringList{"Cena 0 'RGB Teste': passo 1 parte 1: Cores Vermelho, Verde, Azul -> Vermelho, Verde",
+                       "Cena 0 'RGB Teste': passo 1 parte 1: Efeito 'Cor fixa' -> 'Cores alternadas com fade'"};
     QTest::newRow("part added") << none << Edit([](TImageBuilder& b) { b.AddPart(1, 0); })
                                 << QStringList{"Cena 1 'Branco': passo 1 parte 2 adicionada"};
     QTest::newRow("scene removed") << none << Edit([](TImageBuilder& b) { b.DeleteScene(0); })
@@ -64,24 +66,30 @@ void TestConfigDiff::lines_data() {
                                         << QStringList{"Agendamento 5 'Maio-Amarelo': agora antes de 4"};
     QTest::newRow("scheduler deleted") << none << Edit([](TImageBuilder& b) { b.DeleteScheduler(2); })
                                        << QStringList{"Agendamento 2 'Fevereiro-Roxo/Laranja': removido"};
-    QTest::newRow("scheduler time and scene") << none << Edit([](TImageBuilder& b) {
-        b.Image().ZELSchedulers[1].Hour = 19;
-        b.Image().ZELSchedulers[1].Scene = kSceneOff;
-        b.Image().ZELSchedulers[1].Day = 3;
-    }) << QStringList{"Agendamento 1 'Janeiro-Branco': Dia todos -> 3", "Agendamento 1 'Janeiro-Branco': Hora 18 -> 19",
-                      "Agendamento 1 'Janeiro-Branco': Cena 'Branco' -> * Desligar"};
-    QTest::newRow("scheduler added") << none
-                                     << Edit([](TImageBuilder& b) { b.Scheduler("Madrugada", 255, 255, 255, 3, 0, 255); })
-                                     << QStringList{"Agendamento 13 'Madrugada': adicionado"};
+    QTest::newRow("scheduler time and scene")
+        << none << Edit([](TImageBuilder& b) {
+               b.Image().ZELSchedulers[1].Hour = 19;
+               b.Image().ZELSchedulers[1].Scene = kSceneOff;
+               b.Image().ZELSchedulers[1].Day = 3;
+           })
+        << QStringList{"Agendamento 1 'Janeiro-Branco': Dia todos -> 3",
+                       "Agendamento 1 'Janeiro-Branco': Hora 18 -> 19",
+                       "Agendamento 1 'Janeiro-Branco': Cena 'Branco' -> * Desligar"};
+    QTest::newRow("scheduler added") << none << Edit([](TImageBuilder& b) {
+        b.Scheduler("Madrugada", 255, 255, 255, 3, 0, 255);
+    }) << QStringList{"Agendamento 13 'Madrugada': adicionado"};
     QTest::newRow("fixture moved") << none << Edit([](TImageBuilder& b) { b.Fixture(1, "Fix2", 0, 1, 4); })
                                    << QStringList{"Luminária 1 'Fix2': Universo DMX 0 -> 1"};
-    QTest::newRow("group named and filled") << none << Edit([](TImageBuilder& b) { b.Group(1, "Palco", {0, 2, 9}); })
+    QTest::newRow("group named and filled") << none << Edit([](TImageBuilder& b) {
+        b.Group(1, "Palco", {0, 2, 9});
+    })
                                             << QStringList{"Grupo 1 'Palco': Nome '' -> 'Palco'",
                                                            "Grupo 1 'Palco': luminárias incluídas: 0 'Fix1', 2 'Fix3', "
                                                            "posições livres 9"};
     QTest::newRow("fixture type") << none << Edit([](TImageBuilder& b) { b.Type(0, "RGBW"); })
                                   << QStringList{"Tipo de luminária 0 'RGBW': Canais RGB -> RGBW"};
-    QTest::newRow("Art-Net") << none << Edit([](TImageBuilder& b) { b.Image().ZELConfigs.ArtNetOutputUniverses[2] = 0; })
+    QTest::newRow("Art-Net") << none
+                             << Edit([](TImageBuilder& b) { b.Image().ZELConfigs.ArtNetOutputUniverses[2] = 0; })
                              << QStringList{"Equipamento: Art-Net do universo 2 não enviado -> 0"};
     QTest::newRow("password") << none << Edit([](TImageBuilder& b) { b.Image().ZELConfigs.PasswordExec[0] ^= 1; })
                               << QStringList{"Equipamento: senha de execução alterada"};

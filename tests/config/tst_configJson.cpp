@@ -41,28 +41,28 @@ QByteArray roundTripped(const ZELDATA& image, QString* error) {
 // Bytes the program itself never writes, as a unit or an older program may leave them.
 void oddUnitBytes(TImageBuilder& b) {
     ZELDATA& d = b.Image();
-    d.ZELEnd.BaseVersion = 9;                     // an incomplete image
+    d.ZELEnd.BaseVersion = 9; // an incomplete image
     d.ZELBegin._placeHolder[3] = 7;
     d.ZELConfigs._placeHolder[100] = 1;
     d.ZELConfigs.Name[0] = 'Z', d.ZELConfigs.Name[5] = 'q'; // bytes after the terminating zero
-    d.ZELColors[20].Red = 99;                     // a free colour with a level left over
-    d.ZELColors[0].Name[7] = 'x';                 // "Vermelhx": a full name
-    d.ZELFixtures[0].Name[10] = 'y';              // after the terminator
-    setFixtureAddress(d.ZELFixtures[1], 0);       // no valid channel
+    d.ZELColors[20].Red = 99;                               // a free colour with a level left over
+    d.ZELColors[0].Name[7] = 'x';                           // "Vermelhx": a full name
+    d.ZELFixtures[0].Name[10] = 'y';                        // after the terminator
+    setFixtureAddress(d.ZELFixtures[1], 0);                 // no valid channel
     setFixtureAddress(d.ZELFixtures[2], 5000);
     d.ZELFixtures[3].FixtureType = 200;
-    d.ZELFixtureTypes[0].ChannelCount = 9;        // more than its letters
+    d.ZELFixtureTypes[0].ChannelCount = 9; // more than its letters
     ZELSCENE& s = d.ZELScenes[0];
     s.Id = 77, s.Reserved[1] = 3, s.Spare[24] = 5;
     s.Steps[0].Parts[0].Colors[1] = kNoColor, s.Steps[0].Parts[0].Colors[2] = 70; // not packed
-    s.Steps[3].Parts[2].Effect = 4;               // a leftover inside an unplayed step
+    s.Steps[3].Parts[2].Effect = 4;                                               // a leftover inside an unplayed step
     d.ZELScenes[1].StepCount = 0;
     d.ZELScenes[2].StepCount = 12;
     d.ZELScenes[3].Steps[0].PartCount = 9;
     d.ZELScenes[4].Steps[0].PartCount = 0;
-    d.ZELScenes[50].StepFade = 3;                 // a free scene with bytes
+    d.ZELScenes[50].StepFade = 3; // a free scene with bytes
     d.ZELSchedulers[1].Spare[0] = 8;
-    d.ZELSchedulers[40].Hour = 5;                 // a free scheduler with bytes
+    d.ZELSchedulers[40].Hour = 5; // a free scheduler with bytes
 }
 
 } // namespace
@@ -73,20 +73,29 @@ void TestConfigJson::roundTrip_data() {
     QTest::newRow("default image") << true << Edit([](TImageBuilder&) {});
     QTest::newRow("empty image") << false << Edit([](TImageBuilder&) {});
     QTest::newRow("colours edited and deleted") << true << Edit([](TImageBuilder& b) {
-        b.Color(3, QStringLiteral("Azul cl"), 64, 64, 200).DeleteColor(5).Color(12, QStringLiteral("Âmbar"), 255, 191, 0);
+        b.Color(3, QStringLiteral("Azul cl"), 64, 64, 200)
+            .DeleteColor(5)
+            .Color(12, QStringLiteral("Âmbar"), 255, 191, 0);
     });
     QTest::newRow("fixture types") << true << Edit([](TImageBuilder& b) {
-        b.Type(1, QStringLiteral(" RGB")).Type(7, QStringLiteral("RGBWAUYLDSEPVCTX")).Type(2, QStringLiteral("D")).DeleteType(2);
+        b.Type(1, QStringLiteral(" RGB"))
+            .Type(7, QStringLiteral("RGBWAUYLDSEPVCTX"))
+            .Type(2, QStringLiteral("D"))
+            .DeleteType(2);
     });
     QTest::newRow("fixtures patched and deleted") << true << Edit([](TImageBuilder& b) {
-        b.Fixture(4, QStringLiteral("Par 13 chars!"), 0, 7, 512).DeleteFixture(2).Fixture(639, QStringLiteral("Ultima"), 0, 1, 1);
+        b.Fixture(4, QStringLiteral("Par 13 chars!"), 0, 7, 512)
+            .DeleteFixture(2)
+            .Fixture(639, QStringLiteral("Ultima"), 0, 1, 1);
     });
     QTest::newRow("all fixtures deleted") << true << Edit([](TImageBuilder& b) {
         for (int f = 0; f < kFixtureCount; ++f)
             b.DeleteFixture(f);
     });
     QTest::newRow("groups") << true << Edit([](TImageBuilder& b) {
-        b.Group(1, QStringLiteral("Palco"), {0, 2}).Group(15, QString(), {3}).Group(0, QStringLiteral("Todas"), {0, 1, 2, 3});
+        b.Group(1, QStringLiteral("Palco"), {0, 2})
+            .Group(15, QString(), {3})
+            .Group(0, QStringLiteral("Todas"), {0, 1, 2, 3});
     });
     QTest::newRow("scenes editor") << true << Edit([](TImageBuilder& b) {
         b.Scene(11, QStringLiteral("Jantar"), 5).AddStep(11, 3).AddStep(11, 4).AddPart(11, 1).AddPart(11, 1);
@@ -155,7 +164,8 @@ void TestConfigJson::digestsOnlyWhenAsked() {
     const TDefaultPasswords defaults{QStringLiteral("adm1"), QStringLiteral("exe1")};
     const TImportResult result = ImportConfiguration(plain, defaults);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordAdmin), QString::fromLatin1(PasswordDigest(defaults.admin)));
+    QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordAdmin),
+             QString::fromLatin1(PasswordDigest(defaults.admin)));
     QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordExec), QString::fromLatin1(PasswordDigest(defaults.exec)));
 }
 
@@ -178,36 +188,114 @@ void TestConfigJson::importErrors_data() {
     QTest::addColumn<QString>("find");
     QTest::addColumn<QString>("replace");
     QTest::addColumn<QString>("error");
-    QTest::newRow("sound document") << "" << "" << "";
-    QTest::newRow("not JSON") << "\"format\"" << "format" << "$: não é um documento JSON válido (unterminated object, no caractere 3)";
-    QTest::newRow("other format") << "zelr-configuration" << "qlc" << "$.format: não é um documento de configuração do zelr (esperado \"zelr-configuration\")";
-    QTest::newRow("newer format") << "\"formatVersion\": 1" << "\"formatVersion\": 2" << "$.formatVersion: versão de formato 2 não suportada (esta versão do programa lê a 1)";
-    QTest::newRow("missing table") << "\"schedulers\": [" << "\"agenda\": [" << "$.agenda: campo desconhecido";
-    QTest::newRow("misspelt field") << "\"green\": 64" << "\"gren\": 64" << "$.colors[0].gren: campo desconhecido";
-    QTest::newRow("missing level") << "\"green\": 64, " << "" << "$.colors[0].green: falta este campo";
-    QTest::newRow("level too big") << "\"blue\": 255" << "\"blue\": 256" << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
-    QTest::newRow("level not whole") << "\"blue\": 255" << "\"blue\": 2.5" << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
-    QTest::newRow("level as text") << "\"blue\": 255" << "\"blue\": \"255\"" << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
-    QTest::newRow("slot outside table") << "\"slot\": 3, \"name\": \"Azul cl\", \"red\"" << "\"slot\": 64, \"name\": \"Azul cl\", \"red\"" << "$.colors[0].slot: deve ser um número inteiro de 0 a 63";
-    QTest::newRow("name too long") << "\"name\": \"Fix1\", \"type\"" << "\"name\": \"Luminaria longa\", \"type\"" << "$.fixtures[0].name: texto com mais de 13 caracteres";
-    QTest::newRow("empty name") << "\"name\": \"Noite\"" << "\"name\": \"\"" << "$.schedulers[0].name: não pode ser vazio";
-    QTest::newRow("name outside Latin-1") << "\"name\": \"Noite\"" << "\"name\": \"Noite \u0141\"" << "$.schedulers[0].name: o texto só pode ter letras do Latin-1 (ISO 8859-1)";
-    QTest::newRow("channel 0") << "\"channel\": 1" << "\"channel\": 0" << "$.fixtures[0].channel: deve ser um número inteiro de 1 a 512";
-    QTest::newRow("universe 8") << "\"universe\": 0" << "\"universe\": 8" << "$.fixtures[0].universe: deve ser um número inteiro de 0 a 7";
-    QTest::newRow("name beside a reference") << "\"slot\": 3, \"name\": \"Azul cl\"}]" << "\"slot\": 3, \"name\": \"Azul\"}]" << "$.scenes[0].steps[0].parts[0].colors[0].name: o nome ao lado não confere: a posição 3 se chama \"Azul cl\"";
-    QTest::newRow("scene name beside") << "\"sceneName\": \"Jantar\"" << "\"sceneName\": \"Almoço\"" << "$.schedulers[0].sceneName: o nome ao lado não confere: a posição 2 se chama \"Jantar\"";
-    QTest::newRow("slot twice") << "\"fixtureTypes\": [{\"slot\": 0, \"channels\": \"RGB\"}]" << "\"fixtureTypes\": [{\"slot\": 0, \"channels\": \"RGB\"}, {\"slot\": 0, \"channels\": \"D\"}]" << "$.fixtureTypes[1].slot: a posição 0 aparece duas vezes";
-    QTest::newRow("nine steps") << "\"steps\": [{" << "\"steps\": [{}, {}, {}, {}, {}, {}, {}, {}, {" << "$.scenes[0].steps: a lista deve ter de 1 a 8 itens";
-    QTest::newRow("no steps") << "\"steps\": [{\"time\": 5, \"parts\": [{\"colors\": [{\"slot\": 3, \"name\": \"Azul cl\"}], \"groups\": [{\"slot\": 0, \"name\": \"Todas\"}], \"effect\": 0, \"effectParameter\": 0, \"colorTime\": 1, \"fadeTime\": 0, \"strobeChannel\": 0, \"effectChannel\": 0, \"effectParameterChannel\": 0, \"speedChannel\": 0, \"pixelCountChannel\": 0, \"totalPixelsChannel\": 0}]}]" << "\"steps\": []" << "$.scenes[0].steps: a lista deve ter de 1 a 8 itens";
-    QTest::newRow("nine colours in a part") << "\"colors\": [{\"slot\": 3, \"name\": \"Azul cl\"}]" << "\"colors\": [{\"slot\": 3}, {\"slot\": 4}, {\"slot\": 5}, {\"slot\": 6}, {\"slot\": 7}, {\"slot\": 8}, {\"slot\": 9}, {\"slot\": 10}, {\"slot\": 11}]" << "$.scenes[0].steps[0].parts[0].colors: a lista deve ter de 0 a 8 itens";
-    QTest::newRow("group 16") << "\"groups\": [{\"slot\": 0, \"name\": \"Todas\"}]" << "\"groups\": [{\"slot\": 16}]" << "$.scenes[0].steps[0].parts[0].groups[0].slot: deve ser um número inteiro de 0 a 15";
-    QTest::newRow("used fixture as free member") << "\"freeSlotMembers\": \"1-639\"" << "\"freeSlotMembers\": \"0-639\"" << "$.groups[0].freeSlotMembers: a luminária 0 está em uso: ponha-a em \"members\"";
-    QTest::newRow("free fixture as member") << "\"members\": [{\"slot\": 0, \"name\": \"Fix1\"}]" << "\"members\": [{\"slot\": 0, \"name\": \"Fix1\"}, {\"slot\": 5}]" << "$.groups[0].members: a luminária 5 está livre: ponha-a em \"freeSlotMembers\"";
-    QTest::newRow("bad slot ranges") << "\"freeSlotMembers\": \"1-639\"" << "\"freeSlotMembers\": \"9-3\"" << "$.groups[0].freeSlotMembers: deve ser uma lista crescente de posições, como \"0, 4-639\"";
-    QTest::newRow("short carried bytes") << "\"markers\": {" << "\"markers\": {\"beginReserved\": \"00ff\", " << "$.markers.beginReserved: deve ter 30 bytes em hexadecimal (60 dígitos)";
-    QTest::newRow("idle names a played step") << "\"stepFade\": 0," << "\"stepFade\": 0, \"idle\": {\"zero\": [\"0\"]}," << "$.scenes[0].idle.zero[0]: \"0\" não é um passo ou parte que a cena não toca";
-    QTest::newRow("free slot in use") << "\"schedulers\": [" << "\"freeSlots\": {\"colors\": {\"bytes\": [{\"slot\": 3, \"hex\": \"00000000000000000000000000000000\"}]}}, \"schedulers\": [" << "$.freeSlots.colors.bytes[0].slot: a posição 3 já está em uso ou repetida";
-    QTest::newRow("free slot bytes that are an entry") << "\"schedulers\": [" << "\"freeSlots\": {\"colors\": {\"bytes\": [{\"slot\": 4, \"hex\": \"41000000000000000000000000000000\"}]}}, \"schedulers\": [" << "$.freeSlots.colors.bytes[0].hex: estes bytes fariam a posição 4 ficar em uso";
+    QTest::newRow("sound document") << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("not JSON") << "\"format\""
+                              << "format"
+                              << "$: não é um documento JSON válido (unterminated object, no caractere 3)";
+    QTest::newRow("other format")
+        << "zelr-configuration"
+        << "qlc"
+        << "$.format: não é um documento de configuração do zelr (esperado \"zelr-configuration\")";
+    QTest::newRow("newer format")
+        << "\"formatVersion\": 1"
+        << "\"formatVersion\": 2"
+        << "$.formatVersion: versão de formato 2 não suportada (esta versão do programa lê a 1)";
+    QTest::newRow("missing table") << "\"schedulers\": ["
+                                   << "\"agenda\": ["
+                                   << "$.agenda: campo desconhecido";
+    QTest::newRow("misspelt field") << "\"green\": 64"
+                                    << "\"gren\": 64"
+                                    << "$.colors[0].gren: campo desconhecido";
+    QTest::newRow("missing level") << "\"green\": 64, "
+                                   << ""
+                                   << "$.colors[0].green: falta este campo";
+    QTest::newRow("level too big") << "\"blue\": 255"
+                                   << "\"blue\": 256"
+                                   << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
+    QTest::newRow("level not whole") << "\"blue\": 255"
+                                     << "\"blue\": 2.5"
+                                     << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
+    QTest::newRow("level as text") << "\"blue\": 255"
+                                   << "\"blue\": \"255\""
+                                   << "$.colors[0].blue: deve ser um número inteiro de 0 a 255";
+    QTest::newRow("slot outside table") << "\"slot\": 3, \"name\": \"Azul cl\", \"red\""
+                                        << "\"slot\": 64, \"name\": \"Azul cl\", \"red\""
+                                        << "$.colors[0].slot: deve ser um número inteiro de 0 a 63";
+    QTest::newRow("name too long") << "\"name\": \"Fix1\", \"type\""
+                                   << "\"name\": \"Luminaria longa\", \"type\""
+                                   << "$.fixtures[0].name: texto com mais de 13 caracteres";
+    QTest::newRow("empty name") << "\"name\": \"Noite\""
+                                << "\"name\": \"\""
+                                << "$.schedulers[0].name: não pode ser vazio";
+    QTest::newRow("name outside Latin-1") << "\"name\": \"Noite\""
+                                          << "\"name\": \"Noite \u0141\""
+                                          << "$.schedulers[0].name: o texto só pode ter letras do Latin-1 (ISO 8859-1)";
+    QTest::newRow("channel 0") << "\"channel\": 1"
+                               << "\"channel\": 0"
+                               << "$.fixtures[0].channel: deve ser um número inteiro de 1 a 512";
+    QTest::newRow("universe 8") << "\"universe\": 0"
+                                << "\"universe\": 8"
+                                << "$.fixtures[0].universe: deve ser um número inteiro de 0 a 7";
+    QTest::newRow("name beside a reference")
+        << "\"slot\": 3, \"name\": \"Azul cl\"}]"
+        << "\"slot\": 3, \"name\": \"Azul\"}]"
+        << "$.scenes[0].steps[0].parts[0].colors[0].name: o nome ao lado não confere: a posição 3 se chama \"Azul cl\"";
+    QTest::newRow("scene name beside")
+        << "\"sceneName\": \"Jantar\""
+        << "\"sceneName\": \"Almoço\""
+        << "$.schedulers[0].sceneName: o nome ao lado não confere: a posição 2 se chama \"Jantar\"";
+    QTest::newRow("slot twice")
+        << "\"fixtureTypes\": [{\"slot\": 0, \"channels\": \"RGB\"}]"
+        << "\"fixtureTypes\": [{\"slot\": 0, \"channels\": \"RGB\"}, {\"slot\": 0, \"channels\": \"D\"}]"
+        << "$.fixtureTypes[1].slot: a posição 0 aparece duas vezes";
+    QTest::newRow("nine steps") << "\"steps\": [{"
+                                << "\"steps\": [{}, {}, {}, {}, {}, {}, {}, {}, {"
+                                << "$.scenes[0].steps: a lista deve ter de 1 a 8 itens";
+    QTest::newRow("no steps")
+        << "\"steps\": [{\"time\": 5, \"parts\": [{\"colors\": [{\"slot\": 3, \"name\": \"Azul cl\"}], \"groups\": "
+           "[{\"slot\": 0, \"name\": \"Todas\"}], \"effect\": 0, \"effectParameter\": 0, \"colorTime\": 1, "
+           "\"fadeTime\": 0, \"strobeChannel\": 0, \"effectChannel\": 0, \"effectParameterChannel\": 0, "
+           "\"speedChannel\": 0, \"pixelCountChannel\": 0, \"totalPixelsChannel\": 0}]}]"
+        << "\"steps\": []"
+        << "$.scenes[0].steps: a lista deve ter de 1 a 8 itens";
+    QTest::newRow("nine colours in a part")
+        << "\"colors\": [{\"slot\": 3, \"name\": \"Azul cl\"}]"
+        << "\"colors\": [{\"slot\": 3}, {\"slot\": 4}, {\"slot\": 5}, {\"slot\": 6}, {\"slot\": 7}, {\"slot\": 8}, "
+           "{\"slot\": 9}, {\"slot\": 10}, {\"slot\": 11}]"
+        << "$.scenes[0].steps[0].parts[0].colors: a lista deve ter de 0 a 8 itens";
+    QTest::newRow("group 16") << "\"groups\": [{\"slot\": 0, \"name\": \"Todas\"}]"
+                              << "\"groups\": [{\"slot\": 16}]"
+                              << "$.scenes[0].steps[0].parts[0].groups[0].slot: deve ser um número inteiro de 0 a 15";
+    QTest::newRow("used fixture as free member")
+        << "\"freeSlotMembers\": \"1-639\""
+        << "\"freeSlotMembers\": \"0-639\""
+        << "$.groups[0].freeSlotMembers: a luminária 0 está em uso: ponha-a em \"members\"";
+    QTest::newRow("free fixture as member")
+        << "\"members\": [{\"slot\": 0, \"name\": \"Fix1\"}]"
+        << "\"members\": [{\"slot\": 0, \"name\": \"Fix1\"}, {\"slot\": 5}]"
+        << "$.groups[0].members: a luminária 5 está livre: ponha-a em \"freeSlotMembers\"";
+    QTest::newRow("bad slot ranges")
+        << "\"freeSlotMembers\": \"1-639\""
+        << "\"freeSlotMembers\": \"9-3\""
+        << "$.groups[0].freeSlotMembers: deve ser uma lista crescente de posições, como \"0, 4-639\"";
+    QTest::newRow("short carried bytes") << "\"markers\": {"
+                                         << "\"markers\": {\"beginReserved\": \"00ff\", "
+                                         << "$.markers.beginReserved: deve ter 30 bytes em hexadecimal (60 dígitos)";
+    QTest::newRow("idle names a played step")
+        << "\"stepFade\": 0,"
+        << "\"stepFade\": 0, \"idle\": {\"zero\": [\"0\"]},"
+        << "$.scenes[0].idle.zero[0]: \"0\" não é um passo ou parte que a cena não toca";
+    QTest::newRow("free slot in use") << "\"schedulers\": ["
+                                      << "\"freeSlots\": {\"colors\": {\"bytes\": [{\"slot\": 3, \"hex\": "
+                                         "\"00000000000000000000000000000000\"}]}}, \"schedulers\": ["
+                                      << "$.freeSlots.colors.bytes[0].slot: a posição 3 já está em uso ou repetida";
+    QTest::newRow("free slot bytes that are an entry")
+        << "\"schedulers\": ["
+        << "\"freeSlots\": {\"colors\": {\"bytes\": [{\"slot\": 4, \"hex\": \"41000000000000000000000000000000\"}]}}, "
+           "\"schedulers\": ["
+        << "$.freeSlots.colors.bytes[0].hex: estes bytes fariam a posição 4 ficar em uso";
 }
 
 void TestConfigJson::importErrors() {
@@ -227,9 +315,10 @@ void TestConfigJson::importErrors() {
 void TestConfigJson::importWritesNamedForms() {
     // What a hand-written document leaves out takes the forms the program's own operations leave.
     QString document = QString::fromUtf8(kSmallDocument);
-    document.replace(QStringLiteral("\"schedulers\": ["),
-                     QStringLiteral("\"freeSlots\": {\"fixtures\": {\"deleted\": \"7\"}, \"scenes\": {\"cleared\": \"9\"}}, "
-                                    "\"schedulers\": ["));
+    document.replace(
+        QStringLiteral("\"schedulers\": ["),
+        QStringLiteral("\"freeSlots\": {\"fixtures\": {\"deleted\": \"7\"}, \"scenes\": {\"cleared\": \"9\"}}, "
+                       "\"schedulers\": ["));
     const TImportResult result = ImportConfiguration(document.toUtf8());
     QVERIFY2(result.ok(), qPrintable(result.error));
     const ZELDATA& image = *result.image;
@@ -240,5 +329,58 @@ void TestConfigJson::importWritesNamedForms() {
     QCOMPARE(image.ZELScenes[2].Steps[0].Parts[0].Colors[1], kNoColor);
     QCOMPARE(image.ZELScenes[2].Id, Byte(2));
     QCOMPARE(image.ZELEnd.BaseVersion, Byte(10));
-    QCOMPARE(ReadFixedText(image.ZELConfigs.PasswordExec), QString::fromLatin1(PasswordDigest(QStringLiteral("qarbeno"))));
+    QCOMPARE(ReadFixedText(image.ZELConfigs.PasswordExec),
+             QString::fromLatin1(PasswordDigest(QStringLiteral("qarbeno"))));
+}
+
+namespace {
+// Breaks a few values here and there: a wrong kind, a number out of range, a key gone.
+QJsonValue mutated(const QJsonValue& value, QRandomGenerator& random) {
+    if (random.bounded(40) == 0) {
+        const QJsonValue replacements[] = {
+            QJsonValue(-1), QJsonValue(300),          QJsonValue(2.5),           QJsonValue(QStringLiteral("x")),
+            QJsonValue(),   QJsonValue(QJsonArray{}), QJsonValue(QJsonObject{}), QJsonValue(true)};
+        return replacements[random.bounded(int(std::size(replacements)))];
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (const QString& key : object.keys()) {
+            if (random.bounded(60) == 0)
+                object.remove(key);
+            else
+                object[key] = mutated(object[key], random);
+        }
+        return object;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array[i] = mutated(array[i], random);
+        if (!array.isEmpty() && random.bounded(60) == 0)
+            array.append(array.first());
+        return array;
+    }
+    return value;
+}
+} // namespace
+
+void TestConfigJson::brokenDocumentsAreRefusedWithAPlace() {
+    TImageBuilder b = RandomImage(3);
+    oddUnitBytes(b);
+    const QJsonObject sound = ExportConfiguration(b.Image(), {.withPasswordDigests = true}).object();
+    QRandomGenerator random(17);
+    int refused = 0;
+    for (int round = 0; round < 150; ++round) {
+        const QJsonDocument broken(mutated(sound, random).toObject());
+        const TImportResult result = ImportConfiguration(broken);
+        if (!result.ok()) {
+            ++refused;
+            QVERIFY2(result.error.startsWith(QStringLiteral("$")), qPrintable(result.error));
+            continue;
+        }
+        // What was taken is a sound image: it goes round again unchanged.
+        QString error;
+        QCOMPARE(firstDifference(roundTripped(*result.image, &error), bytesOf(*result.image)), -1);
+    }
+    QVERIFY(refused > 100);
 }

@@ -76,6 +76,20 @@ public:
         return ok;
     }
 
+    // What an editor does after its save: name the range, raise the counter, send back.
+    void saveLikeAnEditor(int startPage, int pageCount) const {
+        window->SetAppState(asConnectedEditHere);
+        window->SendDataStartPage = startPage;
+        window->SendDataPageCount = pageCount;
+        window->SetNextAppEditStateAfterSendTempData(aesMenu1);
+        window->Data().IncreaseBaseVersion();
+        window->SetAppEditState(aesSendData);
+    }
+
+    QByteArray unitImage() const {
+        return QByteArray(reinterpret_cast<const char*>(&unit->Image()), sizeof unit->Image());
+    }
+
     // A state is entered with its tick counter at -1, so a time-out of "more than N ticks" needs
     // N + 2 ticks after the entry.
     void playTicks(int count) const {

@@ -269,7 +269,10 @@ private slots:
         QTest::newRow("another remote editing through the relay")
             << "otherEditorViaRelay" << int(asConnectedEditOther)
             << QString::fromUtf8("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
-        QTest::newRow("another local remote editing") << "otherEditorLocal" << int(asConnectedShowList) << QString();
+        // A local editor is another remote too: the unit's greeting told this connection its own identity.
+        QTest::newRow("another local remote editing")
+            << "otherEditorLocal" << int(asConnectedEditOther)
+            << QString::fromUtf8("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
         QTest::newRow("format version 1")
             << "formatVersionOne" << int(asWaitLocalLogin)
             << QString::fromUtf8("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
@@ -322,7 +325,7 @@ private slots:
             << "wrongPage" << QString::fromUtf8("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
         QTest::newRow("download: no page for 10000 ticks") << "downloadSilent" << noAnswer;
         QTest::newRow("upload: page refused")
-            << "refusePage" << QString::fromUtf8("Erro de sincronização com o Orvanta ZEL, verifique a rede.");
+            << "refusePage" << QString::fromUtf8("O Orvanta ZEL recusou a alteração.");
         QTest::newRow("upload: no answer for 2000 ticks") << "uploadSilent" << noAnswer;
     }
     void transferFailures() {
@@ -348,13 +351,7 @@ private slots:
             faults.refusePagesFrom = fault == "refusePage" ? 0 : -1;
             faults.silentAfterPackets = fault == "uploadSilent" ? 0 : -1;
             s.unit->SetFaults(faults);
-            // What an editor does after its save: name the range, raise the counter, send back.
-            s.window->SetAppState(asConnectedEditHere);
-            s.window->SendDataStartPage = 1;
-            s.window->SendDataPageCount = 4;
-            s.window->SetNextAppEditStateAfterSendTempData(aesMenu1);
-            s.window->Data().IncreaseBaseVersion();
-            s.window->SetAppEditState(aesSendData);
+            s.saveLikeAnEditor(1, 4);
             QCOMPARE(s.window->AppState(), asSendData);
             if (fault == "uploadSilent")
                 s.playTicks(2002);

@@ -58,6 +58,14 @@ inline void answerBox(const TfrmMain& window, QMessageBox::StandardButton which)
     QVERIFY(box);
     QTest::mouseClick(box->button(which), Qt::LeftButton);
 }
+// Answers the unsaved-changes question: "btAnswerSave", "btAnswerDiscard" or "btAnswerContinue".
+inline void answerUnsaved(const TfrmMain& window, const char* answer) {
+    QMessageBox* box = window.Messages().OpenBox();
+    QVERIFY(box);
+    auto* button = box->findChild<QPushButton*>(QString::fromLatin1(answer));
+    QVERIFY2(button, answer);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 inline QByteArray imageBytes(const TOrvantaZELData& data) {
     return QByteArray(reinterpret_cast<const char*>(data.Bytes()), zel::kImageSize);

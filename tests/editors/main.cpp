@@ -1,5 +1,7 @@
 #include "multiTestMain.h"
 #include "tst_colorsFixturesEditors.h"
+#include "tst_configScreens.h"
+#include "tst_editorSafety.h"
 #include "tst_editors.h"
 #include "tst_groupsEditors.h"
 #include "tst_scenesEditor.h"
@@ -12,5 +14,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
-                            TestScenesEditorParts, TestGroupsEditors, TestSimulator>(argc, argv);
+                            TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety,
+                            TestConfigScreens>(argc, argv);
 }

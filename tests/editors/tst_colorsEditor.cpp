@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <cstring>
 
 using namespace zelrtest;
@@ -179,12 +180,43 @@ void TestColorsEditor::previewFollowsEveryLevel() {
     // Nothing was saved by previewing.
     QCOMPARE(int(w.Data().Data.ZELColors[3].White), 0);
 
-    // Back on the list the unit returns to plain editing.
+    // Back on the list (the changes dropped) the unit returns to plain editing.
     s.unit->ClearRecords();
     clickTool(w, "btCancel");
+    answerUnsaved(w, "btAnswerDiscard");
     QCOMPARE(w.AppEditState(), aesListColors);
     QVERIFY(s.syncWithUnit());
     QCOMPARE(s.commandCount(kStartEdit), 1);
+}
+
+// Stepped, not typed: arrow keys, page keys and the wheel (with the field chosen) change the value
+// without a change of text, and the unit still shows every new mix.
+void TestColorsEditor::previewFollowsSteppedLevels() {
+    UnitSession s(QStringLiteral("127.0.0.102"));
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    openColor(w, 3); // "Azul cl": 64, 64, 255
+    QSpinBox* green = levelField(w, "edGreen");
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    green->setFocus();
+    QTRY_VERIFY(green->hasFocus());
+    const auto lastGreen = [&] {
+        return s.syncWithUnit() ? int(Byte(levelsOf(s.unit->CommandsWithCode(kSetEditColor).last()).at(1))) : -1;
+    };
+    QTest::keyClick(green, Qt::Key_Up);
+    QCOMPARE(lastGreen(), 65);
+    QTest::keyClick(green, Qt::Key_PageUp);
+    QCOMPARE(lastGreen(), 75);
+    const QPointF at(green->width() / 2.0, green->height() / 2.0);
+    QWheelEvent wheel(at, green->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(green, &wheel);
+    QCOMPARE(green->value(), 76);
+    QCOMPARE(lastGreen(), 76);
+    // Saved is what the unit shows.
+    clickTool(w, "btSave");
+    QCOMPARE(int(w.Data().Data.ZELColors[3].Green), 76);
 }
 
 void TestColorsEditor::saveSendsColorPages() {

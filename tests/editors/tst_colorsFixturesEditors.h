@@ -10,6 +10,7 @@ private slots:
     void saveNewColor_data();
     void saveNewColor();
     void previewFollowsEveryLevel();
+    void previewFollowsSteppedLevels();
     void saveSendsColorPages();
     void deleteCountsSceneUses_data();
     void deleteCountsSceneUses();

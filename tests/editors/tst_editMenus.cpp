@@ -107,8 +107,9 @@ void TestEditMenus::tablesMenuOverDefaultImage() {
     QCOMPARE(titleOf(w), QString("Tabelas"));
     TItemList* list = listOf(w);
     QCOMPARE(textsOf(list), QStringList({"Tipos de luminária", "Luminárias", "Grupos de luminárias", "Cores", "Cenas",
-                                         "Agendamentos"}));
-    QCOMPARE(detailsOf(list), QStringList({"1 item", "4 itens", "16 itens", "10 itens", "11 itens", "13 itens"}));
+                                         "Agendamentos", "Verificar configuração"}));
+    QCOMPARE(detailsOf(list),
+             QStringList({"1 item", "4 itens", "16 itens", "10 itens", "11 itens", "13 itens", "Nenhum problema"}));
     QVERIFY(list->ItemWithTag("fixturetypes") && list->ItemWithTag("scheduler"));
 
     const std::pair<const char*, TAppEditState> targets[] = {

@@ -161,6 +161,7 @@ void TestFixtureTypesEditor::insertAndCancelSendsNothing() {
     QVERIFY(!childOf<QWidget>(w.FrameEdit(), "btDelete")->isVisible());
     QTest::keyClicks(nameField(w), "rgb");
     clickTool(w, "btCancel");
+    answerUnsaved(w, "btAnswerDiscard"); // "rgb" was typed
 
     QCOMPARE(w.AppEditState(), aesListFixtureTypes);
     QCOMPARE(w.AppState(), asConnectedEditHere);

@@ -250,6 +250,7 @@ void TestGroupsEditors::returnDropsUnsentChanges() {
     s.unit->ClearRecords();
 
     clickTool(w, "btReturn");
+    answerUnsaved(w, "btAnswerDiscard");
     QCOMPARE(w.AppEditState(), aesMenu2);
     QCOMPARE(imageBytes(w.Data()), saved);
     w.SetAppEditState(aesListGroups);

@@ -268,6 +268,7 @@ void TestScenesEditor::cancelReloadsTheStoredImage() {
     QTest::keyClicks(field<QLineEdit>(w, "edName"), "X");
     QCOMPARE(int(w.Data().Data.ZELScenes[2].StepCount), 2);
     clickTool(w, "btCancel");
+    answerUnsaved(w, "btAnswerDiscard");
     QCOMPARE(w.AppEditState(), aesListScenes);
     QCOMPARE(imageBytes(w.Data()), stored);
     QCOMPARE(w.Data().BackupFile(), QString("Default"));

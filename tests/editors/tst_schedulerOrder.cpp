@@ -114,6 +114,7 @@ void TestSchedulerOrder::cancelAfterMovesLeavesImage() {
     QTest::mouseClick(orderButton(w, "btDown"), Qt::LeftButton);
     QCOMPARE(list->item(4)->text(), QString("Maio-Amarelo"));
     clickTool(w, "btCancel");
+    answerUnsaved(w, "btAnswerDiscard");
     QCOMPARE(w.AppEditState(), aesListScheduler);
     QCOMPARE(imageBytes(w.Data()), before);
     // Coming back starts again from the image.

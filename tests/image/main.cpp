@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runAll<TestImageLayout, TestSceneRecords, TestStore, TestDefaultData, TestDataFolder>(argc, argv);
+    return zelrtest::runAll<TestImageLayout, TestSceneRecords, TestStore, TestDefaultData, TestDataFolder,
+                            TestDataFiles>(argc, argv);
 }

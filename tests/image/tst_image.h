@@ -76,3 +76,20 @@ private slots:
     void rule();
     void userFolderIsSharedByEveryProgram();
 };
+
+// The files of the data folder: backup names, typed names, links, full disk, storable names.
+class TestDataFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void backupNames_data();
+    void backupNames();
+    void linksAreNeverListed();
+    void typedNames_data();
+    void typedNames();
+    void storableText_data();
+    void storableText();
+    void writersRefuseLinks_data();
+    void writersRefuseLinks();
+    void unreadableBackupIsNotOpened();
+    void fullDiskIsToldApart();
+};

@@ -60,7 +60,8 @@ void TestFacade::creation() {
     QVERIFY(!rc.LastConnectionLocal());
     QCOMPARE(MyIdText(*rc.RCProxyClientRemote().SendBuffer().a), QByteArray(kMyIdSize, '\0'));
     QCOMPARE(rc.RCProxyClientRemote().CommandRouterRemote(), &rc.RCCommandRouterRemote());
-    QCOMPARE(rc.RCLocalClientRemote().CommandRouterRemote(), &rc.RCCommandRouterRemote());
+    // Until the first connect only the relay client, which commands go to, reaches the router.
+    QCOMPARE(rc.RCLocalClientRemote().CommandRouterRemote(), nullptr);
     QCOMPARE(rc.RCCommandRouterRemote().RCProxyClientRemote(), &rc.RCProxyClientRemote());
     QCOMPARE(rc.RCCommandRouterRemote().RCLocalClientRemote(), &rc.RCLocalClientRemote());
     QCOMPARE(rc.RCLocalClientRemote().Port(), kLocalPort);
@@ -204,4 +205,114 @@ void TestFacade::unitPacketProcessedFromEitherClient() {
     QVERIFY(processed.wait(5000));
     QCOMPARE(processed.count(), 2);
     QCOMPARE(rig.rc->RCCommandRouterRemote().GetLastCommand(), int(unitcmd::kLoginCanEdit));
+}
+
+namespace {
+
+// The facade logged in on a local stand-in unit at `address` under identity {7, 7, 7, 7}.
+bool localLogin(FacadeRig& rig, LoopbackPeer& unit, const char* address) {
+    unit.onConnection = [](LoopbackPeer& peer) { peer.send(unitGreeting(0, zelId("aLOCAL0001"), {7, 7, 7, 7})); };
+    if (!unit.listen(QHostAddress(QLatin1String(address)), kLocalPort))
+        return false;
+    rig.rc->ConnectLocalRemote(unit.host(), QStringLiteral("x"));
+    return unit.next().a->Command == appcmd::kSendPassword;
+}
+
+} // namespace
+
+void TestFacade::relayPacketsNeverReachALocalSession() {
+    FacadeRig rig;
+    rig.relayOnline();
+    LoopbackPeer unit;
+    if (!localLogin(rig, unit, "127.0.0.74"))
+        QSKIP("the local unit port is taken on 127.0.0.74");
+    TRCCommandRouterRemote& router = rig.rc->RCCommandRouterRemote();
+    QSignalSpy processed(rig.rc.get(), &TRC::unitPacketProcessed);
+    rig.relay.send(unitStatus(kRelayIdentity, 9));
+    rig.relay.send(unitPacket(unitcmd::kPageStored, kRelayIdentity));
+    // The relay client still keeps its own connection alive.
+    rig.relay.send(relayKeepAlive(kRelayIdentity));
+    QCOMPARE(rig.relay.next().a->Command, appcmd::kRelayKeepAlive);
+    QCOMPARE(processed.count(), 0);
+    QVERIFY(!router.GetIsStatusValid());
+    QVERIFY(!router.GetReceivedSendStatus());
+    // The unit in use still speaks.
+    unit.send(unitStatus({7, 7, 7, 7}, 3));
+    QVERIFY(processed.wait(5000));
+    QCOMPARE(router.ZELBaseVersion, 3);
+}
+
+// A unit that answers twice per page: the second answer, read before the next page went out or
+// left over from the page before, never counts for the next page; a refusal among them is kept.
+void TestFacade::pageAnswersCountOnlyAfterTheirPage() {
+    FacadeRig rig;
+    LoopbackPeer unit;
+    if (!localLogin(rig, unit, "127.0.0.75"))
+        QSKIP("the local unit port is taken on 127.0.0.75");
+    TRCCommandRouterRemote& router = rig.rc->RCCommandRouterRemote();
+    QSignalSpy processed(rig.rc.get(), &TRC::unitPacketProcessed);
+    // An answer with no page sent counts for none.
+    unit.send(unitPacket(unitcmd::kPageStored, {7, 7, 7, 7}));
+    QVERIFY(processed.wait(5000));
+    QVERIFY(!router.GetReceivedSendStatus());
+
+    QVERIFY(rig.rc->SendPage(4));
+    QCOMPARE(unit.next().a->Command, appcmd::kSendPage);
+    unit.send(unitPacket(unitcmd::kPageStored, {7, 7, 7, 7}));
+    QTRY_COMPARE(processed.count(), 2);
+    QVERIFY(router.GetReceivedSendStatus());
+    QVERIFY(router.SendStatus());
+    unit.send(unitPacket(unitcmd::kPageNotStored, {7, 7, 7, 7})); // a second answer to page 4
+    QTRY_COMPARE(processed.count(), 3);
+    QVERIFY(!router.GetReceivedSendStatus());
+    QVERIFY(router.SendStatus());
+    QVERIFY(router.GetLateRefusal());
+    QVERIFY(!router.GetLateRefusal());
+}
+
+void TestFacade::refusedConnectionIsKnownAtOnce() {
+    FacadeRig rig;
+    QVERIFY(!rig.rc->ConnectionRefused());
+    rig.rc->ConnectLocalRemote(kNoUnitAddress, QStringLiteral("x"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.rc->ConnectionRefused(), 1000);
+    // A new connect starts clean.
+    rig.rc->ConnectLocalRemote(kNoUnitAddress, QStringLiteral("x"));
+    QVERIFY(!rig.rc->ConnectionRefused());
+}
+
+void TestFacade::anotherRemoteIsEditing_data() {
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("proxyFlag");
+    QTest::addColumn<int>("editor"); // every byte of the editing remote's identity
+    QTest::addColumn<bool>("other");
+    // This connection is {7, 7, 7, 7}, locally or through the relay.
+    QTest::newRow("unit not editing") << true << 0 << 0 << 9 << false;
+    QTest::newRow("local, this connection") << true << 1 << 0 << 7 << false;
+    QTest::newRow("local, another local remote") << true << 1 << 0 << 9 << true;
+    QTest::newRow("local, same number through the relay") << true << 1 << 255 << 7 << true;
+    QTest::newRow("relay, this connection") << false << 1 << 255 << 7 << false;
+    QTest::newRow("relay, another relay remote") << false << 1 << 255 << 9 << true;
+    QTest::newRow("relay, same number on the local network") << false << 1 << 0 << 7 << true;
+    QTest::newRow("no identity yet") << false << 1 << 255 << -1 << true;
+}
+
+void TestFacade::anotherRemoteIsEditing() {
+    QFETCH(bool, local);
+    QFETCH(int, mode);
+    QFETCH(int, proxyFlag);
+    QFETCH(int, editor);
+    QFETCH(bool, other);
+    FacadeRig rig;
+    TRC& rc = *rig.rc;
+    if (local)
+        rc.ConnectLocalRemote(kNoUnitAddress, QStringLiteral("x"));
+    TRCClientRemote& mine = local ? static_cast<TRCClientRemote&>(rc.RCLocalClientRemote())
+                                  : static_cast<TRCClientRemote&>(rc.RCProxyClientRemote());
+    mine.MyRemoteIndex.fill(editor < 0 ? -1 : 7);
+    TRCCommandRouterRemote& router = rc.RCCommandRouterRemote();
+    router.ZELMode = mode;
+    router.ZELRemoteEditProxy = Byte(proxyFlag);
+    router.ZELRemoteEdit.fill(Byte(editor < 0 ? 255 : editor));
+    QCOMPARE(rc.AnotherRemoteIsEditing(), other);
 }

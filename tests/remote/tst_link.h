@@ -42,6 +42,11 @@ private slots:
     void payloadsFromFacadeObjects();
     void disconnectRemoteKeepsConnection();
     void unitPacketProcessedFromEitherClient();
+    void relayPacketsNeverReachALocalSession();
+    void pageAnswersCountOnlyAfterTheirPage();
+    void refusedConnectionIsKnownAtOnce();
+    void anotherRemoteIsEditing_data();
+    void anotherRemoteIsEditing();
 };
 
 class TestLanDiscovery : public QObject {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -82,8 +83,9 @@ void TestImageSettings::udmxShowsImage() {
     // Only the row that changed is touched.
     QVERIFY(artNetUniverse(w, 4)->isHidden());
 
-    // Leaving by the back button drops what changed on the screen.
+    // Leaving by the back button, changes discarded, drops what changed on the screen.
     QTest::mouseClick(childOf<QToolButton>(w.FrameEdit(), "btReturn"), Qt::LeftButton);
+    answerUnsaved(w, "btAnswerDiscard");
     QCOMPARE(w.AppEditState(), aesMenu1);
     w.SetAppEditState(aesUDMX);
     QVERIFY(!artNetBox(w, 3)->isChecked());
@@ -126,7 +128,8 @@ void TestImageSettings::passwordSaveButton_data() {
     QTest::newRow("exec empty") << QString() << "show" << false;
     QTest::newRow("the same password twice") << "qarbeno" << "qarbeno" << false;
     QTest::newRow("one letter differs") << "qarbeno" << "qarbenp" << true;
-    QTest::newRow("letter case differs") << "Senha" << "senha" << true;
+    // Both become what the login pages send, "senha".
+    QTest::newRow("letter case alone does not count") << "Senha" << "senha" << false;
 }
 
 void TestImageSettings::passwordSaveButton() {
@@ -144,7 +147,10 @@ void TestImageSettings::passwordSaveButton() {
     QCOMPARE(passwordEdit(w, "edAdminPassword")->echoMode(), QLineEdit::Password);
     QTest::keyClicks(passwordEdit(w, "edExecPassword"), exec);
     QTest::keyClicks(passwordEdit(w, "edAdminPassword"), admin);
-    QCOMPARE(passwordEdit(w, "edAdminPassword")->text(), admin); // no case forcing
+    // Letters become lower case as they are typed, as on the login pages, and the screen says so.
+    QCOMPARE(passwordEdit(w, "edAdminPassword")->text(), admin.toLower());
+    QCOMPARE(passwordEdit(w, "edExecPassword")->text(), exec.toLower());
+    QVERIFY(childOf<QLabel>(w.FrameEdit(), "lbPasswordCase")->text().contains(QString::fromUtf8("minúsculas")));
     QCOMPARE(sendButton(w)->isEnabled(), savable);
 }
 
@@ -153,8 +159,9 @@ void TestImageSettings::passwordSaveStoresDigests_data() {
     QTest::addColumn<QString>("admin");
     QTest::addColumn<QByteArray>("execDigest");
     QTest::addColumn<QByteArray>("adminDigest");
-    QTest::newRow("upper case kept") << "show" << "Admin507" << QByteArray("a7dd12b1dab17d25467b0b0a4c8d4a92")
-                                     << QByteArray("dba5e887d61f723acb19fd447672560b");
+    // Even a text put in without typing is stored as the login pages will send it.
+    QTest::newRow("upper case lowered") << "show" << "Admin507" << QByteArray("a7dd12b1dab17d25467b0b0a4c8d4a92")
+                                        << QByteArray("e969615d2694fcb773921fde3f2f68af");
     QTest::newRow("c-cedilla as its UTF-8 bytes") << "praca" << QString::fromUtf8("praça")
                                                   << QByteArray("66638e0de53d826fe50a91afd041ae5b")
                                                   << QByteArray("815ba7a623aaf811af851c0b8f229970");
@@ -235,5 +242,63 @@ void TestImageSettings::configPagesGoToUnit() {
              listOf(here.ArtNetOutputUniverses, zel::kUniverseCount));
     QCOMPARE(storedDigest(sent.PasswordAdmin), storedDigest(here.PasswordAdmin));
     if (screen == aesPassword)
-        QCOMPARE(storedDigest(sent.PasswordAdmin), zel::PasswordDigest(QStringLiteral("Admin507")));
+        QCOMPARE(storedDigest(sent.PasswordAdmin), zel::PasswordDigest(QStringLiteral("admin507")));
+}
+
+void TestImageSettings::passwordKeptWhenSaveFails_data() {
+    QTest::addColumn<bool>("online");
+    QTest::newRow("the unit cannot be written to") << true;
+    QTest::newRow("the backup file cannot be written") << false;
+}
+
+void TestImageSettings::passwordKeptWhenSaveFails() {
+    QFETCH(bool, online);
+    std::unique_ptr<UnitSession> unit;
+    std::unique_ptr<BackupSession> offline;
+    TfrmMain* w = nullptr;
+    if (online) {
+        unit = std::make_unique<UnitSession>(QStringLiteral("127.0.0.147"));
+        QVERIFY(unit->enterEdit());
+        w = unit->window.get();
+        // Every send fails from here on, as with a link that is gone.
+        w->RC().ConnectLocalRemote(QString(), QString());
+    } else {
+        offline = std::make_unique<BackupSession>();
+        offline->openBackup();
+        w = offline->window.get();
+        const QString file = offline->backupFile();
+        QVERIFY(QFile::remove(file) && QDir().mkpath(file + QStringLiteral("/inside")));
+    }
+    w->SetAppEditState(aesPassword);
+    const QByteArray before = imageBytes(w->Data());
+    typePasswords(*w, QStringLiteral("nova"), QStringLiteral("nova507"));
+    QTest::mouseClick(sendButton(*w), Qt::LeftButton);
+
+    // Still on the screen with what was typed, ready for another try; the image is untouched.
+    QCOMPARE(w->AppEditState(), aesPassword);
+    QCOMPARE(passwordEdit(*w, "edExecPassword")->text(), QString("nova"));
+    QCOMPARE(passwordEdit(*w, "edAdminPassword")->text(), QString("nova507"));
+    QVERIFY(sendButton(*w)->isEnabled());
+    QVERIFY(imageBytes(w->Data()) == before);
+}
+
+void TestImageSettings::passwordWithCapitalsLogsIn() {
+    UnitSession s(QStringLiteral("127.0.0.148"));
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    w.SetAppEditState(aesPassword);
+    QTest::keyClicks(passwordEdit(w, "edExecPassword"), QStringLiteral("Run1"));
+    QTest::keyClicks(passwordEdit(w, "edAdminPassword"), QStringLiteral("Chefe1"));
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
+
+    // The same capitals typed on the login page let the run-only user in.
+    w.StartAgain();
+    QCOMPARE(w.AppState(), asWaitLocalLogin);
+    auto* password = s.child<QLineEdit>("edLocalPassword");
+    password->clear();
+    QTest::keyClicks(password, QStringLiteral("Run1"));
+    QTest::mouseClick(s.child<QPushButton>("btLocalConnect"), Qt::LeftButton);
+    QVERIFY2(s.waitForState(asConnectedShowList), qPrintable(s.lastMessage()));
+    QVERIFY(!s.child<QToolButton>("btEdit")->isVisibleTo(&w));
 }

@@ -36,6 +36,9 @@ private slots:
     void passwordSaveStoresDigests_data();
     void passwordSaveStoresDigests();
     void passwordShownOnlyOnRequest();
+    void passwordKeptWhenSaveFails_data();
+    void passwordKeptWhenSaveFails();
+    void passwordWithCapitalsLogsIn();
     void configPagesGoToUnit_data();
     void configPagesGoToUnit();
 };
@@ -63,6 +66,22 @@ private slots:
     void restoreOfAChangedFile();
     void deleteBackup_data();
     void deleteBackup();
+};
+
+// The question before every action that replaces the unit's data or ends the session, and the
+// handlers that stop where their send fails.
+class TestUnitQuestions : public QObject {
+    Q_OBJECT
+private slots:
+    void askedBeforeActing_data();
+    void askedBeforeActing();
+    void questionOutlivingTheSessionDoesNothing();
+    void restoreQuestionNamesTheBackupsPasswords();
+    void reconnectHintByLoginKind_data();
+    void reconnectHintByLoginKind();
+    void failedSendStopsHandler_data();
+    void failedSendStopsHandler();
+    void failedDMXTestSendKeepsLevels();
 };
 
 // The DMX channel test: which channel each slider sets, and the levels the screen remembers.

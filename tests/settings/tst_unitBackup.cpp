@@ -66,6 +66,8 @@ QLineEdit* nameEdit(const TfrmMain& w) { return childOf<QLineEdit>(w.FrameEdit()
 QPushButton* buttonOf(const TfrmMain& w, const char* name) { return childOf<QPushButton>(w.FrameEdit(), name); }
 TBackupList* backupList(const TfrmMain& w) { return childOf<TBackupList>(w.FrameEdit(), "lst"); }
 
+const QString kDefaultRow = QString::fromUtf8("Default (imagem de fábrica)");
+
 QStringList listed(const TfrmMain& w) {
     QStringList names;
     for (int row = 0; row < backupList(w)->count(); ++row)
@@ -76,6 +78,8 @@ QStringList listed(const TfrmMain& w) {
 void choose(const TfrmMain& w, const QString& name) {
     TBackupList* list = backupList(w);
     QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
+    if (!item)
+        item = list->findItems(name + " (", Qt::MatchStartsWith).value(0);
     QVERIFY2(item, qPrintable(name));
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
@@ -278,7 +282,8 @@ void TestUnitBackup::listShowsWholeBackups() {
     openFromMenu(w, "restore", aesRestore);
     QCOMPARE(titleOf(w), QString("Restaurar backup"));
     QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbRestore")->text(), QString("Arquivos de backup encontrados"));
-    QCOMPARE(listed(w), QStringList({"Default", "a", "x"}));
+    // Only the ending goes: "a.backup.backup" is the backup "a.backup".
+    QCOMPARE(listed(w), QStringList({kDefaultRow, "a.backup", "x"}));
     QVERIFY(!buttonOf(w, "btRestore")->isEnabled());
     QVERIFY(!buttonOf(w, "btDelete")->isEnabled());
     choose(w, QStringLiteral("x"));
@@ -289,7 +294,7 @@ void TestUnitBackup::listShowsWholeBackups() {
     writeData(QStringLiteral("y.backup"), whole);
     clickTool(w, "btReturn");
     openFromMenu(w, "restore", aesRestore);
-    QCOMPARE(listed(w), QStringList({"Default", "a", "x", "y"}));
+    QCOMPARE(listed(w), QStringList({kDefaultRow, "a.backup", "x", "y"}));
     QVERIFY(!buttonOf(w, "btRestore")->isEnabled());
 }
 
@@ -310,15 +315,17 @@ void TestUnitBackup::restoreSendsEveryPage() {
     setDigest(backup.ZELConfigs.PasswordAdmin, kDefaultAdmin);
     backup.ZELConfigs.Name[0] = 'R';
     backup.ZELScenes[zel::kSceneCount - 1].Name[0] = 'R'; // far from the first pages
-    // "a.backup.backup" is listed as "a", which names the file "a.backup".
+    // "a.backup.backup" is listed as "a.backup": choosing "a" restores the file "a.backup".
     writeData(QStringLiteral("a.backup"), imageOf(backup));
     writeData(QStringLiteral("a.backup.backup"), QByteArray(zel::kImageSize, 0x11));
     setVersion(data.Data, previous);
 
     w.SetAppEditState(aesRestore);
-    QCOMPARE(listed(w), QStringList({"Default", "a", "a"}));
+    QCOMPARE(listed(w), QStringList({kDefaultRow, "a", "a.backup"}));
     choose(w, QStringLiteral("a"));
     QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    answerBox(w, QMessageBox::Yes);
+    w.Messages().Forget();
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
     QCOMPARE(w.AppState(), asConnectedEditHere);
     QCOMPARE(shared->lastMessage(), QString());
@@ -338,7 +345,7 @@ void TestUnitBackup::restoreSendsEveryPage() {
 void TestUnitBackup::restoreOfAChangedFile_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("named"); // the file the message names; empty: no message
-    QTest::newRow("backup gone") << "gone" << QString();
+    QTest::newRow("backup gone") << "gone" << QString::fromUtf8("\"x\" não existe mais");
     QTest::newRow("backup cut short") << "short" << "x.backup";
     QTest::newRow("last data cannot be stored") << "last data" << "zel-a123456789";
 }
@@ -360,7 +367,11 @@ void TestUnitBackup::restoreOfAChangedFile() {
         QVERIFY(QFile::remove(w.Data().LastDataFileName()) && QDir().mkpath(w.Data().LastDataFileName() + "/inside"));
     const QByteArray before = imageBytes(w.Data());
 
+    w.Messages().Forget();
     QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    // A file that is gone is not asked about; one that is there is, and the answer is yes.
+    if (QMessageBox* question = w.Messages().OpenBox(); question && question->isVisible())
+        answerBox(w, QMessageBox::Yes);
     if (named.isEmpty())
         QCOMPARE(shared->lastMessage(), QString());
     else
@@ -377,8 +388,8 @@ void TestUnitBackup::deleteBackup_data() {
     QTest::addColumn<bool>("removable");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("listedAfter");
-    QTest::newRow("removed") << true << QString() << QStringList({"Default", "x"});
-    QTest::newRow("cannot be removed") << false << kMsgDeleteFailed << QStringList({"Default", "a", "x"});
+    QTest::newRow("removed") << true << QString("Remover o backup \"a\"?") << QStringList({kDefaultRow, "x"});
+    QTest::newRow("cannot be removed") << false << kMsgDeleteFailed << QStringList({kDefaultRow, "x"});
 }
 
 void TestUnitBackup::deleteBackup() {
@@ -388,17 +399,20 @@ void TestUnitBackup::deleteBackup() {
     TfrmMain& w = *shared->window;
     const QByteArray whole(zel::kImageSize, 1);
     writeData(QStringLiteral("x.backup"), whole);
-    if (removable) {
-        writeData(QStringLiteral("a.backup"), whole);
-    } else {
-        // Listed as "a", which names "a.backup": a folder, which no one removes as a file.
-        writeData(QStringLiteral("a.backup.backup"), whole);
-        blockWithFolder(QStringLiteral("a.backup"));
-    }
+    writeData(QStringLiteral("a.backup"), whole);
 
     w.SetAppEditState(aesRestore);
     choose(w, QStringLiteral("a"));
+    if (!removable) {
+        // Since listed, a folder took the file's place, which no one removes as a file.
+        QVERIFY(QFile::remove(dataFile(QStringLiteral("a.backup"))));
+        blockWithFolder(QStringLiteral("a.backup"));
+    }
     QTest::mouseClick(buttonOf(w, "btDelete"), Qt::LeftButton);
+    // Asked first, naming it.
+    QCOMPARE(shared->lastMessage(), QString("Remover o backup \"a\"?"));
+    QVERIFY(QFileInfo::exists(dataFile(QStringLiteral("a.backup"))));
+    answerBox(w, QMessageBox::Yes);
     QCOMPARE(shared->lastMessage(), message);
     QCOMPARE(QFileInfo::exists(dataFile(QStringLiteral("a.backup"))), !removable);
     QCOMPARE(w.AppEditState(), aesRestore);

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -108,6 +109,7 @@ void TestUnitCommands::dateTimeThisDeviceSendsTheClock() {
     // What was picked on an earlier visit does not survive the return.
     date->setDate(QDate(2030, 5, 5));
     QTest::mouseClick(childOf<QToolButton>(w.FrameEdit(), "btReturn"), Qt::LeftButton);
+    answerUnsaved(w, "btAnswerDiscard"); // a changed date is asked about first
     QCOMPARE(w.AppEditState(), aesMenu1);
     zel::clock::advanceMs(60'000);
     w.SetAppEditState(aesDateTime);
@@ -178,6 +180,7 @@ void TestUnitCommands::netScreenShowsReportedSettings() {
     octetBoxes(w).first()->setValue(99);
     dhcp->setChecked(true);
     QTest::mouseClick(childOf<QToolButton>(w.FrameEdit(), "btReturn"), Qt::LeftButton);
+    answerUnsaved(w, "btAnswerDiscard"); // the typed address is asked about first
     QCOMPARE(w.AppEditState(), aesMenu1);
     data.DHCPEnabled = false;
     w.SetAppEditState(aesNet);
@@ -212,7 +215,16 @@ void TestUnitCommands::netSendEndsConnection() {
         boxes[i]->setValue(octets[i]);
     check->setChecked(dhcp);
     click(w, "btSend");
+    answerBox(w, QMessageBox::Yes);
     expectStartAgain(s, appcmd::kSendNet);
+    // The user is told where to find the unit, and a local login has a fixed new address typed in
+    // (with DHCP the field is left to discovery).
+    const QString newAddress =
+        QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+    if (!dhcp)
+        QCOMPARE(s.child<QLineEdit>("edLocalIP")->text(), newAddress);
+    QVERIFY2(s.lastMessage().contains(dhcp ? QStringLiteral("Procurar na rede local") : newAddress),
+             qPrintable(s.lastMessage()));
     QByteArray expected(1, dhcp ? char(zel::rc::kSendNetDhcpOn) : char(0));
     for (int octet : octets)
         expected += char(octet);
@@ -232,6 +244,7 @@ void TestUnitCommands::resetEndsConnection() {
              QString::fromUtf8("Atenção! O Orvanta ZEL pode demorar alguns instântes até ficar acessivel novamente "
                                "depois da reinicialização."));
     click(w, "btReset");
+    answerBox(w, QMessageBox::Yes);
     expectStartAgain(s, appcmd::kSendReset);
     QTRY_COMPARE_WITH_TIMEOUT(s.unit->RestartCount(), 1, 5000);
 }
@@ -250,6 +263,8 @@ void TestUnitCommands::newIdSentShownAndCopied() {
         return draws.takeFirst();
     });
     click(w, "btSend");
+    QVERIFY(bounds.isEmpty()); // nothing is drawn before the question is answered
+    answerBox(w, QMessageBox::Yes);
     const QString newId = QStringLiteral("a1234ayhmd");
     // Every letter is drawn from a to y.
     QCOMPARE(bounds, QList<quint32>({25, 25, 25, 25, 25}));

@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runTests(argc, argv, {newLanguageTest, newCommaTextTest, newSavedConnectionsTest});
+    return zelrtest::runTests(argc, argv, {newLanguageTest, newCommaTextTest, newSavedConnectionsTest, newUnitImageSyncTest});
 }

@@ -30,7 +30,9 @@ private slots:
         TKeychainVault vault("zelr-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces));
         const QString id = "a123456789";
         QCOMPARE(fetchAndWait(vault, id), std::nullopt);
-        vault.Store(id, QString::fromUtf8("senha secreta é"));
+        std::optional<bool> stored;
+        vault.Store(id, QString::fromUtf8("senha secreta é"), [&](bool ok) { stored = ok; });
+        QTRY_COMPARE_WITH_TIMEOUT(stored, std::optional<bool>(true), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(fetchAndWait(vault, id), std::optional<QString>(QString::fromUtf8("senha secreta é")),
                                   10000);
         vault.Remove(id);

@@ -4,6 +4,7 @@
 #include "elidedLabel.h"
 #include "frMain.h"
 #include "memoryVault.h"
+#include "messageService.h"
 #include "scopedEnvironment.h"
 #include "tst_shellWidgets.h"
 #include "workingFolder.h"
@@ -154,6 +155,21 @@ private slots:
         QCOMPARE(list->count(), 1);
         QTest::mouseClick(child<QPushButton>(*window, "btCloudClearList"), Qt::LeftButton);
         QCOMPARE(list->count(), 0);
+    }
+
+    void passwordNotSavedIsSaid() {
+        MemoryVault vault;
+        vault.available = false;
+        auto window = newWindow(vault);
+        window->SetAppState(asWaitCloudLogin);
+        child<QLineEdit>(*window, "edCloudID")->setText("a123456789");
+        child<QLineEdit>(*window, "edCloudPassword")->setText("senha");
+        QTest::mouseClick(child<QPushButton>(*window, "btCloudConnect"), Qt::LeftButton);
+        // The login goes on; the user learns the password will not be remembered.
+        QCOMPARE(window->AppState(), asTryCloudLogin);
+        QVERIFY2(window->Messages().LastMessage().contains(QString::fromUtf8("não foi salva")),
+                 qPrintable(window->Messages().LastMessage()));
+        QCOMPARE(child<QListWidget>(*window, "lstCloudLast")->count(), 1);
     }
 
     void unequalSavedListsStartEmpty() {

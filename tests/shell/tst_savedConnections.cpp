@@ -3,6 +3,7 @@
 #include "tempDataFolder.h"
 #include "tst_shellCore.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -92,6 +93,23 @@ private slots:
         QCOMPARE(fetch(saved, 0), std::optional<QString>("new"));
     }
 
+    // A settings file that is a link is never written through, at a login or when the program ends.
+    void linkedFileIsNotWritten() {
+        zelrtest::TempDataFolder folder;
+        zelrtest::TempDataFolder elsewhere;
+        elsewhere.write("precious", "keep me\n");
+        QVERIFY(QFile::link(elsewhere.file("precious"), folder.file("zelr.ini")));
+        MemoryVault vault;
+        TSavedCloudConnections saved(vault);
+        {
+            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+            saved.Load(settings);
+            QVERIFY(!saved.Save(settings, "a111111111", "pw"));
+        }
+        QCOMPARE(elsewhere.read("precious"), QByteArray("keep me\n"));
+        QVERIFY(QFileInfo(folder.file("zelr.ini")).isSymLink());
+    }
+
     void removeAndClearReachFileOnlyAtNextSave() {
         zelrtest::TempDataFolder folder;
         MemoryVault vault;
@@ -146,6 +164,65 @@ private slots:
         QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
         again.Load(settings);
         QCOMPARE(again.Ids(), (QStringList{"a222222222", "a1,2 3"}));
+    }
+
+    // The clear-text key leaves the file as soon as the vault holds every one of its passwords,
+    // without waiting for a cloud login; a vault that does not take them is reported once.
+    void legacyPasswordsLeaveTheFile_data() {
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("answersLater");
+        QTest::newRow("vault takes them at once") << true << false;
+        QTest::newRow("vault takes them after its unlock prompt") << true << true;
+        QTest::newRow("vault refuses or stays locked") << false << true;
+    }
+    void legacyPasswordsLeaveTheFile() {
+        QFETCH(bool, available);
+        QFETCH(bool, answersLater);
+        zelrtest::TempDataFolder folder;
+        folder.write("zelr.ini", "[cloudconnections]\nlast=a111111111,a222222222\nlastp=" +
+                                     QByteArray("pw1,pw2").toBase64() + "\n");
+        MemoryVault vault;
+        vault.available = available;
+        vault.holdStores = answersLater;
+        TSavedCloudConnections saved(vault);
+        int told = 0;
+        saved.SetOnPasswordNotSaved([&] { ++told; });
+        QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+        saved.Load(settings);
+        QCOMPARE(folder.read("zelr.ini").contains("lastp"), answersLater);
+        vault.releaseStores();
+
+        // Kept while the vault lacks them, so nothing is lost before the user was told.
+        QCOMPARE(folder.read("zelr.ini").contains("lastp"), !available);
+        QCOMPARE(told, available ? 0 : 1);
+        QCOMPARE(fetch(saved, 1), std::optional<QString>("pw2")); // known in this run either way
+        QCOMPARE(vault.secrets.value("a222222222"), available ? QString("pw2") : QString());
+        QCOMPARE(saved.Ids(), (QStringList{"a111111111", "a222222222"}));
+    }
+
+    void passwordNotSavedIsToldOnce() {
+        zelrtest::TempDataFolder folder;
+        MemoryVault vault;
+        vault.available = false;
+        vault.holdStores = true;
+        int told = 0;
+        {
+            TSavedCloudConnections saved(vault);
+            saved.SetOnPasswordNotSaved([&] { ++told; });
+            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
+            QVERIFY(saved.Save(settings, "a111111111", "p1"));
+            vault.releaseStores();
+            QCOMPARE(told, 1);
+            QVERIFY(saved.Save(settings, "a222222222", "p2"));
+            vault.releaseStores();
+            QCOMPARE(told, 1);
+            // The list goes on as if the vault had taken it.
+            QCOMPARE(saved.Ids(), (QStringList{"a222222222", "a111111111"}));
+            saved.Save(settings, "a333333333", "p3");
+        }
+        // An answer that comes after the list is gone changes nothing.
+        vault.releaseStores();
+        QCOMPARE(told, 1);
     }
 };
 

@@ -5,3 +5,4 @@
 QObject* newLanguageTest();
 QObject* newCommaTextTest();
 QObject* newSavedConnectionsTest();
+QObject* newUnitImageSyncTest();

@@ -4,3 +4,4 @@
 
 QObject* newMainWindowTest();
 QObject* newBackupPagesTest();
+QObject* newSceneListPendingTest();

@@ -3,12 +3,22 @@
 #include "colorFolding.h"
 #include "elidedLabel.h"
 #include "fixedText.h"
+#include "lineEditCase.h"
 #include "messageService.h"
+#include "nameField.h"
+#include "typeText.h"
+#include "verticalScrollArea.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -154,6 +164,115 @@ private slots:
             QVERIFY(shown.contains(QChar(0x2026)));
         }
         QCOMPARE(label->toolTip(), text);
+    }
+
+    // The three answers of a question with answers of its own: each runs its own action, the last
+    // is the default and Escape.
+    void chooseRunsTheChosenAnswer() {
+        QWidget window;
+        TMessageService messages(&window);
+        QString done;
+        auto ask = [&] {
+            messages.Choose("?", {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
+                                  {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
+                                  {"Continuar editando", "btAnswerContinue", {}}},
+                            2);
+            return messages.OpenBox();
+        };
+        for (const char* name : {"btAnswerSave", "btAnswerDiscard"}) {
+            QMessageBox* box = ask();
+            QVERIFY(box);
+            QCOMPARE(box->defaultButton()->objectName(), QString("btAnswerContinue"));
+            QTest::mouseClick(box->findChild<QPushButton*>(name), Qt::LeftButton);
+        }
+        QCOMPARE(done, QString("discard"));
+        done.clear();
+        QTest::keyClick(ask(), Qt::Key_Escape);
+        QVERIFY(done.isEmpty());
+    }
+
+    // Typed, pasted or cased: a name field ends up holding only what the image can hold.
+    void nameFieldHoldsWhatTheImageCan_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sun sign dropped") << QString::fromUtf8("☀ Sol") << false << " Sol";
+        QTest::newRow("euro sign dropped") << QString::fromUtf8("€uro") << false << "uro";
+        QTest::newRow("Latin-1 kept") << QString::fromUtf8("Ação") << false << QString::fromUtf8("Ação");
+        QTest::newRow("cut at the width") << "abcdefghij" << false << "abcdefgh";
+        QTest::newRow("capitals stay Latin-1") << QString::fromUtf8("rgbÿß") << true << QString::fromUtf8("RGBÿß");
+    }
+    void nameFieldHoldsWhatTheImageCan() {
+        QFETCH(QString, typed);
+        QFETCH(bool, upper);
+        QFETCH(QString, shown);
+        QLineEdit keys, paste;
+        for (QLineEdit* edit : {&keys, &paste}) {
+            ui::MakeNameField(edit, 8);
+            if (upper)
+                ui::ForceCase(edit, ui::LetterCase::Upper);
+        }
+        zelrtest::typeText(&keys, typed);
+        paste.insert(typed);
+        if (upper) // a paste is no edit by key; only typing is cased
+            paste.setText(paste.text().toUpper());
+        QCOMPARE(keys.text(), shown);
+        if (!upper)
+            QCOMPARE(paste.text(), shown);
+        QVERIFY(IsStorableText(keys.text()));
+    }
+
+    void captionKeepsAmpersand() {
+        QPushButton button(ui::AsCaption("R&B"));
+        QCOMPARE(button.text(), QString("R&&B"));
+        QVERIFY(button.shortcut().isEmpty());
+    }
+
+    // Over a field without focus the wheel scrolls the page; a chosen field takes it.
+    void wheelScrollsThePage() {
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        auto* spin = new QSpinBox;
+        spin->setRange(0, 255);
+        spin->setValue(100);
+        auto* list = new QComboBox;
+        list->addItems({"a", "b", "c"});
+        column->addWidget(spin);
+        column->addWidget(list);
+        column->addSpacing(3000);
+        QScrollArea* area = ui::NewVerticalScrollArea("sb", content);
+        area->resize(300, 400);
+        // A field made after the page follows the rule too.
+        auto* late = new QSpinBox;
+        column->insertWidget(0, late);
+        area->show();
+        area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(area));
+        area->setFocus(); // not the first field, which an activated window focuses by itself
+        QTRY_VERIFY(area->hasFocus());
+
+        const auto wheel = [](QWidget* target) {
+            const QPointF at(target->width() / 2.0, target->height() / 2.0);
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        };
+        for (QWidget* field : std::initializer_list<QWidget*>{spin, list, late}) {
+            const int scrolled = area->verticalScrollBar()->value();
+            wheel(field);
+            QVERIFY(area->verticalScrollBar()->value() > scrolled);
+            QVERIFY(!field->hasFocus());
+            QCOMPARE(field->focusPolicy(), Qt::StrongFocus);
+        }
+        QCOMPARE(spin->value(), 100);
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(late->value(), 0);
+
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        wheel(spin);
+        QCOMPARE(spin->value(), 99);
+        delete area;
     }
 };
 

@@ -57,6 +57,19 @@ inline std::unique_ptr<SimRemote> loggedInRemote(const QString& password = kAdmi
     return remote;
 }
 
+// A remote logged in as administrator and in edit mode: the only one whose pages the unit stores.
+inline std::unique_ptr<SimRemote> editingRemote(const QHostAddress& address = kUnitAddress) {
+    auto remote = loggedInRemote(kAdminPassword, address);
+    if (!remote)
+        return nullptr;
+    zel::rc::WriteStartEdit(*remote->out.a);
+    remote->send();
+    // Edit mode is a change every logged-in remote hears of.
+    if (remote->nextCode() != int(zel::rc::unitcmd::kStatus))
+        return nullptr;
+    return remote;
+}
+
 // Sends the current packet and returns the answer.
 inline std::optional<TRCDataObject> ask(SimRemote& remote) {
     remote.send();

@@ -1,11 +1,14 @@
 #include "tst_zelsim.h"
 
 #include "simFixtures.h"
+#include "tempDataFolder.h"
 #include "zelClock.h"
 #include "zelSimProtocol.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <cstring>
 
 using namespace zel::rc;
 using namespace zelrtest;
@@ -51,11 +54,92 @@ void TestZelSimFaults::cleanup() {
     zel::clock::useSystemTime();
 }
 
+void TestZelSimFaults::pagesOnlyFromTheEditor_data() {
+    QTest::addColumn<bool>("pagesFromAnyRemote");
+    QTest::addColumn<bool>("senderEdits");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("editor") << false << true << int(unitcmd::kPageStored);
+    QTest::newRow("second administrator") << false << false << int(unitcmd::kPageNotStored);
+    QTest::newRow("second administrator, fault on") << true << false << int(unitcmd::kPageStored);
+}
+
+void TestZelSimFaults::pagesOnlyFromTheEditor() {
+    QFETCH(bool, pagesFromAnyRemote);
+    QFETCH(bool, senderEdits);
+    QFETCH(int, answer);
+    TZelSimFaults faults;
+    faults.pagesFromAnyRemote = pagesFromAnyRemote;
+    setFaults(faults);
+    auto editor = editingRemote();
+    auto second = loggedInRemote();
+    QVERIFY(editor && second);
+    const Byte before = unit->Store().Bytes()[5 * zel::kPageSize];
+    QCOMPARE(sendPage(senderEdits ? *editor : *second, 5, 0x22), answer);
+    const bool stored = answer == int(unitcmd::kPageStored);
+    QCOMPARE(unit->Store().Bytes()[5 * zel::kPageSize], stored ? Byte(0x22) : before);
+}
+
+void TestZelSimFaults::duplicatePageAnswers() {
+    TZelSimFaults faults;
+    faults.duplicatePageAnswers = true;
+    faults.refusePagesFrom = 6;
+    setFaults(faults);
+    auto remote = editingRemote();
+    QVERIFY(remote);
+    QCOMPARE(sendPage(*remote, 5, 0x22), int(unitcmd::kPageStored));
+    QCOMPARE(remote->nextCode(), int(unitcmd::kPageStored));
+    QCOMPARE(sendPage(*remote, 6, 0x22), int(unitcmd::kPageNotStored));
+    QCOMPARE(remote->nextCode(), int(unitcmd::kPageNotStored));
+}
+
+void TestZelSimFaults::unfinishedUploadOverARestart_data() {
+    QTest::addColumn<bool>("torn");
+    QTest::newRow("dropped") << false;
+    QTest::newRow("torn image fault") << true;
+}
+
+// An upload cut after page 0 (the new change counter), then a restart: the unit comes back with its
+// last whole image, or, with the fault, with the torn one a real unit can leave.
+void TestZelSimFaults::unfinishedUploadOverARestart() {
+    QFETCH(bool, torn);
+    TempDataFolder folder;
+    TZelSimUnitConfig config = unitConfig();
+    config.imageFile = folder.file(QStringLiteral("unit.image"));
+    unit = std::make_unique<TZelSimUnit>(config);
+    QVERIFY2(unit->Start(), qPrintable(unit->ErrorString()));
+    TZelSimFaults faults;
+    faults.tornImageOnRestart = torn;
+    setFaults(faults);
+    const QByteArray whole(reinterpret_cast<const char*>(&unit->Image()), zel::kImageSize);
+    const Byte counter = unit->Image().ZELBegin.BaseVersion;
+    auto remote = editingRemote();
+    QVERIFY(remote);
+    std::array<Byte, kDataSize> page0;
+    std::memcpy(page0.data(), whole.constData(), kDataSize);
+    page0[0] = Byte(counter + 1);
+    WriteSendPage(*remote->out.a, 0, page0);
+    remote->send();
+    QTRY_COMPARE(unit->Image().ZELBegin.BaseVersion, Byte(counter + 1));
+    WriteSendReset(*remote->out.a);
+    remote->send();
+    QTRY_VERIFY(unit->IsRestarting());
+    unit->CompleteRestart();
+    const QByteArray file = folder.read(QStringLiteral("unit.image"));
+    if (torn) {
+        QCOMPARE(unit->Image().ZELBegin.BaseVersion, Byte(counter + 1));
+        QCOMPARE(unit->Image().ZELEnd.BaseVersion, counter);
+        QCOMPARE(Byte(file.at(0)), Byte(counter + 1));
+    } else {
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&unit->Image()), zel::kImageSize), whole);
+        QCOMPARE(file, whole);
+    }
+}
+
 void TestZelSimFaults::refusePagesFrom() {
     TZelSimFaults faults;
     faults.refusePagesFrom = 5;
     setFaults(faults);
-    auto remote = loggedInRemote();
+    auto remote = editingRemote();
     QVERIFY(remote);
     const Byte before = unit->Image().ZELColors[30].Red; // lies on page 5
     QCOMPARE(sendPage(*remote, 4, 0x11), int(unitcmd::kPageStored));
@@ -104,7 +188,7 @@ void TestZelSimFaults::dropAfterPages() {
     TZelSimFaults faults;
     faults.dropAfterPages = 3;
     setFaults(faults);
-    auto remote = loggedInRemote();
+    auto remote = editingRemote();
     QVERIFY(remote);
     QCOMPARE(codeOf(requestPage(*remote, 0)), int(unitcmd::kPage));
     QCOMPARE(codeOf(requestPage(*remote, 1)), int(unitcmd::kPage));

@@ -28,6 +28,9 @@ void TestZelSimOptions::faultFlags_data() {
     QTest::newRow("junk and split") << "--junk --split-writes" << QStringList{"junk", "split-writes"};
     QTest::newRow("delay") << "--delay-ms 250" << QStringList{"delay-ms=250"};
     QTest::newRow("silent relay") << "--relay --relay-silent" << QStringList{"relay-silent"};
+    QTest::newRow("torn image") << "--torn-image-on-restart" << QStringList{"torn-image-on-restart"};
+    QTest::newRow("pages from anyone") << "--pages-from-any-remote" << QStringList{"pages-from-any-remote"};
+    QTest::newRow("duplicate answers") << "--duplicate-page-answers" << QStringList{"duplicate-page-answers"};
 }
 
 void TestZelSimOptions::faultFlags() {
@@ -50,6 +53,13 @@ void TestZelSimOptions::wrongValues_data() {
     QTest::newRow("IPv6") << "--address ::1";
     QTest::newRow("unknown option") << "--explode";
     QTest::newRow("stray argument") << "unit";
+    QTest::newRow("no keep-alive period") << "--relay --keepalive-ms 0";
+    QTest::newRow("no remotes admitted") << "--max-remotes 0";
+    QTest::newRow("page beyond the image") << "--refuse-pages-from 1024";
+    QTest::newRow("wrong page beyond the image") << "--wrong-page-from 5000";
+    QTest::newRow("drop before any page") << "--drop-after-pages 0";
+    QTest::newRow("delay of hours") << "--delay-ms 99999999";
+    QTest::newRow("restart of days") << "--restart-ms 999999999";
 }
 
 void TestZelSimOptions::wrongValues() {

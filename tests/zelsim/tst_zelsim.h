@@ -55,6 +55,11 @@ class TestZelSimFaults : public QObject {
 private slots:
     void init();
     void cleanup();
+    void pagesOnlyFromTheEditor_data();
+    void pagesOnlyFromTheEditor();
+    void duplicatePageAnswers();
+    void unfinishedUploadOverARestart_data();
+    void unfinishedUploadOverARestart();
     void refusePagesFrom();
     void wrongPageFrom();
     void silentAfterPackets();

@@ -103,5 +103,20 @@ int main(int argc, char** argv) {
     window.fraSimulator->SimulateScene(0);
     zelrtest::waitUntil([] { return false; }, 300); // a few ticks of the scene
     ok = save(window, output, QStringLiteral("simulator")) && ok;
+
+    // The configuration check and the patch map over the same forty fixtures, patched one after
+    // the other with two of them sharing channels, and a scheduler whose date never comes.
+    for (int slot = 0; slot < 40; ++slot)
+        zel::setFixtureAddress(image.ZELFixtures[slot], zel::encodeAddress(0, 1 + 3 * slot));
+    zel::setFixtureAddress(image.ZELFixtures[6], zel::encodeAddress(0, 17));
+    zel::setFixtureAddress(image.ZELFixtures[39], zel::encodeAddress(0, 511));
+    zel::ZELSCHEDULER& never = image.ZELSchedulers[13];
+    zel::WriteFixedText(QStringLiteral("Fevereiro-31"), never.Name);
+    never.Day = 31, never.Month = 2, never.DayOfWeek = zel::kEveryValue, never.Hour = 20, never.Scene = 1;
+    window.SetAppEditState(aesMenu2);
+    window.SetAppEditState(aesCheckConfig);
+    ok = save(window, output, QStringLiteral("check")) && ok;
+    window.SetAppEditState(aesPatchMap);
+    ok = save(window, output, QStringLiteral("patchmap")) && ok;
     return ok ? 0 : 1;
 }

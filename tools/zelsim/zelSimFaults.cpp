@@ -26,6 +26,9 @@ QStringList TZelSimFaults::Describe() const {
     flag("split-writes", splitWrites);
     if (answerDelayMs > 0)
         on << QStringLiteral("delay-ms=%1").arg(answerDelayMs);
+    flag("torn-image-on-restart", tornImageOnRestart);
+    flag("pages-from-any-remote", pagesFromAnyRemote);
+    flag("duplicate-page-answers", duplicatePageAnswers);
     flag("relay-silent", relaySilent);
     return on;
 }

@@ -24,6 +24,13 @@ struct TZelSimFaults {
     bool junkBetweenPackets = false; // a few bytes that never start a packet go before each packet
     bool splitWrites = false;        // each packet goes out in three writes
     int answerDelayMs = 0;           // every packet the unit sends waits this long
+    // Pages of an upload that never reached page 1023 stay in the image over a restart (and go to
+    // its file): the unit comes back with a torn image whose markers differ. Off: a restart drops
+    // them and the unit comes back with its last whole image.
+    bool tornImageOnRestart = false;
+    // SendPage is stored from any remote logged in as administrator, not only the one in edit mode.
+    bool pagesFromAnyRemote = false;
+    bool duplicatePageAnswers = false; // every answer to SendPage (8 or 9) is sent twice
 
     // --- Relay ---
     bool relaySilent = false; // the relay sends remotes nothing at all, keep-alives included

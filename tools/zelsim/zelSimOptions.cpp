@@ -42,16 +42,34 @@ const Opt kOptions[] = {
     {"junk", nullptr, "Fault: put a few bytes that are no packet before every packet the unit sends."},
     {"split-writes", nullptr, "Fault: send every packet of the unit in three writes."},
     {"delay-ms", "ms", "Fault: hold back every packet of the unit this long."},
+    {"torn-image-on-restart", nullptr, "Fault: a restart keeps the pages of an upload that never reached page 1023, "
+                                       "so the unit comes back with a torn image (markers differ), as a real unit "
+                                       "can. Without it a restart drops them."},
+    {"pages-from-any-remote", nullptr, "Fault: store SendPage from any administrator, not only the remote in edit "
+                                       "mode (a real unit may)."},
+    {"duplicate-page-answers", nullptr, "Fault: answer every SendPage twice."},
     {"relay-silent", nullptr, "Fault: the relay sends remotes nothing at all, keep-alives included."},
 };
 
-bool readCount(const QCommandLineParser& p, const char* name, int& to, QString& error) {
+// The values that make sense for each number; anything else is refused before the stand-ins start.
+struct Range {
+    int min;
+    int max;
+};
+constexpr int kLastPage = 1023;
+constexpr int kManyPackets = 100000000;
+
+bool readCount(const QCommandLineParser& p, const char* name, Range range, int& to, QString& error) {
     if (!p.isSet(QLatin1String(name)))
         return true;
     bool ok = false;
     const int v = p.value(QLatin1String(name)).toInt(&ok);
-    if (!ok || v < 0) {
-        error = QStringLiteral("--%1 needs a whole number of 0 or more").arg(QLatin1String(name));
+    if (!ok || v < range.min || v > range.max) {
+        error = QStringLiteral("--%1 needs a whole number from %2 to %3, not \"%4\"")
+                    .arg(QLatin1String(name))
+                    .arg(range.min)
+                    .arg(range.max)
+                    .arg(p.value(QLatin1String(name)));
         return false;
     }
     to = v;
@@ -140,14 +158,17 @@ bool ReadZelSimOptions(const QCommandLineParser& p, TZelSimOptions& o, QString& 
     f.junkBetweenPackets = p.isSet(QStringLiteral("junk"));
     f.splitWrites = p.isSet(QStringLiteral("split-writes"));
     f.relaySilent = p.isSet(QStringLiteral("relay-silent"));
-    return readCount(p, "max-remotes", o.unit.maxRemotes, error) &&
-           readCount(p, "restart-ms", o.unit.restartDelayMs, error) &&
-           readCount(p, "keepalive-ms", o.relay.keepAlivePeriodMs, error) &&
-           readCount(p, "refuse-pages-from", f.refusePagesFrom, error) &&
-           readCount(p, "wrong-page-from", f.wrongPageFrom, error) &&
-           readCount(p, "silent-after", f.silentAfterPackets, error) &&
-           readCount(p, "drop-after-pages", f.dropAfterPages, error) &&
-           readCount(p, "delay-ms", f.answerDelayMs, error) &&
+    f.tornImageOnRestart = p.isSet(QStringLiteral("torn-image-on-restart"));
+    f.pagesFromAnyRemote = p.isSet(QStringLiteral("pages-from-any-remote"));
+    f.duplicatePageAnswers = p.isSet(QStringLiteral("duplicate-page-answers"));
+    return readCount(p, "max-remotes", {1, 255}, o.unit.maxRemotes, error) &&
+           readCount(p, "restart-ms", {0, 600000}, o.unit.restartDelayMs, error) &&
+           readCount(p, "keepalive-ms", {100, 3600000}, o.relay.keepAlivePeriodMs, error) &&
+           readCount(p, "refuse-pages-from", {0, kLastPage}, f.refusePagesFrom, error) &&
+           readCount(p, "wrong-page-from", {0, kLastPage}, f.wrongPageFrom, error) &&
+           readCount(p, "silent-after", {0, kManyPackets}, f.silentAfterPackets, error) &&
+           readCount(p, "drop-after-pages", {1, kManyPackets}, f.dropAfterPages, error) &&
+           readCount(p, "delay-ms", {0, 60000}, f.answerDelayMs, error) &&
            readChoice(p, "markers-differ", QStringLiteral("once"), Markers::DifferOnce, QStringLiteral("always"),
                       Markers::DifferAlways, f.markers, error) &&
            readChoice(p, "other-editor", QStringLiteral("local"), Editor::Local, QStringLiteral("relay"),

@@ -100,8 +100,20 @@ void TZelSimUnit::Stop() {
     stopListening();
     FStatusTimer.stop();
     FRestartTimer.stop();
-    if (FDirty)
+    keepOrDropUnfinishedUpload();
+}
+
+void TZelSimUnit::keepOrDropUnfinishedUpload() {
+    if (!FDirty)
+        return;
+    if (FFaults.tornImageOnRestart) {
+        FLog.Event(FWho, QStringLiteral("keeping the pages of an unfinished upload: the image is torn"));
         SaveImage();
+        return;
+    }
+    FLog.Event(FWho, QStringLiteral("dropping the pages of an unfinished upload"));
+    std::memcpy(FStore->Bytes(), FWholeImage.constData(), zel::kImageSize);
+    FDirty = false;
 }
 
 bool TZelSimUnit::listen() {
@@ -138,8 +150,7 @@ void TZelSimUnit::beginRestart() {
     if (FRestarting)
         return;
     FLog.Event(FWho, QStringLiteral("restarting"));
-    if (FDirty)
-        SaveImage();
+    keepOrDropUnfinishedUpload();
     FRestarting = true;
     stopListening();
     FWho = QStringLiteral("unit %1").arg(FZelId);
@@ -193,12 +204,16 @@ bool TZelSimUnit::loadImage() {
         return false;
     }
     FDirty = false;
+    FWholeImage = QByteArray(reinterpret_cast<const char*>(FStore->Bytes()), zel::kImageSize);
     return true;
 }
 
 bool TZelSimUnit::SaveImage() {
-    if (FConfig.imageFile.isEmpty())
+    if (FConfig.imageFile.isEmpty()) {
+        FDirty = false;
+        FWholeImage = QByteArray(reinterpret_cast<const char*>(FStore->Bytes()), zel::kImageSize);
         return true;
+    }
     // A whole image or nothing: the old file stays when the write fails.
     QSaveFile file(FConfig.imageFile);
     const bool ok = file.open(QIODevice::WriteOnly) &&
@@ -209,6 +224,7 @@ bool TZelSimUnit::SaveImage() {
         return false;
     }
     FDirty = false;
+    FWholeImage = QByteArray(reinterpret_cast<const char*>(FStore->Bytes()), zel::kImageSize);
     emit imageSaved();
     return true;
 }

@@ -142,6 +142,8 @@ private:
     bool listen();
     void stopListening();
     void beginRestart();
+    // Pages stored since the last whole image, at a stop or restart: kept (torn image fault) or dropped.
+    void keepOrDropUnfinishedUpload();
     void onNewConnection();
     void onLinkClosed(TZelSimLink* link);
     void onRelayPacket(TLRCObj& packet);
@@ -185,7 +187,8 @@ private:
     Editor FEditor;
     bool FRunning = false;
     bool FRestarting = false;
-    bool FDirty = false;
+    bool FDirty = false;           // pages stored since the image was last whole
+    QByteArray FWholeImage;        // the image as it was last whole (loaded or saved)
     bool FImageLoaded = false;
     QString FError;
 

@@ -157,7 +157,11 @@ void TZelSimUnit::storePage(Session& session, const TLRCObj& packet) {
     keep(FPagesReceived, page);
     const bool inRange = page >= 0 && page <= zel::kLastPage;
     const bool refused = FFaults.refusePagesFrom >= 0 && page >= FFaults.refusePagesFrom;
-    bool stored = inRange && !refused;
+    // Only the remote in edit mode changes the image: a second editor must not overwrite it.
+    const bool editor = FEditor.active && FEditor.remoteId == session.remoteId && FEditor.viaRelay == session.viaRelay;
+    if (!editor && !FFaults.pagesFromAnyRemote)
+        FLog.Event(FWho, QStringLiteral("SendPage refused: the remote is not the one in edit mode"));
+    bool stored = inRange && !refused && (editor || FFaults.pagesFromAnyRemote);
     if (stored) {
         std::memcpy(FStore->Bytes() + page * zel::kPageSize, packet.Data, kDataSize);
         FDirty = true;
@@ -171,6 +175,8 @@ void TZelSimUnit::storePage(Session& session, const TLRCObj& packet) {
     TRCDataObject reply = replyFor(session);
     WritePageStoredAnswer(*reply.a, stored);
     send(session, reply);
+    if (FFaults.duplicatePageAnswers)
+        send(session, reply);
     countPage(session);
 }
 

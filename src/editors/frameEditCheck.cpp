@@ -1,0 +1,145 @@
+#include "frameEditCheck.h"
+
+#include "classOrvantaZELData.h"
+#include "frMain.h"
+#include "frameEditItem.h"
+#include "headerBar.h"
+#include "uiIcons.h"
+#include "verticalScrollArea.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace zelconfig;
+
+namespace {
+
+constexpr int kIconError = 18;
+constexpr int kIconWarning = 19;
+constexpr int kIconNothingFound = 17;
+constexpr int kIconSize = 40;
+
+// One finding: its picture, the entry it names and the whole sentence, wrapped. It takes the focus
+// and answers a click, Enter or Space.
+class TFindingRow : public QFrame {
+public:
+    TFindingRow(const QIcon& icon, const QString& place, const QString& sentence, std::function<void()> open)
+        : FOpen(std::move(open)) {
+        setFocusPolicy(FOpen ? Qt::StrongFocus : Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 8, 12, 8);
+        auto* picture = new QLabel;
+        picture->setPixmap(icon.pixmap(kIconSize, kIconSize));
+        picture->setAlignment(Qt::AlignTop);
+        row->addWidget(picture);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        auto* title = new QLabel(place);
+        title->setObjectName(QStringLiteral("lbPlace"));
+        title->setWordWrap(true);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        auto* detail = new QLabel(sentence);
+        detail->setObjectName(QStringLiteral("lbSentence"));
+        detail->setWordWrap(true);
+        texts->addWidget(title);
+        texts->addWidget(detail);
+        row->addLayout(texts, 1);
+        setStyleSheet(QStringLiteral("TFindingRow:focus { background: palette(alternate-base); }"));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (FOpen && rect().contains(event->position().toPoint()))
+            FOpen();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (FOpen && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space))
+            FOpen();
+        else
+            QFrame::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> FOpen;
+};
+
+} // namespace
+
+TfraEditCheck::TfraEditCheck(TfrmMain& main) : TfraEdit(main) {
+    setObjectName(QStringLiteral("fraEditCheck"));
+    HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
+    HeaderList->Title()->setText(Lang(QStringLiteral("Verificar configuração")));
+    QVBoxLayout* column = NewPageColumn(HeaderList);
+    auto* content = new QWidget;
+    FRows = new QVBoxLayout(content);
+    FRows->setContentsMargins(0, 0, 0, 0);
+    FRows->setSpacing(0);
+    column->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbFindings"), content), 1);
+    connect(HeaderList->LeftButton(), &QToolButton::clicked, this, [this] { Main().SetAppEditState(aesMenu2); });
+}
+
+QString TfraEditCheck::CountText(TfrmMain& main, const QList<TConfigFinding>& findings) {
+    const auto errors = std::count_if(findings.begin(), findings.end(),
+                                      [](const TConfigFinding& f) { return f.level == TFindingLevel::Error; });
+    const auto warnings = findings.size() - errors;
+    if (findings.isEmpty())
+        return main.GetLang(QStringLiteral("Nenhum problema"));
+    QStringList pieces;
+    if (errors > 0)
+        pieces.append(errors == 1 ? main.GetLang(QStringLiteral("1 erro"))
+                                  : main.GetLang(QStringLiteral("%1 erros")).arg(errors));
+    if (warnings > 0)
+        pieces.append(warnings == 1 ? main.GetLang(QStringLiteral("1 aviso"))
+                                    : main.GetLang(QStringLiteral("%1 avisos")).arg(warnings));
+    return pieces.join(QStringLiteral(", "));
+}
+
+void TfraEditCheck::RefreshList() {
+    FFindings = CheckConfiguration(Main().Data().Data);
+    while (QLayoutItem* item = FRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (FFindings.isEmpty())
+        FRows->addWidget(new TFindingRow(zel::ui::ListIcon(kIconNothingFound),
+                                         Lang(QStringLiteral("Nenhum problema encontrado")),
+                                         Lang(QStringLiteral("A configuração pode ser enviada como está.")), {}));
+    for (int i = 0; i < FFindings.size(); ++i) {
+        const TConfigFinding& f = FFindings[i];
+        const bool error = f.level == TFindingLevel::Error;
+        auto* row = new TFindingRow(zel::ui::ListIcon(error ? kIconError : kIconWarning), f.Place(),
+                                    (error ? Lang(QStringLiteral("Erro: ")) : Lang(QStringLiteral("Aviso: "))) + f.text,
+                                    [this, i] { OpenFinding(i); });
+        row->setObjectName(QStringLiteral("rowFinding%1").arg(i));
+        FRows->addWidget(row);
+    }
+    FRows->addStretch();
+}
+
+void TfraEditCheck::OpenFinding(int index) {
+    if (index < 0 || index >= FFindings.size())
+        return;
+    const TConfigFinding finding = FFindings[index];
+    TAppEditState editor = aesNone;
+    switch (finding.table) {
+    case TConfigTable::FixtureTypes: editor = aesItemFixtureTypes; break;
+    case TConfigTable::Colors: editor = aesItemColors; break;
+    case TConfigTable::Fixtures: editor = aesItemFixtures; break;
+    case TConfigTable::Scenes: editor = aesItemScenes; break;
+    case TConfigTable::Schedulers: editor = aesItemScheduler; break;
+    case TConfigTable::Groups:
+        // The groups are named together on one screen, which leads to each group's members.
+        Main().SetAppEditState(aesListGroups);
+        return;
+    default: return;
+    }
+    Main().SetAppEditState(editor);
+    if (auto* item = qobject_cast<TfraEditItem*>(Main().FrameEdit()); item && Main().AppEditState() == editor)
+        item->PrepareForEdit(finding.slot);
+}

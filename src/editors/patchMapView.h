@@ -1,0 +1,35 @@
+#pragma once
+// The 512 channels of one DMX universe as rows of cells, each fixture a labelled bar over the
+// channels it takes; channels that two fixtures share are marked in red.
+
+#include "configPatch.h"
+
+#include <QWidget>
+
+class TPatchMapView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kChannelsPerRow = 16;
+
+    explicit TPatchMapView(QWidget* parent = nullptr);
+
+    // The fixtures of the image, of which the universe's ones are shown.
+    void SetPatch(QList<zelconfig::TPatchedFixture> fixtures, int universe);
+    // Channels of the universe shown that more than one fixture takes.
+    int OverlapCount() const;
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int rowHeight() const;
+    QRectF cellRect(int channel, qreal width) const;
+
+    QList<zelconfig::TPatchedFixture> FFixtures; // this universe's only
+    QList<int> FLane;                            // 0 or 1: a fixture over another goes below it
+    QList<int> FUsers;                           // per channel 1..512 (index 0 unused)
+};

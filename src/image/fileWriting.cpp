@@ -1,0 +1,83 @@
+#include "fileWriting.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+namespace {
+
+const char* kindWord(TFileError::Kind kind) {
+    switch (kind) {
+    case TFileError::Kind::Open:
+        return "Cannot open";
+    case TFileError::Kind::Read:
+        return "Cannot read";
+    case TFileError::Kind::Create:
+        return "Cannot create";
+    case TFileError::Kind::Write:
+        return "Cannot write";
+    case TFileError::Kind::DiskFull:
+        return "Disk full, cannot write";
+    case TFileError::Kind::Link:
+        return "Symbolic link, not written";
+    }
+    return "";
+}
+
+// A write that failed with less room left on the file's disk than the file needs: the disk is
+// full, whatever the system's text says (often only "Unknown error" by the time it is committed).
+bool diskTooFull(const QString& fileName, qint64 size) {
+    const QStorageInfo disk(QFileInfo(fileName).absolutePath());
+    return disk.isValid() && disk.isReady() && disk.bytesAvailable() < size;
+}
+
+} // namespace
+
+TFileError::TFileError(Kind kind, const QString& fileName, const QString& reason)
+    : std::runtime_error(QStringLiteral("%1 \"%2\": %3")
+                             .arg(QString::fromLatin1(kindWord(kind)), fileName, reason)
+                             .toStdString()),
+      FKind(kind), FFileName(fileName), FReason(reason) {}
+
+QString TFileError::MessageTemplate() const {
+    switch (FKind) {
+    case Kind::Open:
+        return QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2");
+    case Kind::Read:
+        return QStringLiteral("Não foi possível ler o arquivo \"%1\": %2");
+    case Kind::Create:
+        return QStringLiteral("Não foi possível criar o arquivo \"%1\": %2");
+    case Kind::Write:
+        return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2");
+    case Kind::DiskFull:
+        return QStringLiteral("Não foi possível gravar o arquivo \"%1\": o disco está cheio.");
+    case Kind::Link:
+        return QStringLiteral("O arquivo \"%1\" é um link simbólico e não foi gravado.");
+    }
+    return {};
+}
+
+namespace zel {
+
+bool IsLinkedFile(const QString& fileName) { return QFileInfo(fileName).isSymLink(); }
+
+void RefuseLinkedFile(const QString& fileName) {
+    if (IsLinkedFile(fileName))
+        throw TFileError(TFileError::Kind::Link, fileName, QString());
+}
+
+void WriteWholeFile(const QString& fileName, const char* bytes, qint64 size) {
+    // QSaveFile would follow the link and replace the file it leads to.
+    RefuseLinkedFile(fileName);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const bool full = diskTooFull(fileName, size);
+        throw TFileError(full ? TFileError::Kind::DiskFull : TFileError::Kind::Create, fileName, file.errorString());
+    }
+    if (file.write(bytes, size) != size || !file.commit()) {
+        const bool full = diskTooFull(fileName, size);
+        throw TFileError(full ? TFileError::Kind::DiskFull : TFileError::Kind::Write, fileName, file.errorString());
+    }
+}
+
+} // namespace zel

@@ -1,0 +1,128 @@
+// The configuration check in the tables menu, its list of findings, the note after a save and the
+// DMX patch map, on the factory default backup edited offline.
+
+#include "tst_configScreens.h"
+
+#include "editSession.h"
+#include "fixedText.h"
+#include "frameEditCheck.h"
+#include "frameEditItemFixtures.h"
+#include "frameEditPatchMap.h"
+#include "patchMapView.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using namespace zelrtest;
+using namespace zel;
+
+namespace {
+
+// Fixture 1 ("Fix2") moved onto channel 3, which fixture 0 ("Fix1") already takes.
+void overlapSecondFixture(ZELDATA& d) { setFixtureAddress(d.ZELFixtures[1], 3); }
+
+QWidget* row(const TfrmMain& w, int index) {
+    return w.FrameEdit()->findChild<QWidget*>(QStringLiteral("rowFinding%1").arg(index));
+}
+
+} // namespace
+
+void TestConfigScreens::tablesMenuCountsFindings() {
+    BackupSession s;
+    s.openBackup();
+    TfrmMain& w = *s.window;
+    w.SetAppEditState(aesMenu2);
+    QCOMPARE(TItemList::Detail(listOf(w)->ItemWithTag(QStringLiteral("check"))), QStringLiteral("Nenhum problema"));
+    w.SetAppEditState(aesMenu1);
+    overlapSecondFixture(w.Data().Data);
+    WriteFixedText(QStringLiteral("Azul"), w.Data().Data.ZELColors[12].Name); // a name used twice
+    w.SetAppEditState(aesMenu2);
+    QListWidgetItem* check = listOf(w)->ItemWithTag(QStringLiteral("check"));
+    QCOMPARE(TItemList::Detail(check), QStringLiteral("1 erro, 1 aviso"));
+    clickRow(listOf(w), check);
+    QCOMPARE(w.AppEditState(), aesCheckConfig);
+    QCOMPARE(titleOf(w), QStringLiteral("Verificar configuração"));
+    QCOMPARE(row(w, 0)->findChild<QLabel*>(QStringLiteral("lbPlace"))->text(), QStringLiteral("Luminária 1 'Fix2'"));
+    QVERIFY(row(w, 1));
+    QVERIFY(!row(w, 2));
+    clickTool(w, "btReturn");
+    QCOMPARE(w.AppEditState(), aesMenu2);
+}
+
+void TestConfigScreens::touchingAFindingOpensItsEditor() {
+    BackupSession s;
+    s.openBackup();
+    TfrmMain& w = *s.window;
+    ZELDATA& d = w.Data().Data;
+    overlapSecondFixture(d);
+    ZELSCHEDULER& never = d.ZELSchedulers[13];
+    WriteFixedText(QStringLiteral("Nunca"), never.Name);
+    never.Day = 31, never.Month = 2, never.DayOfWeek = kEveryValue, never.Hour = 20, never.Scene = 1;
+    w.SetAppEditState(aesMenu2);
+    w.SetAppEditState(aesCheckConfig);
+
+    QTest::mouseClick(row(w, 0), Qt::LeftButton);
+    QCOMPARE(w.AppEditState(), aesItemFixtures);
+    QCOMPARE(w.fraEditItemFixtures->CurrentId(), 1);
+    QCOMPARE(childOf<QLineEdit>(w.fraEditItemFixtures, "edName")->text(), QStringLiteral("Fix2"));
+
+    // By keyboard: the second finding is the scheduler whose date never comes.
+    clickTool(w, "btCancel");
+    w.SetAppEditState(aesCheckConfig);
+    row(w, 1)->setFocus();
+    QTest::keyClick(row(w, 1), Qt::Key_Return);
+    QCOMPARE(w.AppEditState(), aesItemScheduler);
+    QCOMPARE(w.fraEditCheck->Findings().at(1).slot, 13);
+}
+
+void TestConfigScreens::noteOnlyAfterASaveThatAddsAFinding() {
+    BackupSession s;
+    s.openBackup();
+    TfrmMain& w = *s.window;
+    auto note = [&] { return w.findChild<QLabel*>(QStringLiteral("lbConfigNote")); };
+    auto openFixture = [&](int slot) {
+        w.SetAppEditState(aesMenu2);
+        w.SetAppEditState(aesListFixtures);
+        clickRow(listOf(w), listOf(w)->ItemWithTag(QString::number(slot)));
+    };
+    // A rename brings nothing new: no note.
+    openFixture(1);
+    childOf<QLineEdit>(w.fraEditItemFixtures, "edName")->setText(QStringLiteral("Palco"));
+    clickTool(w, "btSave");
+    QCOMPARE(w.AppEditState(), aesListFixtures);
+    QVERIFY(!note() || !note()->isVisible());
+
+    // Moving it onto fixture 0's channels does.
+    openFixture(1);
+    childOf<QSpinBox>(w.fraEditItemFixtures, "edChannel")->setValue(2);
+    clickTool(w, "btSave");
+    QCOMPARE(w.AppEditState(), aesListFixtures); // the note does not stop the save
+    QVERIFY(note() && note()->isVisible());
+    QVERIFY2(note()->text().startsWith(QStringLiteral("Luminária 1 'Palco': os canais 2 a 4")),
+             qPrintable(note()->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(!note()->isVisible(), kConfigNoteMilliseconds + 2000);
+}
+
+void TestConfigScreens::patchMapFromFixturesList() {
+    BackupSession s;
+    s.openBackup();
+    TfrmMain& w = *s.window;
+    overlapSecondFixture(w.Data().Data);
+    w.SetAppEditState(aesMenu2);
+    w.SetAppEditState(aesListFixtures);
+    auto* action = w.FrameEdit()->findChild<QAbstractButton*>(QStringLiteral("btAction"));
+    QVERIFY(action && action->isVisible());
+    QCOMPARE(action->text(), QStringLiteral("Mapa DMX"));
+    QTest::mouseClick(action, Qt::LeftButton);
+    QCOMPARE(w.AppEditState(), aesPatchMap);
+    QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbUniverse")->text(), QStringLiteral("Universo 0: 4 luminária(s)"));
+    QCOMPARE(childOf<TPatchMapView>(w.FrameEdit(), "patchMap")->OverlapCount(), 1);
+    QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbOverlap")->text(),
+             QStringLiteral("1 canal(is) usados por mais de uma luminária (em vermelho)"));
+    clickTool(w, "btUniverseNext");
+    QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbUniverse")->text(), QStringLiteral("Universo 1: 0 luminária(s)"));
+    QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbOverlap")->text(), QStringLiteral("Nenhum canal compartilhado"));
+    clickTool(w, "btReturn");
+    QCOMPARE(w.AppEditState(), aesListFixtures);
+}

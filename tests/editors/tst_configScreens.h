@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class TestConfigScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void tablesMenuCountsFindings();
+    void touchingAFindingOpensItsEditor();
+    void noteOnlyAfterASaveThatAddsAFinding();
+    void patchMapFromFixturesList();
+};
