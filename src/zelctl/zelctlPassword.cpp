@@ -21,7 +21,7 @@ namespace {
 // A secret store that does not answer (no desktop session) must not hold a script up for long.
 constexpr int kVaultWaitMs = 5000;
 
-std::optional<QString> savedPassword(const QString& zelId, const QSettings& settings, TPasswordVault& vault) {
+std::optional<QString> savedPassword(const QString& zelId, QSettings& settings, TPasswordVault& vault) {
     TSavedCloudConnections saved(vault);
     saved.Load(settings);
     int index = -1;
@@ -73,7 +73,7 @@ QString AskOnTerminal(const QString& prompt, bool echo) {
     return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
 }
 
-QString PasswordFor(const QString& zelId, const QSettings& settings, TPasswordVault& vault) {
+QString PasswordFor(const QString& zelId, QSettings& settings, TPasswordVault& vault) {
     const QString fromEnvironment = qEnvironmentVariable(kPasswordVariable);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;

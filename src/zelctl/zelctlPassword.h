@@ -15,7 +15,7 @@ inline constexpr char kPasswordVariable[] = "ZELR_PASSWORD";
 
 // zelId may be empty (a unit on the local network, whose passwords the window never saves).
 // A usage failure when no password is to be had: no variable, none saved, no terminal.
-QString PasswordFor(const QString& zelId, const QSettings& settings, TPasswordVault& vault);
+QString PasswordFor(const QString& zelId, QSettings& settings, TPasswordVault& vault);
 
 // Reads one line from the terminal after showing prompt on standard error; with echo off for a
 // secret. Empty when standard input is not a terminal.

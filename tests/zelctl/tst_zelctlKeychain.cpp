@@ -29,14 +29,9 @@ private slots:
 
         // Saved as the window saves it: the run-only password under the unit's ID.
         TKeychainVault vault;
-        vault.Store("a123456789", "qarbeno");
         bool stored = false;
-        QVERIFY(waitUntil(
-            [&] {
-                vault.Fetch("a123456789", [&](std::optional<QString> p) { stored = p == QString("qarbeno"); });
-                return stored;
-            },
-            10000));
+        vault.Store("a123456789", "qarbeno", [&](bool ok) { stored = ok; });
+        QVERIFY(waitUntil([&] { return stored; }, 10000));
 
         QProcessEnvironment extra;
         extra.insert("DBUS_SESSION_BUS_ADDRESS", qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
