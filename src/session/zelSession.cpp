@@ -4,8 +4,9 @@
 #include "classRC.h"
 #include "classRCCommandRouterRemote.h"
 #include "classRCLocalClientRemote.h"
-#include "classRCProxyClientRemote.h"
 #include "zelClock.h"
+
+#include <QFile>
 
 using namespace zel;
 using namespace zel::session;
@@ -22,17 +23,22 @@ void TZelSession::ForgetUnreadAnswers() {
     router.GetLastCommand();
     router.GetDataReceived();
     router.GetReceivedSendStatus();
+    router.GetLateRefusal();
 }
 
 void TZelSession::StartLocalLogin(const QString& ip, const QString& password) {
+    FImageSync.ConnectionStarted();
     ForgetUnreadAnswers();
     FRC.ConnectLocalRemote(ip, password);
 }
 
 void TZelSession::StartCloudLogin(const QString& zelId, const QString& password) {
+    FImageSync.ConnectionStarted();
     ForgetUnreadAnswers();
     FRC.ConnectCloudRemote(zelId, password);
 }
+
+bool TZelSession::ConnectionRefused() const { return FRC.ConnectionRefused(); }
 
 TLoginAnswer TZelSession::ReadLoginAnswer() {
     switch (FRC.RCCommandRouterRemote().GetLastCommand()) {
@@ -46,6 +52,18 @@ TLoginAnswer TZelSession::ReadLoginAnswer() {
 
 QString TZelSession::LocalUnitId() const { return FRC.RCLocalClientRemote().GetLocalZELID(); }
 
+QString TZelSession::TakeLastData() {
+    QString error;
+    try {
+        FData.LoadLastData();
+    } catch (const TFileError& e) {
+        error = QString::fromStdString(e.what());
+    }
+    FImageSync.LastDataLoaded(QFile::exists(FData.LastDataFileName()), FData.Data.ZELBegin.BaseVersion,
+                              FData.Data.ZELEnd.BaseVersion);
+    return error;
+}
+
 // --- Status --------------------------------------------------------------------------------------
 
 TStatusVerdict TZelSession::CheckStatus() {
@@ -54,19 +72,34 @@ TStatusVerdict TZelSession::CheckStatus() {
         return TStatusVerdict::Offline;
     if (!router.GetIsStatusValid())
         return TStatusVerdict::NoNews;
+    FImageSync.UnitCounterSeen(router.ZELBaseVersion);
     if (router.ZELPDStatus != rc::kPenDriveValid)
         return TStatusVerdict::NoUsbDrive;
     if (FData.Data.ZELBegin.ZELVersion != 0)
         return TStatusVerdict::Incompatible;
-    if (router.ZELMode != 0 && router.ZELRemoteEditProxy == rc::kRemoteEditViaRelay) {
-        const auto& mine = FRC.RCProxyClientRemote().MyRemoteIndex;
-        bool sameRemote = mine[0] >= 0;
-        for (int k = 0; k < rc::kRemoteIdSize; ++k)
-            sameRemote = sameRemote && mine[k] == router.ZELRemoteEdit[k];
-        if (!sameRemote)
-            return TStatusVerdict::OtherEditor;
-    }
-    if (router.ZELMode == 0 && router.ZELBaseVersion != FData.Data.ZELBegin.BaseVersion)
+    if (FRC.AnotherRemoteIsEditing())
+        return TStatusVerdict::OtherEditor;
+    if (!UnitInEditMode() && FImageSync.DownloadNeeded())
         return TStatusVerdict::NeedDownload;
     return TStatusVerdict::Current;
+}
+
+bool TZelSession::UnitInEditMode() const { return FRC.RCCommandRouterRemote().ZELMode != 0; }
+
+// --- Repair --------------------------------------------------------------------------------------
+
+TRepair TZelSession::PrepareResendLastData(QString& fileError) {
+    try {
+        FData.LoadLastData();
+    } catch (const TFileError& e) {
+        fileError = QString::fromStdString(e.what());
+        return TRepair::FileError;
+    }
+    if (!QFile::exists(FData.LastDataFileName()))
+        return TRepair::NoLastData;
+    // Above the counter the interrupted transfer left, so every other remote fetches the repair.
+    FData.Data.ZELBegin.BaseVersion = static_cast<Byte>(FImageSync.UnitCounter().value_or(0));
+    FData.IncreaseBaseVersion();
+    FImageSync.ReplacingUnitImage();
+    return TRepair::Ready;
 }

@@ -1,6 +1,6 @@
 // Moving the unit's image: the download page by page with its marker check, and the upload of a
 // page range between the two marker pages, each page only after the unit acknowledged the one
-// before.
+// before, done only once the unit's status shows the counter that was sent.
 
 #include "zelSession.h"
 
@@ -32,6 +32,7 @@ QString storeTo(const std::function<void()>& save) {
 
 void TZelSession::StartDownload() {
     FLastPageRequested = 0;
+    FMarkerRestarts = 0;
     ForgetUnreadAnswers();
     FRC.RequestPage(0);
 }
@@ -49,32 +50,51 @@ TDownloadStep TZelSession::DownloadStep() {
         FRC.RequestPage(FLastPageRequested);
         return {TDownloadStep::Page, page, {}};
     }
-    if (FData.TempData[0] == FData.TempData[offsetof(ZELDATA, ZELEnd)])
-        return {TDownloadStep::Done, page, storeTo([this] { FData.SaveTempAndLoad(); })};
-    // The image changed while it was read: read it again from the start.
-    FLastPageRequested = 0;
-    FRC.RequestPage(0);
-    return {TDownloadStep::Restarted, page, {}};
+    if (FData.TempData[0] == FData.TempData[offsetof(ZELDATA, ZELEnd)]) {
+        const QString error = storeTo([this] { FData.SaveTempAndLoad(); });
+        FImageSync.ImageFromUnit(FData.Data.ZELBegin.BaseVersion);
+        return {TDownloadStep::Done, page, error};
+    }
+    if (++FMarkerRestarts <= kMaxMarkerRestarts) {
+        // The image may have changed while it was read: read it again from the start.
+        FLastPageRequested = 0;
+        FRC.RequestPage(0);
+        return {TDownloadStep::Restarted, page, {}};
+    }
+    // Markers that keep differing are a transfer cut half-way, not a change under way. What was
+    // read can be shown, but is never stored as the unit's last data: that file can repair the unit.
+    std::memcpy(&FData.Data, FData.TempData.data(), sizeof FData.Data);
+    FImageSync.UnitImageIncomplete();
+    return {TDownloadStep::Incomplete, page, {}};
 }
 
 // --- Upload --------------------------------------------------------------------------------------
 
-void TZelSession::SendStorePage(int page) {
+bool TZelSession::SendStorePage(int page) {
     auto& toSend = FRC.RCCommandRouterRemote().DataToSend;
     std::memcpy(toSend.data(), FData.Bytes() + pageOffset(page), kPageSize);
-    FRC.SendPage(page);
+    return FRC.SendPage(page);
 }
 
-void TZelSession::StartUpload(int startPage, int pageCount) {
+bool TZelSession::StartUpload(int startPage, int pageCount) {
+    // Pages built on anything but the unit's current image would overwrite it with stale data.
+    if (!FImageSync.StoreHoldsUnitImage())
+        return false;
     FUploadStart = startPage;
     FUploadCount = pageCount;
     FUploadCounter = 0;
     FLastPageSent = 0;
-    SendStorePage(0);
+    FConfirmingUpload = false;
+    ForgetUnreadAnswers();
+    return SendStorePage(0);
 }
 
 TUploadStep TZelSession::UploadStep() {
     auto& router = FRC.RCCommandRouterRemote();
+    if (router.GetLateRefusal())
+        return {TUploadStep::Refused, FUploadCounter, FUploadCount, {}};
+    if (FConfirmingUpload)
+        return ConfirmUploadStep();
     if (!router.GetReceivedSendStatus())
         return {TUploadStep::Waiting, FUploadCounter, FUploadCount, {}};
     const int counterBefore = FUploadCounter;
@@ -84,8 +104,13 @@ TUploadStep TZelSession::UploadStep() {
         FUploadCounter = 0;
         FLastPageSent = FUploadStart;
     } else if (FLastPageSent == kLastPage) {
+        // Code 8 names no page: the upload is done once the unit's next status shows the counter
+        // that went out with page 0. A status read before now says nothing about the end.
         FUploadCounter = FUploadCount;
-        return {TUploadStep::Done, counterBefore, FUploadCount, storeTo([this] { FData.SaveData(); })};
+        FConfirmingUpload = true;
+        router.GetIsStatusValid();
+        FRC.HelloAndGetStatus();
+        return {TUploadStep::Confirming, counterBefore, FUploadCount, {}};
     } else {
         ++FLastPageSent;
         ++FUploadCounter;
@@ -95,4 +120,20 @@ TUploadStep TZelSession::UploadStep() {
     }
     SendStorePage(FLastPageSent);
     return {TUploadStep::Page, counterBefore, FUploadCount, {}};
+}
+
+TUploadStep TZelSession::ConfirmUploadStep() {
+    auto& router = FRC.RCCommandRouterRemote();
+    // The true answer to page 1023 may come after an answer that was taken for it.
+    if (router.GetReceivedSendStatus() && !router.SendStatus())
+        return {TUploadStep::Refused, FUploadCounter, FUploadCount, {}};
+    if (!router.GetIsStatusValid())
+        return {TUploadStep::Waiting, FUploadCounter, FUploadCount, {}};
+    const int sent = FData.Data.ZELBegin.BaseVersion;
+    if (router.ZELBaseVersion != sent)
+        return {TUploadStep::Refused, FUploadCounter, FUploadCount, {}};
+    FConfirmingUpload = false;
+    FImageSync.ImageFromUnit(sent);
+    FImageSync.UnitCounterSeen(router.ZELBaseVersion);
+    return {TUploadStep::Done, FUploadCounter, FUploadCount, storeTo([this] { FData.SaveData(); })};
 }

@@ -107,7 +107,16 @@ void TUnitLink::Login() {
         // A local session has no use for the relay: no connection attempts leave this machine.
         FRC->RCProxyClientRemote().Close();
         FSession->StartLocalLogin(FAddress.host, password(QString()));
-        if (!Await(answered, kLoginTimeoutMs))
+        bool refused = false;
+        const bool gotAnswer = Await(
+            [&] {
+                refused = FSession->ConnectionRefused();
+                return refused || answered();
+            },
+            kLoginTimeoutMs);
+        if (refused)
+            Fail(TExit::CannotConnect, QStringLiteral("nothing listens at %1 (connection refused)").arg(FAddress.host));
+        if (!gotAnswer)
             Fail(TExit::CannotConnect, QStringLiteral("no unit answered at %1").arg(FAddress.host));
     } else {
         auto& relay = FRC->RCProxyClientRemote();
@@ -117,7 +126,7 @@ void TUnitLink::Login() {
         if (!Await([&] { return relay.Online(); }, kRelayTimeoutMs))
             Fail(TExit::CannotConnect,
                  QStringLiteral("cannot reach the relay at %1:%2").arg(settings.relayHost).arg(settings.relayPort));
-        LoadLastData(FAddress.zelId);
+        TakeUnitId(FAddress.zelId);
         FSession->StartCloudLogin(FAddress.zelId, secret);
         if (!Await(answered, kLoginTimeoutMs))
             Fail(TExit::CannotConnect,
@@ -131,11 +140,14 @@ void TUnitLink::Login() {
     FCanEdit = answer == TLoginAnswer::CanEdit;
     FLoggedIn = true;
     if (!FAddress.host.isEmpty())
-        LoadLastData(FSession->LocalUnitId());
+        TakeUnitId(FSession->LocalUnitId());
+    const QString fileError = FSession->TakeLastData();
+    if (!fileError.isEmpty())
+        Fail(TExit::FileError, fileError);
 }
 
-// Taking the unit's ID loads the image last read from it, if the data folder has one.
-void TUnitLink::LoadLastData(const QString& zelId) {
+// The unit's files in the data folder are named after its ID.
+void TUnitLink::TakeUnitId(const QString& zelId) {
     try {
         FData->SetZelID(zelId);
     } catch (const TFileError& e) {
@@ -182,16 +194,17 @@ void TUnitLink::FailIfUnusable() {
         Fail(TExit::UnitRefused, QStringLiteral("the unit has no valid USB drive connected"));
 }
 
-bool TUnitLink::StoreHoldsUnitImage() const {
-    const ZELDATA& image = FData->Data;
-    return QFile::exists(FData->LastDataFileName()) && image.ZELBegin.BaseVersion == image.ZELEnd.BaseVersion &&
-           image.ZELBegin.BaseVersion == StatusChangeCounter();
-}
-
 const ZELDATA& TUnitLink::CurrentImage() {
     FailIfUnusable();
-    if (!StoreHoldsUnitImage())
+    if (!FSession->StoreHoldsUnitImage()) {
+        // As the window does: the image of a unit another remote is changing is read once it is done.
+        if (FOtherEditor)
+            Fail(TExit::UnitRefused, QStringLiteral("another remote is editing the unit; try again when it is done"));
+        if (!FSession->ImageSync().DownloadNeeded())
+            Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration is incomplete: an earlier transfer was "
+                                                    "interrupted (restore a backup to repair it)"));
         Download();
+    }
     if (FData->Data.ZELBegin.ZELVersion != 0)
         Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration has a format this program does not know "
                                                 "(version %1)")
@@ -211,7 +224,8 @@ void TUnitLink::Download() {
             last = step;
             FSinceProgress.restart();
             bar.Update(step.page + 1);
-            return step.kind == TDownloadStep::Done || step.kind == TDownloadStep::WrongPage;
+            return step.kind == TDownloadStep::Done || step.kind == TDownloadStep::WrongPage ||
+                   step.kind == TDownloadStep::Incomplete;
         },
         kPageTimeoutMs);
     bar.Finish();
@@ -223,6 +237,9 @@ void TUnitLink::Download() {
         Fail(TExit::CannotConnect, QStringLiteral("the unit sent page %1 when page %2 was asked for")
                                        .arg(last.page)
                                        .arg(FSession->PageRequested()));
+    if (last.kind == TDownloadStep::Incomplete)
+        Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration is incomplete: an earlier transfer was "
+                                                "interrupted (restore a backup to repair it)"));
     if (!last.fileError.isEmpty())
         PrintNote(QStringLiteral("zelctl: the image was read but not kept as the unit's last data: ") +
                   last.fileError);
@@ -231,7 +248,8 @@ void TUnitLink::Download() {
 void TUnitLink::Upload(int startPage, int pageCount) {
     TProgressBar bar(QStringLiteral("upload"), pageCount);
     TUploadStep last;
-    FSession->StartUpload(startPage, pageCount);
+    if (!FSession->StartUpload(startPage, pageCount))
+        Fail(TExit::CannotConnect, QStringLiteral("the connection to the unit was lost"));
     const bool done = Await(
         [&] {
             const TUploadStep step = FSession->UploadStep();
@@ -239,8 +257,8 @@ void TUnitLink::Upload(int startPage, int pageCount) {
                 return false;
             last = step;
             FSinceProgress.restart();
-            bar.Update(step.counter);
-            return step.kind != TUploadStep::Page;
+            bar.Update(FSession->UploadCounter());
+            return step.kind == TUploadStep::Refused || step.kind == TUploadStep::Done;
         },
         kPageTimeoutMs);
     bar.Finish();
@@ -248,7 +266,7 @@ void TUnitLink::Upload(int startPage, int pageCount) {
         Fail(TExit::CannotConnect, QStringLiteral("the unit stopped answering during the upload"));
     if (last.kind == TUploadStep::Refused)
         Fail(TExit::UnitRefused, QStringLiteral("the unit refused the change (after %1 of %2 pages)")
-                                     .arg(last.counter)
+                                     .arg(FSession->UploadCounter())
                                      .arg(last.count));
     if (!last.fileError.isEmpty())
         PrintNote(QStringLiteral("zelctl: the unit took the image, but it was not kept as its last data: ") +

@@ -56,10 +56,9 @@ public:
 
 private:
     void Login();
-    void LoadLastData(const QString& zelId);
+    void TakeUnitId(const QString& zelId);
     void WaitForStatus();
     void TakeVerdict(zel::session::TStatusVerdict verdict);
-    bool StoreHoldsUnitImage() const;
     void Download();
     void Upload(int startPage, int pageCount);
     void FailIfUnusable();
