@@ -179,7 +179,7 @@ TExit RunBackup(TZelctl& ctl, const QStringList& args) {
 TExit RunRestore(TZelctl& ctl, const QStringList& args) {
     const auto image = ReadImageSource(args[0], ctl.DefaultPasswords());
     TUnitLink& unit = ctl.Unit();
-    const zelconfig::TConfigDiff diff = zelconfig::DiffConfigurations(unit.CurrentImage(), *image);
+    const zelconfig::TConfigDiff diff = zelconfig::DiffConfigurations(unit.ImageBeforeRestore(), *image);
     PrintLine(QStringLiteral("%1 -> %2: %3").arg(args[0], unit.Data().ZelID(), diff.Summary()));
     if (!ctl.Yes()) {
         if (!StandardInputIsTerminal())

@@ -35,7 +35,9 @@ void PrintError(const QString& message) {
     writeTo(stderr, (QStringLiteral("zelctl: ") + oneLine(message) + QLatin1Char('\n')).toUtf8());
 }
 
-void PrintNote(const QString& message) { writeTo(stderr, (oneLine(message) + QLatin1Char('\n')).toUtf8()); }
+void PrintNote(const QString& message) {
+    writeTo(stderr, (QStringLiteral("zelctl: ") + oneLine(message) + QLatin1Char('\n')).toUtf8());
+}
 
 bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 

@@ -16,7 +16,7 @@ void PrintJson(const QJsonDocument& document);
 void PrintBytes(const QByteArray& bytes);
 // "zelctl: message" on standard error, folded onto one line.
 void PrintError(const QString& message);
-// A note for a person (not a result): standard error, one line.
+// A note for a person that does not stop the command: standard error, one line.
 void PrintNote(const QString& message);
 
 bool StandardErrorIsTerminal();

@@ -194,6 +194,19 @@ void TUnitLink::FailIfUnusable() {
         Fail(TExit::UnitRefused, QStringLiteral("the unit has no valid USB drive connected"));
 }
 
+const ZELDATA& TUnitLink::ImageBeforeRestore() {
+    FailIfUnusable();
+    if (FOtherEditor)
+        Fail(TExit::UnitRefused, QStringLiteral("another remote is editing the unit"));
+    if (FSession->StoreHoldsUnitImage() || (FSession->ImageSync().DownloadNeeded() && Download()))
+        return CurrentImage();
+    // What an interrupted transfer left cannot be read whole; replacing it whole is the repair.
+    PrintNote(QStringLiteral("the unit's configuration is incomplete (an earlier transfer was interrupted); the "
+                             "restore replaces it whole"));
+    FSession->ReplacingUnitImage();
+    return FData->Data;
+}
+
 const ZELDATA& TUnitLink::CurrentImage() {
     FailIfUnusable();
     if (!FSession->StoreHoldsUnitImage()) {
@@ -203,7 +216,9 @@ const ZELDATA& TUnitLink::CurrentImage() {
         if (!FSession->ImageSync().DownloadNeeded())
             Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration is incomplete: an earlier transfer was "
                                                     "interrupted (restore a backup to repair it)"));
-        Download();
+        if (!Download())
+            Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration is incomplete: an earlier transfer "
+                                                    "was interrupted (restore a backup to repair it)"));
     }
     if (FData->Data.ZELBegin.ZELVersion != 0)
         Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration has a format this program does not know "
@@ -212,7 +227,7 @@ const ZELDATA& TUnitLink::CurrentImage() {
     return FData->Data;
 }
 
-void TUnitLink::Download() {
+bool TUnitLink::Download() {
     TProgressBar bar(QStringLiteral("download"), kPageCount);
     TDownloadStep last;
     FSession->StartDownload();
@@ -238,11 +253,11 @@ void TUnitLink::Download() {
                                        .arg(last.page)
                                        .arg(FSession->PageRequested()));
     if (last.kind == TDownloadStep::Incomplete)
-        Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration is incomplete: an earlier transfer was "
-                                                "interrupted (restore a backup to repair it)"));
+        return false;
     if (!last.fileError.isEmpty())
-        PrintNote(QStringLiteral("zelctl: the image was read but not kept as the unit's last data: ") +
+        PrintNote(QStringLiteral("the image was read but not kept as the unit's last data: ") +
                   last.fileError);
+    return true;
 }
 
 void TUnitLink::Upload(int startPage, int pageCount) {
@@ -269,7 +284,7 @@ void TUnitLink::Upload(int startPage, int pageCount) {
                                      .arg(FSession->UploadCounter())
                                      .arg(last.count));
     if (!last.fileError.isEmpty())
-        PrintNote(QStringLiteral("zelctl: the unit took the image, but it was not kept as its last data: ") +
+        PrintNote(QStringLiteral("the unit took the image, but it was not kept as its last data: ") +
                   last.fileError);
 }
 
@@ -277,9 +292,7 @@ void TUnitLink::Restore(const ZELDATA& image) {
     if (!FCanEdit)
         Fail(TExit::UnitRefused,
              QStringLiteral("this password may only run scenes; a restore needs the administrator password"));
-    if (FOtherEditor)
-        Fail(TExit::UnitRefused, QStringLiteral("another remote is editing the unit"));
-    CurrentImage(); // pages are only ever sent over the unit's current image
+    ImageBeforeRestore(); // pages are only ever sent over the unit's current image, or to repair it whole
     try {
         FData->LoadImageAndIncreaseVersion(image);
     } catch (const TFileError& e) {

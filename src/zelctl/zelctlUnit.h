@@ -42,6 +42,9 @@ public:
     void RefreshStatus();
     // The store holds the unit's image as it is now: downloaded unless the stored last data is it.
     const zel::ZELDATA& CurrentImage();
+    // The same before a restore, which may also replace an image an interrupted transfer left
+    // incomplete (then what could be read is answered).
+    const zel::ZELDATA& ImageBeforeRestore();
     // Replaces the unit's whole configuration with image, under the next change counter.
     void Restore(const zel::ZELDATA& image);
     // Sends a command and waits until a status shows what it should have changed.
@@ -59,7 +62,8 @@ private:
     void TakeUnitId(const QString& zelId);
     void WaitForStatus();
     void TakeVerdict(zel::session::TStatusVerdict verdict);
-    void Download();
+    // False when the unit's image stays incomplete however often it is read.
+    bool Download();
     void Upload(int startPage, int pageCount);
     void FailIfUnusable();
     bool LinkUp() const;

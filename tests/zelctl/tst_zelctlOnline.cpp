@@ -65,7 +65,7 @@ struct OnlineRig {
 QStringList local(QStringList args) { return QStringList{"--host", kUnitAddress} + args; }
 QStringList cloud(QStringList args) { return QStringList{"--cloud", kUnitId} + args; }
 
-enum class Fault { None, RefusePages, DropAfterPages, NoUsb, WrongPage };
+enum class Fault { None, RefusePages, DropAfterPages, NoUsb, WrongPage, MarkersDiffer };
 
 TZelSimFaults faultsFor(Fault fault) {
     TZelSimFaults f;
@@ -75,6 +75,7 @@ TZelSimFaults faultsFor(Fault fault) {
     case Fault::DropAfterPages: f.dropAfterPages = 300; break;
     case Fault::NoUsb: f.noUsbDrive = true; break;
     case Fault::WrongPage: f.wrongPageFrom = 5; break;
+    case Fault::MarkersDiffer: f.markers = TZelSimFaults::Markers::DifferAlways; break;
     }
     return f;
 }
@@ -127,7 +128,7 @@ void TestZelctlOnline::commands_data() {
         << cloud({"status"}) << "senha" << Fault::None << 5 << "" << "login refused: wrong password";
     QTest::newRow("nothing at the address")
         << QStringList{"--host", "127.0.0.79", "backup", "out.backup"} << kAdmin << Fault::None << 4 << ""
-        << "no unit answered at 127.0.0.79";
+        << "nothing listens at 127.0.0.79 (connection refused)";
     QTest::newRow("refused page") << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::RefusePages
                                   << 6 << "" << "the unit refused the change";
     QTest::newRow("run-only password cannot restore")
@@ -137,6 +138,12 @@ void TestZelctlOnline::commands_data() {
                                           << "" << "the connection to the unit was lost";
     QTest::newRow("wrong page") << local({"backup", "out.backup"}) << kAdmin << Fault::WrongPage << 4 << ""
                                 << "the unit sent page 6 when page 5 was asked for";
+    QTest::newRow("incomplete image cannot be backed up")
+        << local({"backup", "out.backup"}) << kAdmin << Fault::MarkersDiffer << 6 << ""
+        << "the unit's configuration is incomplete";
+    QTest::newRow("restore repairs an incomplete image")
+        << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::MarkersDiffer << 0 << "changed.backup -> "
+        << "the restore replaces it whole";
     QTest::newRow("no USB drive") << local({"backup", "out.backup"}) << kAdmin << Fault::NoUsb << 6 << ""
                                   << "the unit has no valid USB drive";
     QTest::newRow("restore of an unreadable file")
