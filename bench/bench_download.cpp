@@ -7,6 +7,7 @@
 #include "classRCPacketCutter.h"
 #include "frMain.h"
 #include "qtBenchMain.h"
+#include "roundTripFloor.h"
 #include "memoryVault.h"
 #include "rcCommandBuilders.h"
 #include "workingFolder.h"
@@ -93,54 +94,7 @@ void BM_FullDownloadThroughTheWindow(benchmark::State& state) {
 // The floor: a bare socket asks for each page and waits for it, nothing else.
 void BM_RoundTripFloor(benchmark::State& state) {
     Fixture fixture;
-    QTcpSocket socket;
-    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket.connectToHost(kUnitAddress, zel::rc::kLocalPort);
-    if (!socket.waitForConnected(5000)) {
-        state.SkipWithError("connect failed");
-        return;
-    }
-    TRCPacketCutter cutter;
-    TRCDataObject send;
-    QEventLoop loop;
-    bool greeted = false;
-    int page = 0;
-    auto request = [&](int p) {
-        zel::rc::WriteRequestPage(*send.a, p);
-        socket.write(send.toByteArray());
-    };
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
-        cutter.Feed(socket.readAll(), [&](TRCDataObject& packet) {
-            const auto code = packet.a->Command;
-            if (!greeted) { // the first packet greets: answer with the password
-                greeted = true;
-                zel::rc::AdoptGreeting(*send.a, *packet.a);
-                zel::rc::WriteSendPassword(*send.a, QStringLiteral("qarbeno507"));
-                socket.write(send.toByteArray());
-            } else if (code == zel::rc::unitcmd::kLoginCanEdit) {
-                loop.quit();
-            } else if (code == zel::rc::unitcmd::kPage) {
-                if (++page < zel::kPageCount)
-                    request(page);
-                else
-                    loop.quit();
-            }
-        });
-    });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        page = 0;
-        request(0);
-        loop.exec();
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        if (page < zel::kPageCount) {
-            state.SkipWithError("pages went missing");
-            return;
-        }
-    }
+    MeasureRoundTripFloor(state, kUnitAddress);
 }
 
 } // namespace

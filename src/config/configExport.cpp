@@ -308,14 +308,14 @@ QJsonObject exportAllFreeSlots(const ZELDATA& image) {
 QJsonDocument ExportConfiguration(const ZELDATA& image, const TExportOptions& options) {
     QJsonObject root{{QStringLiteral("format"), QLatin1String(kFormatName)},
                      {QStringLiteral("formatVersion"), kFormatVersion}};
-    root[QStringLiteral("markers")] = exportMarkers(image);
-    root[QStringLiteral("device")] = exportDevice(image, options);
-    root[QStringLiteral("fixtureTypes")] = exportFixtureTypes(image);
-    root[QStringLiteral("colors")] = exportColors(image);
-    root[QStringLiteral("fixtures")] = exportFixtures(image);
-    root[QStringLiteral("groups")] = exportGroups(image);
-    root[QStringLiteral("scenes")] = exportScenes(image);
-    root[QStringLiteral("schedulers")] = exportSchedulers(image);
+    root[TableKey(TConfigTable::Markers)] = exportMarkers(image);
+    root[TableKey(TConfigTable::Device)] = exportDevice(image, options);
+    root[TableKey(TConfigTable::FixtureTypes)] = exportFixtureTypes(image);
+    root[TableKey(TConfigTable::Colors)] = exportColors(image);
+    root[TableKey(TConfigTable::Fixtures)] = exportFixtures(image);
+    root[TableKey(TConfigTable::Groups)] = exportGroups(image);
+    root[TableKey(TConfigTable::Scenes)] = exportScenes(image);
+    root[TableKey(TConfigTable::Schedulers)] = exportSchedulers(image);
     const QJsonObject freeSlots = exportAllFreeSlots(image);
     if (!freeSlots.isEmpty())
         root[QStringLiteral("freeSlots")] = freeSlots;

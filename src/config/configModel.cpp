@@ -52,6 +52,20 @@ QString TableWord(TConfigTable table) {
     return {};
 }
 
+QString TableKey(TConfigTable table) {
+    switch (table) {
+    case TConfigTable::Markers: return QStringLiteral("markers");
+    case TConfigTable::Device: return QStringLiteral("device");
+    case TConfigTable::FixtureTypes: return QStringLiteral("fixtureTypes");
+    case TConfigTable::Colors: return QStringLiteral("colors");
+    case TConfigTable::Fixtures: return QStringLiteral("fixtures");
+    case TConfigTable::Groups: return QStringLiteral("groups");
+    case TConfigTable::Scenes: return QStringLiteral("scenes");
+    case TConfigTable::Schedulers: return QStringLiteral("schedulers");
+    }
+    return {};
+}
+
 QString EntryWord(TConfigTable table) {
     switch (table) {
     case TConfigTable::Markers: return Tr("Imagem");

@@ -16,6 +16,9 @@ enum class TConfigTable { Markers, Device, FixtureTypes, Colors, Fixtures, Group
 
 // "Cores", "Luminárias", ... as the tables menu names them.
 QString TableWord(TConfigTable table);
+// The table's key in the configuration document ("fixtureTypes", "colors", ...); also how
+// machine-readable output names it.
+QString TableKey(TConfigTable table);
 // How a line names one entry of a table: "Cores 3", "Cena 2", "Agendamento 5".
 QString EntryWord(TConfigTable table);
 

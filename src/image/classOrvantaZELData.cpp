@@ -123,13 +123,26 @@ bool TOrvantaZELData::LoadFile(const QString& fileName) {
 }
 
 bool TOrvantaZELData::LoadFileAndIncreaseVersion(const QString& fileName) {
-    const Byte version = nextVersion(Data.ZELBegin.BaseVersion, 9);
+    const Byte before = Data.ZELBegin.BaseVersion;
     if (!LoadFile(fileName))
         return false;
+    takeNextVersion(before);
+    return true;
+}
+
+void TOrvantaZELData::LoadImageAndIncreaseVersion(const ZELDATA& image) {
+    const Byte before = Data.ZELBegin.BaseVersion;
+    Data = image;
+    takeNextVersion(before);
+}
+
+// A replaced image must be fetched by every other remote: its counter moves on from the one the
+// unit had, whatever the new image carried.
+void TOrvantaZELData::takeNextVersion(Byte previous) {
+    const Byte version = nextVersion(previous, 9);
     Data.ZELBegin.BaseVersion = version;
     Data.ZELEnd.BaseVersion = version;
     SaveData();
-    return true;
 }
 
 void TOrvantaZELData::LoadLastData() {

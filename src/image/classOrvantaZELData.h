@@ -59,6 +59,9 @@ public:
     // the file to read does not exist.
     bool LoadFile(const QString& fileName);
     bool LoadFileAndIncreaseVersion(const QString& fileName);
+    // The same for an image already read: it replaces the store's under the next change counter and
+    // is saved as the unit's last data.
+    void LoadImageAndIncreaseVersion(const zel::ZELDATA& image);
     void LoadLastData();
     void SaveData();
     void SaveTempAndLoad();
@@ -101,6 +104,7 @@ private:
     void copyDataToTemp();
     void writeTempTo(const QString& fileName);
     void readTempFrom(class QFile& file);
+    void takeNextVersion(zel::Byte previous);
 
     QString FZelID;
     zel::Byte FExecutorSlot = 0;

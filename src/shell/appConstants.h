@@ -1,5 +1,7 @@
 #pragma once
-// Time-outs and periods of the state machine, in ticks of the tick timer.
+// Time-outs and periods of the state machine, in ticks of the tick timer. The rules of the exchange
+// itself (how long a silent unit counts as there, how often a download is read again) are the
+// session core's.
 
 namespace zel::app {
 
@@ -9,9 +11,5 @@ constexpr int kLoginTimeoutTicks = 100;     // about 10 s
 constexpr int kStatusRequestEveryTicks = 70; // about 7 s
 constexpr int kDownloadTimeoutTicks = 10000; // about 100 s without a page
 constexpr int kUploadTimeoutTicks = 2000;    // about 20 s without an acknowledgement
-constexpr int kOfflineAfterSeconds = 30;     // no packet of any kind for longer: unit offline
-// A download whose begin and end markers differ is read again this many times; past that the unit's
-// image is taken as incomplete (an interrupted transfer), not as one being changed while read.
-constexpr int kMaxMarkerRestarts = 3;
 
 } // namespace zel::app

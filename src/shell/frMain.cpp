@@ -20,7 +20,7 @@
 #include "remoteSettings.h"
 #include "savedCloudConnections.h"
 #include "windowGeometry.h"
-#include "zelClock.h"
+#include "zelSession.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -39,6 +39,7 @@
 using namespace zel;
 using namespace zel::app;
 using namespace zel::app::text;
+using namespace zel::session;
 
 namespace {
 
@@ -107,6 +108,7 @@ TfrmMain::TfrmMain(const Options& options)
     FProcessScene = std::make_unique<TOrvantaZELProcessScene>(*FData);
     const TRemoteSettings remoteSettings = TRemoteSettings::fromSettings(*FIniFile);
     FRC = new TRC(*FData, remoteSettings, this);
+    FSession = new TZelSession(*FData, *FRC, this);
     // Pages move one request at a time: take each answer as soon as it is in, not at the next tick.
     connect(FRC, &TRC::unitPacketProcessed, this, [this] {
         if (FAppState == asNeedNewData)
@@ -128,7 +130,9 @@ TfrmMain::TfrmMain(const Options& options)
 
 TfrmMain::~TfrmMain() {
     tmrTick->stop();
-    // The facade's sockets go before the store they write into.
+    // The session and the facade's sockets go before the store they write into.
+    delete FSession;
+    FSession = nullptr;
     delete FRC;
     FRC = nullptr;
 }
@@ -162,7 +166,7 @@ void TfrmMain::SetAppState(TAppState value) {
     if (value == FAppState)
         return;
     // Editing starts only on the unit's own image: anything else would be sent back over it.
-    if (value == asConnectedEditHere && EditingOnline() && !FImageSync.StoreHoldsUnitImage()) {
+    if (value == asConnectedEditHere && EditingOnline() && !FSession->StoreHoldsUnitImage()) {
         Messages().ShowMessage(GetLang(kMsgNotUnitImage));
         return; // the state, and its tick, go on as they were
     }
@@ -205,11 +209,9 @@ void TfrmMain::enterState(TAppState value) {
         break;
     case asTryCloudLogin:
         FLastLoginWasLocal = false;
-        FImageSync.ConnectionStarted();
-        forgetUnreadAnswers();
         showWait(kWaitCloudLogin);
         setUnitId(edCloudID->text());
-        FRC->ConnectCloudRemote(edCloudID->text(), edCloudPassword->text());
+        FSession->StartCloudLogin(edCloudID->text(), edCloudPassword->text());
         break;
     case asWaitLocalLogin:
         if (btSeekLocal->isVisibleTo(tbLocal))
@@ -219,19 +221,14 @@ void TfrmMain::enterState(TAppState value) {
         break;
     case asTryLocalLogin:
         FLastLoginWasLocal = true;
-        FImageSync.ConnectionStarted();
-        forgetUnreadAnswers();
         showWait(kWaitLocalLogin);
         setUnitId(edCloudID->text());
-        FRC->ConnectLocalRemote(edLocalIP->text(), edLocalPassword->text());
+        FSession->StartLocalLogin(edLocalIP->text(), edLocalPassword->text());
         break;
     case asNeedNewData:
         showWait(kWaitDownload, true);
-        FLastPageRequested = 0;
-        FMarkerRestarts = 0;
         tmrTick->setInterval(kFastTickIntervalMs);
-        forgetUnreadAnswers();
-        FRC->RequestPage(0);
+        FSession->StartDownload();
         break;
     case asConnectedShowList:
         refreshEditButton();
@@ -269,21 +266,9 @@ void TfrmMain::enterState(TAppState value) {
         break;
     case asSendData:
         showWait(kWaitUpload, true);
-        FConfirmingUpload = false;
         tmrTick->setInterval(kFastTickIntervalMs);
         break;
     }
-}
-
-// The router keeps an answer until it is read, across connections and cancelled waits. Before a
-// request whose answer the tick will wait for, an answer left over from earlier is dropped, so a
-// late refusal (or acceptance) of another login, page or upload is never taken for this one.
-void TfrmMain::forgetUnreadAnswers() {
-    auto& router = FRC->RCCommandRouterRemote();
-    router.GetLastCommand();
-    router.GetDataReceived();
-    router.GetReceivedSendStatus();
-    router.GetLateRefusal();
 }
 
 void TfrmMain::StartAgain() {
@@ -391,18 +376,18 @@ void TfrmMain::tickTryCloudLogin() {
         failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
         return;
     }
-    const int answer = FRC->RCCommandRouterRemote().GetLastCommand();
-    if (answer == rc::unitcmd::kLoginTooManyRemotes) {
+    const TLoginAnswer answer = FSession->ReadLoginAnswer();
+    if (answer == TLoginAnswer::TooManyRemotes) {
         failWith(asWaitCloudLoginSearchOrvantaServer, kMsgTooManyRemotes);
-    } else if (answer == rc::unitcmd::kLoginRefused) {
+    } else if (answer == TLoginAnswer::WrongPassword) {
         failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
-    } else if (answer == rc::unitcmd::kLoginViewOnly || answer == rc::unitcmd::kLoginCanEdit) {
+    } else if (answer == TLoginAnswer::ViewOnly || answer == TLoginAnswer::CanEdit) {
         takeLogin(answer);
     }
 }
 
 void TfrmMain::tickTryLocalLogin() {
-    if (FRC->ConnectionRefused()) {
+    if (FSession->ConnectionRefused()) {
         failWith(asWaitLocalLogin, kMsgConnectionRefused);
         FRC->RCLocalClientRemote().Close();
         return;
@@ -413,31 +398,29 @@ void TfrmMain::tickTryLocalLogin() {
         return;
     }
     // A unit with too many remotes answers 1; the time-out above reports it.
-    const int answer = FRC->RCCommandRouterRemote().GetLastCommand();
-    if (answer == rc::unitcmd::kLoginRefused) {
+    const TLoginAnswer answer = FSession->ReadLoginAnswer();
+    if (answer == TLoginAnswer::WrongPassword) {
         failWith(asWaitLocalLogin, kMsgNotFoundOrWrongPassword);
-    } else if (answer == rc::unitcmd::kLoginViewOnly || answer == rc::unitcmd::kLoginCanEdit) {
-        setUnitId(FRC->RCLocalClientRemote().GetLocalZELID());
+    } else if (answer == TLoginAnswer::ViewOnly || answer == TLoginAnswer::CanEdit) {
+        setUnitId(FSession->LocalUnitId());
         takeLogin(answer);
     }
 }
 
-void TfrmMain::takeLogin(int answer) {
-    FCanEdit = answer == rc::unitcmd::kLoginCanEdit;
-    // Whatever the store kept from before (another unit, an upload that failed) is dropped: only
-    // the unit's stored last data may stand for its image, and only with the unit's counter.
-    RunFileAction([this] { FData->LoadLastData(); });
-    FImageSync.LastDataLoaded(QFile::exists(FData->LastDataFileName()), FData->Data.ZELBegin.BaseVersion,
-                              FData->Data.ZELEnd.BaseVersion);
+void TfrmMain::takeLogin(TLoginAnswer answer) {
+    FCanEdit = answer == TLoginAnswer::CanEdit;
+    const QString fileError = FSession->TakeLastData();
+    if (!fileError.isEmpty())
+        Messages().ShowMessage(fileError);
     SetAppState(asConnectedShowList);
 }
 
-bool TfrmMain::StoreHoldsUnitImage() const { return FImageSync.StoreHoldsUnitImage(); }
+bool TfrmMain::StoreHoldsUnitImage() const { return FSession->StoreHoldsUnitImage(); }
 
-void TfrmMain::refreshEditButton() { btEdit->setVisible(FCanEdit && FImageSync.StoreHoldsUnitImage()); }
+void TfrmMain::refreshEditButton() { btEdit->setVisible(FCanEdit && FSession->StoreHoldsUnitImage()); }
 
 QString TfrmMain::editOtherText() const {
-    return FImageSync.StoreHoldsUnitImage() ? kWaitEditOther : kWaitEditOtherThenDownload;
+    return FSession->StoreHoldsUnitImage() ? kWaitEditOther : kWaitEditOtherThenDownload;
 }
 
 void TfrmMain::tickConnected(bool refreshSceneMarks) {
@@ -450,34 +433,31 @@ void TfrmMain::tickConnected(bool refreshSceneMarks) {
 }
 
 bool TfrmMain::CheckUnitStatus() {
-    auto& router = FRC->RCCommandRouterRemote();
-    if (router.LastStatusReceived.secsTo(clock::now()) > kOfflineAfterSeconds) {
+    switch (FSession->CheckStatus()) {
+    case TStatusVerdict::NoNews:
+        return false;
+    case TStatusVerdict::Offline:
         startAgainWith(kMsgOffline);
         return false;
-    }
-    if (!router.GetIsStatusValid())
-        return false;
-    FImageSync.UnitCounterSeen(router.ZELBaseVersion);
-    if (router.ZELPDStatus != rc::kPenDriveValid) {
+    case TStatusVerdict::NoUsbDrive:
         SetAppState(asConnectedNoUSB);
         return true;
-    }
-    if (FData->Data.ZELBegin.ZELVersion != 0) {
+    case TStatusVerdict::Incompatible:
         startAgainWith(kMsgIncompatible);
         return false;
-    }
-    if (FRC->AnotherRemoteIsEditing()) {
+    case TStatusVerdict::OtherEditor:
         SetAppState(asConnectedEditOther);
         // The other remote may have changed the unit meanwhile: then its image is fetched afterwards.
         lbWaitMessage->setText(GetLang(editOtherText()));
         return true;
-    }
-    if (router.ZELMode == 0 && FImageSync.DownloadNeeded()) {
+    case TStatusVerdict::NeedDownload:
         SetAppState(asNeedNewData);
         return true;
+    case TStatusVerdict::Current:
+        break;
     }
     // The other remote is done and left the image as the store holds it.
-    if (router.ZELMode == 0 && FAppState == asConnectedEditOther)
+    if (!FSession->UnitInEditMode() && FAppState == asConnectedEditOther)
         SetAppState(asConnectedShowList);
     if (FAppState == asConnectedShowList)
         refreshEditButton();

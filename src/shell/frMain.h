@@ -3,7 +3,7 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
-#include "unitImageSync.h"
+#include "zelSession.h"
 #include "uLanguage.h"
 
 #include <QColor>
@@ -33,6 +33,7 @@ class TOrvantaZELData;
 class TOrvantaZELProcessScene;
 class TPasswordVault;
 class TRC;
+class TZelSession;
 class TSavedCloudConnections;
 class TFileError;
 class TfraEdit;
@@ -163,7 +164,6 @@ private:
     // Start-up pieces (frMain.cpp)
     void enterState(TAppState value);
     void setUnitId(const QString& zelId);
-    void forgetUnreadAnswers();
     void showPage(QWidget* page);
     void showWait(const QString& text, bool withProgress = false);
     void setWaitProgress(const QString& text, int done, int total);
@@ -171,7 +171,7 @@ private:
     void tickTryCloudLogin();
     void tickTryLocalLogin();
     void tickConnected(bool refreshSceneMarks);
-    void takeLogin(int answer);
+    void takeLogin(zel::session::TLoginAnswer answer);
     void refreshEditButton();
     QString editOtherText() const;
 
@@ -181,8 +181,6 @@ private:
     void resendLastData();
     void openRestore();
     void uploadStep();
-    void confirmUploadStep();
-    void CopyPageToSend(int page);
     void failWith(TAppState next, const QString& message);
     void startAgainWith(const QString& message);
 
@@ -279,6 +277,7 @@ private:
     std::unique_ptr<TOrvantaZELData> FData;
     std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
     TRC* FRC = nullptr; // child QObject
+    TZelSession* FSession = nullptr; // child QObject: the session with the unit that the tick drives
     TLanDiscovery* FDiscovery = nullptr;
     TMessageService* FMessages = nullptr;
     QTimer* tmrTick = nullptr;
@@ -287,11 +286,6 @@ private:
     int FAppStateTimer = -1;
     bool FLastLoginWasLocal = false;
     bool FCanEdit = false;
-    int FLastPageRequested = 0;
-    int FLastPageSent = 0;
-    int FMarkerRestarts = 0;     // downloads started again because the markers differed
-    bool FConfirmingUpload = false; // page 1023 was acknowledged; waiting for the status
-    TUnitImageSync FImageSync;
     QString FOriginalBackupName;
     QString FNewBackupName;
     TAppEditState FAppEditState = aesNone;

@@ -188,11 +188,8 @@ void TfrmMain::sendBack() {
     }
     // Page 0 carries the new change counter; the upload loop of the tick sends the rest, each page
     // after the unit took the one before.
-    FLastPageSent = 0;
     SendDataPageCounter = 0;
-    forgetUnreadAnswers();
-    CopyPageToSend(0);
-    if (!FRC->SendPage(0))
+    if (!FSession->StartUpload(SendDataStartPage, SendDataPageCount))
         return;
     SetAppState(asSendData);
     FAppEditState = aesSendData;

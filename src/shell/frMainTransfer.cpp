@@ -1,5 +1,6 @@
-// Moving the unit's image: the download page by page, the upload of the pages an editor changed
-// with its confirmation, and the repair of an image that an interrupted transfer left incomplete.
+// Moving the unit's image, as the session core takes each answer: the download's progress and its
+// end, the upload's progress and its end, and the repair of an image that an interrupted transfer
+// left incomplete.
 
 #include "frMain.h"
 #include "frMainTexts.h"
@@ -7,17 +8,16 @@
 #include "appConstants.h"
 #include "classOrvantaZELData.h"
 #include "classRC.h"
-#include "classRCCommandRouterRemote.h"
 #include "messageService.h"
+#include "zelSession.h"
 
 #include <QFile>
 #include <QLabel>
 
-#include <cstring>
-
 using namespace zel;
 using namespace zel::app;
 using namespace zel::app::text;
+using namespace zel::session;
 
 namespace {
 
@@ -35,40 +35,27 @@ const QString kMsgNoLastData = QStringLiteral("Os últimos dados deste Orvanta Z
 // --- Download ------------------------------------------------------------------------------------
 
 void TfrmMain::downloadStep() {
-    auto& router = FRC->RCCommandRouterRemote();
-    if (!router.GetDataReceived())
+    const TDownloadStep step = FSession->DownloadStep();
+    if (step.kind == TDownloadStep::Waiting)
         return;
     FAppStateTimer = 0;
-    if (router.DataPageReceived != FLastPageRequested) {
+    if (step.kind == TDownloadStep::WrongPage) {
         startAgainWith(kMsgWrongPage);
         return;
     }
-    setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitDownload)).arg(FLastPageRequested).arg(kPageCount),
-                    FLastPageRequested + 1, kPageCount);
-    std::memcpy(FData->TempData.data() + pageOffset(FLastPageRequested), router.DataReceived.data(), kPageSize);
-    if (FLastPageRequested < kLastPage) {
-        ++FLastPageRequested;
-        FRC->RequestPage(FLastPageRequested);
-        return;
-    }
-    if (FData->TempData[0] == FData->TempData[offsetof(ZELDATA, ZELEnd)]) {
-        RunFileAction([this] { FData->SaveTempAndLoad(); });
-        FImageSync.ImageFromUnit(FData->Data.ZELBegin.BaseVersion);
+    setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitDownload)).arg(step.page).arg(kPageCount),
+                    step.page + 1, kPageCount);
+    if (step.kind == TDownloadStep::Done) {
+        if (!step.fileError.isEmpty())
+            Messages().ShowMessage(step.fileError);
         SetAppState(asConnectedShowList);
-    } else if (++FMarkerRestarts <= kMaxMarkerRestarts) {
-        // The image may have changed while it was read: read it again from the start.
-        FLastPageRequested = 0;
-        FRC->RequestPage(0);
-    } else {
+    } else if (step.kind == TDownloadStep::Incomplete) {
         unitImageIncomplete();
     }
 }
 
-// Markers that keep differing are a transfer cut half-way, not a change under way. What was read
-// is shown, but never stored as the unit's last data: that file is what can repair the unit.
+// What was read is shown; an administrator is offered to repair the unit.
 void TfrmMain::unitImageIncomplete() {
-    std::memcpy(&FData->Data, FData->TempData.data(), sizeof FData->Data);
-    FImageSync.UnitImageIncomplete();
     SetAppState(asConnectedShowList);
     const QString what = GetLang(kMsgIncompleteImage);
     if (!FCanEdit) {
@@ -84,16 +71,17 @@ void TfrmMain::unitImageIncomplete() {
 void TfrmMain::resendLastData() {
     if (FAppState != asConnectedShowList)
         return;
-    if (!RunFileAction([this] { FData->LoadLastData(); }))
+    QString fileError;
+    switch (FSession->PrepareResendLastData(fileError)) {
+    case TRepair::FileError:
+        Messages().ShowMessage(fileError);
         return;
-    if (!QFile::exists(FData->LastDataFileName())) {
+    case TRepair::NoLastData:
         Messages().ShowMessage(GetLang(kMsgNoLastData));
         return;
+    case TRepair::Ready:
+        break;
     }
-    // Above the counter the interrupted transfer left, so every other remote fetches the repair.
-    FData->Data.ZELBegin.BaseVersion = static_cast<Byte>(FImageSync.UnitCounter().value_or(0));
-    FData->IncreaseBaseVersion();
-    FImageSync.ReplacingUnitImage();
     if (!FRC->StartEdit())
         return;
     SendDataStartPage = 1;
@@ -105,7 +93,7 @@ void TfrmMain::resendLastData() {
 void TfrmMain::openRestore() {
     if (FAppState != asConnectedShowList)
         return;
-    FImageSync.ReplacingUnitImage();
+    FSession->ReplacingUnitImage();
     SetAppState(asConnectedEditHere);
     SetAppEditState(aesRestore);
 }
@@ -113,69 +101,27 @@ void TfrmMain::openRestore() {
 // --- Upload --------------------------------------------------------------------------------------
 
 void TfrmMain::uploadStep() {
-    auto& router = FRC->RCCommandRouterRemote();
-    if (router.GetLateRefusal()) {
+    const TUploadStep step = FSession->UploadStep();
+    switch (step.kind) {
+    case TUploadStep::Waiting:
+        return;
+    case TUploadStep::Refused:
         startAgainWith(kMsgChangeRefused);
         return;
-    }
-    if (FConfirmingUpload) {
-        confirmUploadStep();
+    case TUploadStep::Page:
+    case TUploadStep::Confirming:
+        setWaitProgress(
+            QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(step.counter).arg(step.count),
+            step.counter, step.count);
+        FAppStateTimer = 0;
+        SendDataPageCounter = FSession->UploadCounter();
+        return;
+    case TUploadStep::Done:
+        SendDataPageCounter = FSession->UploadCounter();
+        if (!step.fileError.isEmpty())
+            Messages().ShowMessage(step.fileError);
+        SetAppState(asConnectedEditHere);
+        SetAppEditState(FNextAppEditStateAfterSendTempData);
         return;
     }
-    if (!router.GetReceivedSendStatus())
-        return;
-    setWaitProgress(
-        QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(SendDataPageCounter).arg(SendDataPageCount),
-        SendDataPageCounter, SendDataPageCount);
-    FAppStateTimer = 0;
-    if (!router.SendStatus()) {
-        startAgainWith(kMsgChangeRefused);
-        return;
-    }
-    if (FLastPageSent == 0) {
-        SendDataPageCounter = 0;
-        FLastPageSent = SendDataStartPage;
-    } else if (FLastPageSent == kLastPage) {
-        // Code 8 names no page: the upload is done once the unit's next status shows the counter
-        // that went out with page 0. A status read before now says nothing about the end.
-        SendDataPageCounter = SendDataPageCount;
-        FConfirmingUpload = true;
-        router.GetIsStatusValid();
-        FRC->HelloAndGetStatus();
-        return;
-    } else {
-        ++FLastPageSent;
-        ++SendDataPageCounter;
-        if (SendDataStartPage + SendDataPageCount < FLastPageSent)
-            FLastPageSent = kLastPage;
-    }
-    CopyPageToSend(FLastPageSent);
-    FRC->SendPage(FLastPageSent);
-}
-
-void TfrmMain::confirmUploadStep() {
-    auto& router = FRC->RCCommandRouterRemote();
-    // The true answer to page 1023 may come after an answer that was taken for it.
-    if (router.GetReceivedSendStatus() && !router.SendStatus()) {
-        startAgainWith(kMsgChangeRefused);
-        return;
-    }
-    if (!router.GetIsStatusValid())
-        return;
-    const int sent = FData->Data.ZELBegin.BaseVersion;
-    if (router.ZELBaseVersion != sent) {
-        startAgainWith(kMsgChangeRefused);
-        return;
-    }
-    FImageSync.ImageFromUnit(sent);
-    FImageSync.UnitCounterSeen(router.ZELBaseVersion);
-    RunFileAction([this] { FData->SaveData(); });
-    SetAppState(asConnectedEditHere);
-    SetAppEditState(FNextAppEditStateAfterSendTempData);
-}
-
-void TfrmMain::CopyPageToSend(int page) {
-    auto& toSend = FRC->RCCommandRouterRemote().DataToSend;
-    for (int i = 0; i < kPageSize; ++i)
-        toSend[i] = FData->GetByte(pageOffset(page) + i);
 }

@@ -1,0 +1,111 @@
+// zelctl backup of a full image from a stand-in unit on loopback, as a user runs it (a process of its
+// own: start-up, login, status, 1024 pages, the file), next to its floor: 1024 plain request/answer
+// round trips between two processes over the same loopback, measured in the same run against the
+// same stand-in. The program's start-up alone is measured too: it is the part of the run that no
+// link speed changes.
+
+#include "roundTripFloor.h"
+#include "workingFolder.h"
+#include "zelImage.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kUnitAddress = QStringLiteral("127.0.0.63");
+
+// zel-sim in a process of its own, so both measurements cross between two processes.
+struct StandIn {
+    zelrtest::WorkingFolder folder;
+    QProcess process;
+
+    StandIn() {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(ZELSIM_PATH),
+                      {"--address", kUnitAddress, "--image", folder.path() + "/unit.image"});
+        if (!process.waitForStarted(5000))
+            qFatal("zel-sim did not start");
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QTcpSocket probe;
+            probe.connectToHost(kUnitAddress, zel::rc::kLocalPort);
+            if (probe.waitForConnected(100))
+                return;
+            QEventLoop wait;
+            QTimer::singleShot(50, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        qFatal("zel-sim does not listen");
+    }
+    ~StandIn() {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+};
+
+void BM_ZelctlBackup(benchmark::State& state) {
+    StandIn standIn;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZELR_PASSWORD"), QStringLiteral("qarbeno507"));
+    const QString lastData = standIn.folder.path() + QStringLiteral("/data/zel-a123456789");
+    const QString backup = standIn.folder.path() + QStringLiteral("/unit.backup");
+    for (auto _ : state) {
+        QFile::remove(lastData); // nothing kept from the last run: every page comes from the unit
+        QFile::remove(backup);
+        QProcess zelctl;
+        zelctl.setProcessEnvironment(environment);
+        zelctl.setWorkingDirectory(standIn.folder.path());
+        QElapsedTimer timer;
+        timer.start();
+        zelctl.start(QStringLiteral(ZELCTL_PATH), {"--host", kUnitAddress, "backup", backup});
+        const bool finished = zelctl.waitForFinished(30000);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (!finished || zelctl.exitCode() != 0 || QFile(backup).size() != 131072) {
+            state.SkipWithError(qPrintable(QString::fromUtf8(zelctl.readAllStandardError())));
+            return;
+        }
+    }
+}
+
+// What every zelctl run costs before it talks to anyone: loading the program and its libraries.
+void BM_ZelctlStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        QProcess zelctl;
+        QElapsedTimer timer;
+        timer.start();
+        zelctl.start(QStringLiteral(ZELCTL_PATH), {"--version"});
+        const bool finished = zelctl.waitForFinished(30000);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (!finished || zelctl.exitCode() != 0) {
+            state.SkipWithError("zelctl --version failed");
+            return;
+        }
+    }
+}
+
+// The floor: a bare socket asks for each page and waits for it, nothing else.
+void BM_RoundTripFloor(benchmark::State& state) {
+    StandIn standIn;
+    MeasureRoundTripFloor(state, QHostAddress(kUnitAddress));
+}
+
+} // namespace
+
+BENCHMARK(BM_RoundTripFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ZelctlStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ZelctlBackup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "zelSession.h"
+
+#include "classOrvantaZELData.h"
+#include "classRC.h"
+#include "classRCCommandRouterRemote.h"
+#include "classRCLocalClientRemote.h"
+#include "zelClock.h"
+
+#include <QFile>
+
+using namespace zel;
+using namespace zel::session;
+
+TZelSession::TZelSession(TOrvantaZELData& data, TRC& rc, QObject* parent) : QObject(parent), FData(data), FRC(rc) {
+    connect(&FRC, &TRC::unitPacketProcessed, this, &TZelSession::unitPacketProcessed);
+}
+
+// --- Login ---------------------------------------------------------------------------------------
+
+// The router keeps an answer until it is read, across connections and cancelled waits.
+void TZelSession::ForgetUnreadAnswers() {
+    auto& router = FRC.RCCommandRouterRemote();
+    router.GetLastCommand();
+    router.GetDataReceived();
+    router.GetReceivedSendStatus();
+    router.GetLateRefusal();
+}
+
+void TZelSession::StartLocalLogin(const QString& ip, const QString& password) {
+    FImageSync.ConnectionStarted();
+    ForgetUnreadAnswers();
+    FRC.ConnectLocalRemote(ip, password);
+}
+
+void TZelSession::StartCloudLogin(const QString& zelId, const QString& password) {
+    FImageSync.ConnectionStarted();
+    ForgetUnreadAnswers();
+    FRC.ConnectCloudRemote(zelId, password);
+}
+
+bool TZelSession::ConnectionRefused() const { return FRC.ConnectionRefused(); }
+
+TLoginAnswer TZelSession::ReadLoginAnswer() {
+    switch (FRC.RCCommandRouterRemote().GetLastCommand()) {
+    case rc::unitcmd::kLoginTooManyRemotes: return TLoginAnswer::TooManyRemotes;
+    case rc::unitcmd::kLoginRefused: return TLoginAnswer::WrongPassword;
+    case rc::unitcmd::kLoginViewOnly: return TLoginAnswer::ViewOnly;
+    case rc::unitcmd::kLoginCanEdit: return TLoginAnswer::CanEdit;
+    default: return TLoginAnswer::None;
+    }
+}
+
+QString TZelSession::LocalUnitId() const { return FRC.RCLocalClientRemote().GetLocalZELID(); }
+
+QString TZelSession::TakeLastData() {
+    QString error;
+    try {
+        FData.LoadLastData();
+    } catch (const TFileError& e) {
+        error = QString::fromStdString(e.what());
+    }
+    FImageSync.LastDataLoaded(QFile::exists(FData.LastDataFileName()), FData.Data.ZELBegin.BaseVersion,
+                              FData.Data.ZELEnd.BaseVersion);
+    return error;
+}
+
+// --- Status --------------------------------------------------------------------------------------
+
+TStatusVerdict TZelSession::CheckStatus() {
+    auto& router = FRC.RCCommandRouterRemote();
+    if (router.LastStatusReceived.secsTo(clock::now()) > kOfflineAfterSeconds)
+        return TStatusVerdict::Offline;
+    if (!router.GetIsStatusValid())
+        return TStatusVerdict::NoNews;
+    FImageSync.UnitCounterSeen(router.ZELBaseVersion);
+    if (router.ZELPDStatus != rc::kPenDriveValid)
+        return TStatusVerdict::NoUsbDrive;
+    if (FData.Data.ZELBegin.ZELVersion != 0)
+        return TStatusVerdict::Incompatible;
+    if (FRC.AnotherRemoteIsEditing())
+        return TStatusVerdict::OtherEditor;
+    if (!UnitInEditMode() && FImageSync.DownloadNeeded())
+        return TStatusVerdict::NeedDownload;
+    return TStatusVerdict::Current;
+}
+
+bool TZelSession::UnitInEditMode() const { return FRC.RCCommandRouterRemote().ZELMode != 0; }
+
+// --- Repair --------------------------------------------------------------------------------------
+
+TRepair TZelSession::PrepareResendLastData(QString& fileError) {
+    try {
+        FData.LoadLastData();
+    } catch (const TFileError& e) {
+        fileError = QString::fromStdString(e.what());
+        return TRepair::FileError;
+    }
+    if (!QFile::exists(FData.LastDataFileName()))
+        return TRepair::NoLastData;
+    // Above the counter the interrupted transfer left, so every other remote fetches the repair.
+    FData.Data.ZELBegin.BaseVersion = static_cast<Byte>(FImageSync.UnitCounter().value_or(0));
+    FData.IncreaseBaseVersion();
+    FImageSync.ReplacingUnitImage();
+    return TRepair::Ready;
+}

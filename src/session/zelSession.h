@@ -1,0 +1,143 @@
+#pragma once
+// One session with a unit, below the screens: logging in, reading the unit's status, downloading
+// its image page by page and uploading changed pages, each answer taken as it comes. The window's
+// state machine and zelctl both drive it, so each rule of the exchange lives here once: what a
+// login answer means, when the store holds the unit's current image (and only then may pages be
+// sent), when the image must be fetched again, the page order of an upload and when it counts as
+// done, the marker check of a download and how often it is repeated. Time-outs stay with the driver
+// (ticks for the window, wall time for zelctl); the offline test uses the program's clock.
+//
+// Qt Core and Network only. The facade and the store belong to the caller.
+
+#include "unitImageSync.h"
+
+#include <QObject>
+#include <QString>
+
+class TOrvantaZELData;
+class TRC;
+
+namespace zel::session {
+
+// A download whose begin and end markers differ is read again this many times; past that the unit's
+// image is taken as incomplete (an interrupted transfer), not as one being changed while read.
+constexpr int kMaxMarkerRestarts = 3;
+// Nothing at all from the unit for longer than this: it is gone.
+constexpr int kOfflineAfterSeconds = 30;
+
+enum class TLoginAnswer { None, CanEdit, ViewOnly, WrongPassword, TooManyRemotes };
+
+// What the unit's latest status means for a connected session, in the order the checks run.
+enum class TStatusVerdict {
+    NoNews,       // no status arrived since the last look
+    Offline,      // nothing at all arrived for too long
+    NoUsbDrive,   // the unit has no valid USB drive
+    Incompatible, // the image in the store has a format this program does not know
+    OtherEditor,  // another remote has the unit in edit mode
+    NeedDownload, // the store does not hold the unit's image, and the unit is free to be read
+    Current,      // a fresh status, nothing to fetch
+};
+
+struct TDownloadStep {
+    enum Kind {
+        Waiting,
+        Page,       // one more page is in; the next is asked for
+        WrongPage,  // the unit sent another page than the one asked for
+        Restarted,  // the markers differed: reading again from page 0
+        Done,       // the image is in the store (and stored as the unit's last data, unless fileError)
+        Incomplete, // the markers kept differing: what was read is in the store, but not as the unit's image
+    } kind = Waiting;
+    int page = 0;      // the page just received
+    QString fileError; // Done: storing the image as the unit's last data failed
+};
+
+struct TUploadStep {
+    enum Kind {
+        Waiting,
+        Page,       // a page was acknowledged; the next one went out
+        Refused,    // the unit refused a page, or its status did not show the counter sent
+        Confirming, // page 1023 was acknowledged; the unit's next status must show the counter sent
+        Done,       // the unit holds the store's image (stored as its last data, unless fileError)
+    } kind = Waiting;
+    int counter = 0;   // pages of the range acknowledged before this answer
+    int count = 0;     // pages of the range
+    QString fileError; // Done: storing the image as the unit's last data failed
+};
+
+enum class TRepair { Ready, NoLastData, FileError };
+
+} // namespace zel::session
+
+class TZelSession : public QObject {
+    Q_OBJECT
+public:
+    TZelSession(TOrvantaZELData& data, TRC& rc, QObject* parent = nullptr);
+
+    TRC& RC() const { return FRC; }
+    TOrvantaZELData& Data() const { return FData; }
+
+    // --- Login ---
+    // Drops answers left over from earlier requests, so a late answer is never taken for this one.
+    void ForgetUnreadAnswers();
+    void StartLocalLogin(const QString& ip, const QString& password);
+    void StartCloudLogin(const QString& zelId, const QString& password);
+    // The connection in use was refused outright: nothing listens there.
+    bool ConnectionRefused() const;
+    // The unit's answer to the password, read once.
+    zel::session::TLoginAnswer ReadLoginAnswer();
+    // The ZEL ID the unit gave in its greeting (local connections).
+    QString LocalUnitId() const;
+    // After an accepted login: whatever the store kept from before is dropped, and only the unit's
+    // stored last data may stand for its image (with the unit's counter). A file error's text, or
+    // empty.
+    QString TakeLastData();
+
+    // --- Status ---
+    zel::session::TStatusVerdict CheckStatus();
+    // The unit's last status said it is in edit mode (for anyone).
+    bool UnitInEditMode() const;
+    // The store holds the connected unit's current image, so it may be edited and sent.
+    bool StoreHoldsUnitImage() const { return FImageSync.StoreHoldsUnitImage(); }
+    const TUnitImageSync& ImageSync() const { return FImageSync; }
+
+    // --- Download: pages 0 to 1023, one request at a time, into the store's staging buffer ---
+    void StartDownload();
+    // Takes the answer that arrived, if any, and asks for the next page.
+    zel::session::TDownloadStep DownloadStep();
+    int PageRequested() const { return FLastPageRequested; }
+
+    // --- Upload: page 0, the range startPage .. startPage + pageCount, page 1023 ---
+    // Page 0 goes out now, with the counter the store's image carries. False when nothing is under
+    // way: the store does not hold the unit's image (or the user chose to replace it), so nothing
+    // was sent, or page 0 could not be written.
+    bool StartUpload(int startPage, int pageCount);
+    zel::session::TUploadStep UploadStep();
+    // Pages of the range acknowledged so far.
+    int UploadCounter() const { return FUploadCounter; }
+
+    // --- Repair of an image an interrupted transfer left incomplete ---
+    // The stored last data becomes the store's image, under a counter above the unit's, so that
+    // every other remote fetches it; the store may then be sent whole.
+    zel::session::TRepair PrepareResendLastData(QString& fileError);
+    // The user chose to replace the unit's whole image another way (a restore).
+    void ReplacingUnitImage() { FImageSync.ReplacingUnitImage(); }
+
+signals:
+    // A packet of the unit was just handled: a step may have something to take.
+    void unitPacketProcessed();
+
+private:
+    bool SendStorePage(int page);
+    zel::session::TUploadStep ConfirmUploadStep();
+
+    TOrvantaZELData& FData;
+    TRC& FRC;
+    TUnitImageSync FImageSync;
+    int FLastPageRequested = 0;
+    int FMarkerRestarts = 0;
+    int FLastPageSent = 0;
+    int FUploadStart = 0;
+    int FUploadCount = 0;
+    int FUploadCounter = 0;
+    bool FConfirmingUpload = false;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The command line's frame: the options, the sub-commands and what they share (the data folder and
+// settings of the window, the default passwords, the language, the output form).
+
+#include "passwordDigest.h"
+#include "uLanguage.h"
+#include "zelImage.h"
+#include "zelctlFailure.h"
+
+#include <QCommandLineParser>
+#include <QSettings>
+#include <QStringList>
+
+#include <memory>
+
+namespace zelctl {
+
+class TUnitLink;
+
+inline constexpr char kUnitSource[] = "unit:";
+
+class TZelctl {
+public:
+    explicit TZelctl(QStringList arguments);
+    ~TZelctl();
+
+    // Parses, runs the command and answers the process's exit code; errors are already printed.
+    int Run();
+
+    bool Json() const { return FParser.isSet(QStringLiteral("json")); }
+    bool KeepPasswords() const { return FParser.isSet(QStringLiteral("keep-passwords")); }
+    bool Yes() const { return FParser.isSet(QStringLiteral("yes")); }
+    // How long discovery listens for answers.
+    int DiscoveryWaitMs() const;
+
+    const QString& DataPath() const { return FDataPath; }
+    QSettings& Settings() const { return *FSettings; }
+    const zel::TDefaultPasswords& DefaultPasswords() const { return FDefaults; }
+    const TLanguage& Language() const { return FLanguage; }
+
+    // The image of a SOURCE argument: a backup file, a configuration document, or "unit:" (the
+    // connected unit's current image).
+    std::unique_ptr<zel::ZELDATA> ReadSource(const QString& source);
+
+    // The unit named by --host or --cloud, logged in on first use.
+    TUnitLink& Unit();
+
+private:
+    struct TCommand;
+    static const QList<TCommand>& Commands();
+    void AddOptions();
+    QString Description() const;
+    TExit Dispatch(const QStringList& positional);
+
+    QStringList FArguments;
+    QCommandLineParser FParser;
+    TLanguage FLanguage;
+    QString FDataPath;
+    std::unique_ptr<QSettings> FSettings;
+    zel::TDefaultPasswords FDefaults;
+    std::unique_ptr<TUnitLink> FUnit;
+};
+
+// The sub-commands; each answers its exit code or throws TFailure.
+TExit RunExport(TZelctl& ctl, const QStringList& args);
+TExit RunImport(TZelctl& ctl, const QStringList& args);
+TExit RunDiff(TZelctl& ctl, const QStringList& args);
+TExit RunCheck(TZelctl& ctl, const QStringList& args);
+TExit RunDiscover(TZelctl& ctl, const QStringList& args);
+TExit RunStatus(TZelctl& ctl, const QStringList& args);
+TExit RunScenes(TZelctl& ctl, const QStringList& args);
+TExit RunPlay(TZelctl& ctl, const QStringList& args);
+TExit RunOff(TZelctl& ctl, const QStringList& args);
+TExit RunSetTime(TZelctl& ctl, const QStringList& args);
+TExit RunBackup(TZelctl& ctl, const QStringList& args);
+TExit RunRestore(TZelctl& ctl, const QStringList& args);
+
+} // namespace zelctl

@@ -1,0 +1,81 @@
+#include "zelctlFiles.h"
+
+#include "configJson.h"
+#include "zelctlFailure.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cstring>
+
+using namespace zel;
+
+namespace zelctl {
+
+namespace {
+
+// A document starts with an object; an image may start with any byte, but a backup is exactly one
+// image long, and a document of that very size must still say what it is.
+bool looksLikeDocument(const QByteArray& bytes) {
+    for (char c : bytes) {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+            continue;
+        return c == '{';
+    }
+    return false;
+}
+
+bool isNamedDocument(const QByteArray& bytes) {
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    return document.isObject() &&
+           document.object().value(QStringLiteral("format")).toString() == QLatin1String(zelconfig::kFormatName);
+}
+
+} // namespace
+
+QByteArray ReadWholeFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists())
+        Fail(TExit::FileError, QStringLiteral("%1: no such file").arg(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(TExit::FileError, QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(TExit::FileError, QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
+    return bytes;
+}
+
+std::unique_ptr<ZELDATA> ReadImageSource(const QString& fileName, const TDefaultPasswords& defaults) {
+    const QByteArray bytes = ReadWholeFile(fileName);
+    const bool imageSized = bytes.size() == kImageSize;
+    if (imageSized && !(looksLikeDocument(bytes) && isNamedDocument(bytes))) {
+        auto image = std::make_unique<ZELDATA>();
+        std::memcpy(image.get(), bytes.constData(), kImageSize);
+        return image;
+    }
+    if (!looksLikeDocument(bytes))
+        Fail(TExit::FileError, QStringLiteral("%1: neither a backup (%2 bytes) nor a configuration document "
+                                              "(it has %3 bytes)")
+                                   .arg(fileName)
+                                   .arg(kImageSize)
+                                   .arg(bytes.size()));
+    zelconfig::TImportResult imported = zelconfig::ImportConfiguration(bytes, defaults);
+    if (!imported.ok())
+        Fail(TExit::FileError, QStringLiteral("%1: %2").arg(fileName, imported.error));
+    return std::move(imported.image);
+}
+
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        Fail(TExit::FileError, QStringLiteral("%1: cannot create: %2").arg(fileName, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        Fail(TExit::FileError, QStringLiteral("%1: cannot write: %2").arg(fileName, file.errorString()));
+}
+
+QByteArray ImageBytes(const ZELDATA& image) {
+    return QByteArray(reinterpret_cast<const char*>(&image), kImageSize);
+}
+
+} // namespace zelctl

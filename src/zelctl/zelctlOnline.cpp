@@ -1,0 +1,197 @@
+// The sub-commands that talk to a unit: status, scenes, play, off, set-time, backup and restore.
+
+#include "classOrvantaZELData.h"
+#include "classRC.h"
+#include "configDiff.h"
+#include "fixedText.h"
+#include "zelctlApp.h"
+#include "zelctlFiles.h"
+#include "zelctlOutput.h"
+#include "zelctlPassword.h"
+#include "zelctlUnit.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace zel;
+
+namespace zelctl {
+
+namespace {
+
+QString octets(const TOrvantaZELData::Octets& o) { return QStringLiteral("%1.%2.%3.%4").arg(o[0]).arg(o[1]).arg(o[2]).arg(o[3]); }
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The unit's clock as it reports it (years after 2000).
+QString unitClock(const TOrvantaZELData& d) {
+    return QStringLiteral("20%1-%2-%3 %4:%5")
+        .arg(twoDigits(d.StatusYear()), twoDigits(d.StatusMonth()), twoDigits(d.StatusDay()),
+             twoDigits(d.StatusHour()), twoDigits(d.StatusMinute()));
+}
+
+// The slot of the scene SCENE names: its slot number, or its name when exactly one scene has it.
+int sceneSlot(const ZELDATA& image, const QString& scene) {
+    bool isNumber = false;
+    const int slot = scene.toInt(&isNumber);
+    if (isNumber) {
+        if (slot < 0 || slot >= kSceneCount || !isUsed(image.ZELScenes[slot]))
+            Fail(TExit::Usage, QStringLiteral("the unit has no scene in slot %1").arg(scene));
+        return slot;
+    }
+    QList<int> named;
+    for (int s = 0; s < kSceneCount; ++s)
+        if (isUsed(image.ZELScenes[s]) && ReadFixedText(image.ZELScenes[s].Name) == scene)
+            named.append(s);
+    if (named.isEmpty())
+        Fail(TExit::Usage, QStringLiteral("the unit has no scene named \"%1\"").arg(scene));
+    if (named.size() > 1)
+        Fail(TExit::Usage, QStringLiteral("%1 scenes are named \"%2\": give the slot instead").arg(named.size()).arg(scene));
+    return named.first();
+}
+
+QDateTime parseTime(const QString& text) {
+    if (text.isEmpty() || text == QLatin1String("now"))
+        return QDateTime::currentDateTime();
+    QDateTime time = QDateTime::fromString(text, Qt::ISODate);
+    if (!time.isValid())
+        Fail(TExit::Usage, QStringLiteral("set-time takes \"now\" or a date and time like 2026-12-13T21:30:00"));
+    if (time.date().year() < 2000 || time.date().year() > 2255)
+        Fail(TExit::Usage, QStringLiteral("the unit's clock runs from 2000 to 2255"));
+    return time.toLocalTime();
+}
+
+} // namespace
+
+TExit RunStatus(TZelctl& ctl, const QStringList&) {
+    TUnitLink& unit = ctl.Unit();
+    const TOrvantaZELData& d = unit.Data();
+    const int running = d.ExecutorSlot();
+    const bool sceneOn = running != kSceneOff;
+    if (ctl.Json()) {
+        PrintJson(QJsonDocument(QJsonObject{
+            {QStringLiteral("id"), d.ZelID()},
+            {QStringLiteral("changeCounter"), unit.StatusChangeCounter()},
+            {QStringLiteral("clock"), unitClock(d)},
+            {QStringLiteral("runningScene"), sceneOn ? QJsonValue(running) : QJsonValue()},
+            {QStringLiteral("editMode"), unit.StatusEditMode()},
+            {QStringLiteral("otherRemoteEditing"), unit.StatusOtherEditor()},
+            {QStringLiteral("usbDrive"), unit.StatusUsbDrive()},
+            {QStringLiteral("canEdit"), unit.CanEdit()},
+            {QStringLiteral("network"), QJsonObject{{QStringLiteral("ip"), octets(d.IP)},
+                                                    {QStringLiteral("mask"), octets(d.Mask)},
+                                                    {QStringLiteral("gateway"), octets(d.Gateway)},
+                                                    {QStringLiteral("dhcp"), d.DHCPEnabled}}},
+        }));
+        return TExit::Ok;
+    }
+    const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+    PrintLines({
+        QStringLiteral("id:             %1").arg(d.ZelID()),
+        QStringLiteral("change counter: %1").arg(unit.StatusChangeCounter()),
+        QStringLiteral("clock:          %1").arg(unitClock(d)),
+        QStringLiteral("running scene:  %1").arg(sceneOn ? QString::number(running) : QStringLiteral("none (off)")),
+        QStringLiteral("edit mode:      %1").arg(unit.StatusEditMode()
+                                                     ? (unit.StatusOtherEditor() ? QStringLiteral("yes, another remote")
+                                                                                 : QStringLiteral("yes"))
+                                                     : QStringLiteral("no")),
+        QStringLiteral("usb drive:      %1").arg(yesNo(unit.StatusUsbDrive())),
+        QStringLiteral("network:        %1 mask %2 gateway %3, dhcp %4")
+            .arg(octets(d.IP), octets(d.Mask), octets(d.Gateway), d.DHCPEnabled ? QStringLiteral("on") : QStringLiteral("off")),
+        QStringLiteral("login:          %1").arg(unit.CanEdit() ? QStringLiteral("administrator (may edit)")
+                                                                : QStringLiteral("run scenes only")),
+    });
+    return TExit::Ok;
+}
+
+TExit RunScenes(TZelctl& ctl, const QStringList&) {
+    TUnitLink& unit = ctl.Unit();
+    const ZELDATA& image = unit.CurrentImage();
+    const int running = unit.Data().ExecutorSlot();
+    QJsonArray list;
+    for (int slot = 0; slot < kSceneCount; ++slot) {
+        const ZELSCENE& scene = image.ZELScenes[slot];
+        if (!isUsed(scene))
+            continue;
+        const bool isRunning = scene.Id == running;
+        const QString name = ReadFixedText(scene.Name);
+        if (ctl.Json())
+            list.append(QJsonObject{{QStringLiteral("slot"), slot},
+                                    {QStringLiteral("name"), name},
+                                    {QStringLiteral("running"), isRunning}});
+        else
+            PrintLine(QStringLiteral("%1  %2%3").arg(slot, 3).arg(name, isRunning ? QStringLiteral("  (running)") : QString()));
+    }
+    if (ctl.Json())
+        PrintJson(QJsonDocument(QJsonObject{{QStringLiteral("scenes"), list}}));
+    return TExit::Ok;
+}
+
+TExit RunPlay(TZelctl& ctl, const QStringList& args) {
+    TUnitLink& unit = ctl.Unit();
+    const ZELDATA& image = unit.CurrentImage();
+    const int slot = sceneSlot(image, args[0]);
+    const Byte id = image.ZELScenes[slot].Id; // the scene list sends the scene's own number
+    unit.SendAndConfirm([&] { return unit.RC().ChangeScene(id); }, [&] { return unit.Data().ExecutorSlot() == id; },
+                        QStringLiteral("the unit did not start scene %1").arg(slot));
+    return TExit::Ok;
+}
+
+TExit RunOff(TZelctl& ctl, const QStringList&) {
+    TUnitLink& unit = ctl.Unit();
+    unit.SendAndConfirm([&] { return unit.RC().ChangeScene(kSceneOff); },
+                        [&] { return unit.Data().ExecutorSlot() == kSceneOff; },
+                        QStringLiteral("the unit did not switch its output off"));
+    return TExit::Ok;
+}
+
+TExit RunSetTime(TZelctl& ctl, const QStringList& args) {
+    const QDateTime time = parseTime(args.value(0));
+    TUnitLink& unit = ctl.Unit();
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    const TOrvantaZELData& d = unit.Data();
+    unit.SendAndConfirm(
+        [&] {
+            return unit.RC().SendDateTime(Byte(clock.second()), Byte(clock.minute()), Byte(clock.hour()),
+                                          Byte(date.dayOfWeek()), Byte(date.day()), Byte(date.month()),
+                                          Byte(date.year() - 2000));
+        },
+        [&] {
+            return d.StatusYear() == date.year() - 2000 && d.StatusMonth() == date.month() && d.StatusDay() == date.day() &&
+                   d.StatusHour() == clock.hour();
+        },
+        QStringLiteral("the unit's clock did not take the new time"));
+    return TExit::Ok;
+}
+
+TExit RunBackup(TZelctl& ctl, const QStringList& args) {
+    TUnitLink& unit = ctl.Unit();
+    TOrvantaZELData backup;
+    backup.Data = unit.CurrentImage();
+    // Like the window's backups: the unit's passwords stay on the unit unless asked for.
+    if (!ctl.KeepPasswords())
+        backup.WriteDefaultPasswords();
+    WriteFileAtomically(args[0], ImageBytes(backup.Data));
+    return TExit::Ok;
+}
+
+TExit RunRestore(TZelctl& ctl, const QStringList& args) {
+    const auto image = ReadImageSource(args[0], ctl.DefaultPasswords());
+    TUnitLink& unit = ctl.Unit();
+    const zelconfig::TConfigDiff diff = zelconfig::DiffConfigurations(unit.ImageBeforeRestore(), *image);
+    PrintLine(QStringLiteral("%1 -> %2: %3").arg(args[0], unit.Data().ZelID(), diff.Summary()));
+    if (!ctl.Yes()) {
+        if (!StandardInputIsTerminal())
+            Fail(TExit::Usage, QStringLiteral("restore replaces the unit's whole configuration, passwords included: "
+                                              "confirm with --yes"));
+        const QString answer = AskLine(QStringLiteral("Replace the whole configuration of %1, passwords included? [y/N] ")
+                                           .arg(unit.Data().ZelID()));
+        if (answer.trimmed().toLower() != QLatin1String("y") && answer.trimmed().toLower() != QLatin1String("yes"))
+            Fail(TExit::Usage, QStringLiteral("not confirmed; nothing was sent"));
+    }
+    unit.Restore(*image);
+    return TExit::Ok;
+}
+
+} // namespace zelctl

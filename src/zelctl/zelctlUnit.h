@@ -1,0 +1,86 @@
+#pragma once
+// zelctl's connection to one unit, on the session core the window uses: log in (locally or through
+// the relay), read the status, make sure the store holds the unit's current image (downloading it
+// when it does not), upload a whole image, send a command and see it confirmed. Each failure ends
+// the program with its exit code.
+
+#include "zelSession.h"
+#include "zelImage.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QSettings;
+class TOrvantaZELData;
+class TRC;
+
+namespace zelctl {
+
+class TZelctl;
+
+struct TUnitAddress {
+    QString host;  // --host
+    QString zelId; // --cloud
+};
+
+class TUnitLink {
+public:
+    TUnitLink(TZelctl& ctl, TUnitAddress address);
+    ~TUnitLink();
+
+    // Logs in and waits for the unit's first status.
+    void Connect();
+    bool CanEdit() const { return FCanEdit; }
+    TOrvantaZELData& Data() const { return *FData; }
+    TRC& RC() const;
+    TZelSession& Session() const { return *FSession; }
+
+    // Asks for a status and waits for it.
+    void RefreshStatus();
+    // The store holds the unit's image as it is now: downloaded unless the stored last data is it.
+    const zel::ZELDATA& CurrentImage();
+    // The same before a restore, which may also replace an image an interrupted transfer left
+    // incomplete (then what could be read is answered).
+    const zel::ZELDATA& ImageBeforeRestore();
+    // Replaces the unit's whole configuration with image, under the next change counter.
+    void Restore(const zel::ZELDATA& image);
+    // Sends a command and waits until a status shows what it should have changed.
+    void SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
+                        const QString& whatFailed);
+
+    // The unit's last status (after Connect or RefreshStatus).
+    bool StatusUsbDrive() const;
+    bool StatusEditMode() const;
+    bool StatusOtherEditor() const { return FOtherEditor; }
+    int StatusChangeCounter() const;
+
+private:
+    void Login();
+    void TakeUnitId(const QString& zelId);
+    void WaitForStatus();
+    void TakeVerdict(zel::session::TStatusVerdict verdict);
+    // False when the unit's image stays incomplete however often it is read.
+    bool Download();
+    void Upload(int startPage, int pageCount);
+    void FailIfUnusable();
+    bool LinkUp() const;
+    // Runs the event loop until done() holds (checked whenever a packet was handled, and now and
+    // then), the connection drops, or timeoutMs pass without done(); false on time-out.
+    bool Await(const std::function<bool()>& done, int timeoutMs);
+
+    TZelctl& FCtl;
+    TUnitAddress FAddress;
+    std::unique_ptr<TOrvantaZELData> FData;
+    std::unique_ptr<TRC> FRC;
+    std::unique_ptr<TZelSession> FSession;
+    QElapsedTimer FSinceProgress; // since the last sign of progress of the exchange awaited
+    bool FLoggedIn = false;
+    bool FCanEdit = false;
+    bool FOtherEditor = false;
+    bool FNoUsbDrive = false;
+};
+
+} // namespace zelctl

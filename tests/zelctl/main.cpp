@@ -1,0 +1,9 @@
+#include "multiTestMain.h"
+#include "tst_zelctl.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return zelrtest::runAll<TestZelctl, TestZelctlOnline>(argc, argv);
+}

@@ -1,0 +1,267 @@
+// zelctl as a separate process against the stand-in unit (on the local network and through the
+// stand-in relay): every command that talks to a unit, and each failure with its exit code, its
+// one-line message, and no file half written.
+
+#include "tst_zelctl.h"
+
+#include "classOrvantaZELData.h"
+#include "fixedText.h"
+#include "zelSimRelay.h"
+#include "zelSimUnit.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <memory>
+
+using namespace zelrtest;
+
+namespace {
+
+const QString kUnitAddress = QStringLiteral("127.0.0.71");
+const QString kRelayAddress = QStringLiteral("127.0.0.72");
+const QString kUnitId = QStringLiteral("a123456789");
+const QString kAdmin = QStringLiteral("qarbeno507");
+const QString kRunOnly = QStringLiteral("qarbeno");
+
+// A stand-in unit registered with a stand-in relay, and a working folder whose settings point
+// zelctl at that relay.
+struct OnlineRig {
+    explicit OnlineRig(const TZelSimFaults& faults = {}) : folder("[network]\nrelayhost=" + kRelayAddress.toUtf8() + "\n") {
+        writeFixtures(folder);
+        TZelSimRelayConfig relayConfig;
+        relayConfig.address = QHostAddress(kRelayAddress);
+        relay = std::make_unique<TZelSimRelay>(relayConfig);
+        TZelSimUnitConfig unitConfig;
+        unitConfig.address = QHostAddress(kUnitAddress);
+        unitConfig.relayAddress = relayConfig.address;
+        unitConfig.imageFile = folder.path() + "/unit.image";
+        unit = std::make_unique<TZelSimUnit>(unitConfig);
+        started = relay->Start() && unit->Start() && waitUntil([&] { return unit->IsRegisteredWithRelay(); }, 5000);
+        unit->SetFaults(faults);
+    }
+    ~OnlineRig() {
+        unit.reset();
+        relay.reset();
+    }
+
+    ZelctlResult run(const QStringList& args, const QString& password = kAdmin) const {
+        QProcessEnvironment extra;
+        if (!password.isEmpty())
+            extra.insert("ZELR_PASSWORD", password);
+        return runZelctl(folder.path(), args, extra);
+    }
+    QByteArray unitImage() const {
+        return QByteArray(reinterpret_cast<const char*>(&unit->Image()), zel::kImageSize);
+    }
+    QString file(const QString& name) const { return folder.path() + "/" + name; }
+
+    WorkingFolder folder;
+    std::unique_ptr<TZelSimRelay> relay;
+    std::unique_ptr<TZelSimUnit> unit;
+    bool started = false;
+};
+
+QStringList local(QStringList args) { return QStringList{"--host", kUnitAddress} + args; }
+QStringList cloud(QStringList args) { return QStringList{"--cloud", kUnitId} + args; }
+
+enum class Fault { None, RefusePages, DropAfterPages, NoUsb, WrongPage, MarkersDiffer };
+
+TZelSimFaults faultsFor(Fault fault) {
+    TZelSimFaults f;
+    switch (fault) {
+    case Fault::None: break;
+    case Fault::RefusePages: f.refusePagesFrom = 100; break;
+    case Fault::DropAfterPages: f.dropAfterPages = 300; break;
+    case Fault::NoUsb: f.noUsbDrive = true; break;
+    case Fault::WrongPage: f.wrongPageFrom = 5; break;
+    case Fault::MarkersDiffer: f.markers = TZelSimFaults::Markers::DifferAlways; break;
+    }
+    return f;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+void TestZelctlOnline::commands_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stdoutHas");
+    QTest::addColumn<QString>("stderrHas");
+
+    QTest::newRow("status") << local({"status"}) << kAdmin << Fault::None << 0 << "id:             a123456789" << "";
+    QTest::newRow("status as JSON") << local({"status", "--json"}) << kAdmin << Fault::None << 0
+                                    << R"("id": "a123456789")" << "";
+    QTest::newRow("status through the relay") << cloud({"status"}) << kRunOnly << Fault::None << 0
+                                              << "login:          run scenes only" << "";
+    QTest::newRow("scenes") << local({"scenes"}) << kAdmin << Fault::None << 0 << "  3  Azul claro" << "";
+    QTest::newRow("scenes through the relay, as JSON")
+        << cloud({"scenes", "--json"}) << kAdmin << Fault::None << 0 << R"("name": "Azul claro")" << "";
+    QTest::newRow("play by slot") << local({"play", "3"}) << kRunOnly << Fault::None << 0 << "" << "";
+    QTest::newRow("play by name") << local({"play", "Azul claro"}) << kRunOnly << Fault::None << 0 << "" << "";
+    QTest::newRow("play a free slot") << local({"play", "99"}) << kAdmin << Fault::None << 2 << ""
+                                      << "the unit has no scene in slot 99";
+    QTest::newRow("play an unknown name") << local({"play", "Nada"}) << kAdmin << Fault::None << 2 << ""
+                                          << "no scene named \"Nada\"";
+    QTest::newRow("off") << local({"off"}) << kAdmin << Fault::None << 0 << "" << "";
+    QTest::newRow("set-time") << local({"set-time", "2030-01-02T03:04:05"}) << kAdmin << Fault::None << 0 << "" << "";
+    QTest::newRow("set-time now through the relay") << cloud({"set-time"}) << kAdmin << Fault::None << 0 << "" << "";
+    QTest::newRow("set-time of no time") << local({"set-time", "tomorrow"}) << kAdmin << Fault::None << 2 << ""
+                                         << "set-time takes \"now\"";
+    QTest::newRow("backup") << local({"backup", "out.backup"}) << kAdmin << Fault::None << 0 << "" << "";
+    QTest::newRow("export of the unit") << local({"export", "unit:"}) << kAdmin << Fault::None << 0
+                                        << R"("format": "zelr-configuration")" << "";
+    QTest::newRow("check of the unit") << cloud({"check", "unit:"}) << kAdmin << Fault::None << 0 << "" << "";
+    QTest::newRow("diff of the unit and a backup")
+        << local({"diff", "unit:", "changed.backup"}) << kAdmin << Fault::None << 0 << "Cores 3 'Azul cl'" << "";
+
+    QTest::newRow("no unit named") << QStringList{"status"} << kAdmin << Fault::None << 2 << ""
+                                   << "name the unit with --host ADDRESS or --cloud ZELID";
+    QTest::newRow("no password") << local({"status"}) << QString() << Fault::None << 2 << ""
+                                 << "no password: set ZELR_PASSWORD";
+    QTest::newRow("wrong password") << local({"backup", "out.backup"}) << "senha" << Fault::None << 5 << ""
+                                    << "login refused: wrong password";
+    QTest::newRow("wrong password through the relay")
+        << cloud({"status"}) << "senha" << Fault::None << 5 << "" << "login refused: wrong password";
+    QTest::newRow("nothing at the address")
+        << QStringList{"--host", "127.0.0.79", "backup", "out.backup"} << kAdmin << Fault::None << 4 << ""
+        << "nothing listens at 127.0.0.79 (connection refused)";
+    QTest::newRow("refused page") << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::RefusePages
+                                  << 6 << "" << "the unit refused the change";
+    QTest::newRow("run-only password cannot restore")
+        << local({"--yes", "restore", "changed.backup"}) << kRunOnly << Fault::None << 6 << ""
+        << "a restore needs the administrator password";
+    QTest::newRow("interrupted transfer") << local({"backup", "out.backup"}) << kAdmin << Fault::DropAfterPages << 4
+                                          << "" << "the connection to the unit was lost";
+    QTest::newRow("wrong page") << local({"backup", "out.backup"}) << kAdmin << Fault::WrongPage << 4 << ""
+                                << "the unit sent page 6 when page 5 was asked for";
+    QTest::newRow("incomplete image cannot be backed up")
+        << local({"backup", "out.backup"}) << kAdmin << Fault::MarkersDiffer << 6 << ""
+        << "the unit's configuration is incomplete";
+    QTest::newRow("restore repairs an incomplete image")
+        << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::MarkersDiffer << 0 << "changed.backup -> "
+        << "the restore replaces it whole";
+    QTest::newRow("no USB drive") << local({"backup", "out.backup"}) << kAdmin << Fault::NoUsb << 6 << ""
+                                  << "the unit has no valid USB drive";
+    QTest::newRow("restore of an unreadable file")
+        << local({"--yes", "restore", "folder.backup"}) << kAdmin << Fault::None << 3 << ""
+        << "folder.backup: cannot read";
+    QTest::newRow("restore of a short file")
+        << local({"--yes", "restore", "short.backup"}) << kAdmin << Fault::None << 3 << "" << "it has 131071 bytes";
+    QTest::newRow("backup into a missing folder")
+        << local({"backup", "nowhere/out.backup"}) << kAdmin << Fault::None << 3 << ""
+        << "nowhere/out.backup: cannot create";
+}
+
+void TestZelctlOnline::commands() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, password);
+    QFETCH(Fault, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stdoutHas);
+    QFETCH(QString, stderrHas);
+    OnlineRig rig(faultsFor(fault));
+    QVERIFY2(rig.started, qPrintable(rig.unit->ErrorString()));
+    const QByteArray imageBefore = rig.unitImage();
+
+    const ZelctlResult r = rig.run(args, password);
+    QVERIFY(r.finished);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(QString("exit %1: %2").arg(r.exitCode).arg(r.errText())));
+    QVERIFY2(r.outText().contains(stdoutHas), qPrintable(r.outText().left(400)));
+    if (stderrHas.isEmpty()) {
+        QCOMPARE(r.errText(), QString());
+    } else {
+        QVERIFY2(r.errText().startsWith("zelctl: ") && r.errText().contains(stderrHas), qPrintable(r.errText()));
+        QCOMPARE(r.errText().count('\n'), 1);
+    }
+    if (exitCode != 0) {
+        // Nothing half written here, and nothing sent that changed the unit's image... except the
+        // pages a refused restore got in before the refusal, which the unit keeps as it would.
+        QVERIFY(!QFile::exists(rig.file("out.backup")));
+        QCOMPARE(strayFiles(rig.folder.path()), QStringList());
+        if (fault != Fault::RefusePages)
+            QCOMPARE(rig.unitImage(), imageBefore);
+    } else if (args.contains("backup")) {
+        // The backup is the unit's image with the default passwords, as the window's backups are.
+        TOrvantaZELData expected;
+        std::memcpy(expected.Bytes(), imageBefore.constData(), zel::kImageSize);
+        expected.WriteDefaultPasswords();
+        QCOMPARE(fileBytes(rig.file("out.backup")),
+                 QByteArray(reinterpret_cast<const char*>(expected.Bytes()), zel::kImageSize));
+    }
+}
+
+void TestZelctlOnline::unitEffects() {
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    QCOMPARE(rig.run(local({"play", "Azul claro"})).exitCode, 0);
+    QCOMPARE(int(rig.unit->ExecutorSlot()), 3);
+    QCOMPARE(rig.run(cloud({"play", "5"})).exitCode, 0);
+    QCOMPARE(int(rig.unit->ExecutorSlot()), 5);
+    ZelctlResult r = rig.run(local({"scenes"}));
+    QVERIFY2(r.outText().contains("  5  Amarelo  (running)"), qPrintable(r.outText()));
+    QCOMPARE(rig.run(local({"off"})).exitCode, 0);
+    QCOMPARE(int(rig.unit->ExecutorSlot()), 255);
+
+    QCOMPARE(rig.run(local({"set-time", "2030-01-02T03:04:05"})).exitCode, 0);
+    QCOMPARE(rig.unit->UnitTime().date(), QDate(2030, 1, 2));
+    QCOMPARE(rig.unit->UnitTime().time().hour(), 3);
+    r = rig.run(local({"status", "--json"}));
+    const QJsonObject status = QJsonDocument::fromJson(r.out).object();
+    QVERIFY2(status.value("clock").toString().startsWith("2030-01-02 03:0"), qPrintable(r.outText()));
+    QCOMPARE(status.value("changeCounter").toInt(), int(rig.unit->Image().ZELBegin.BaseVersion));
+    QCOMPARE(status.value("usbDrive").toBool(), true);
+    QCOMPARE(status.value("network").toObject().value("ip").toString(), kUnitAddress);
+}
+
+void TestZelctlOnline::restoreReplacesTheImage() {
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    const int counterBefore = rig.unit->Image().ZELBegin.BaseVersion;
+    const ZelctlResult r = rig.run(local({"--yes", "restore", "changed.backup"}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
+    // The diff summary came first.
+    QVERIFY2(r.outText().startsWith("changed.backup -> a123456789: "), qPrintable(r.outText()));
+    QVERIFY2(r.outText().contains(": Cores ("), qPrintable(r.outText()));
+    // The unit holds the backup under the next change counter, and is no longer in edit mode.
+    QCOMPARE(zel::ReadFixedText(rig.unit->Image().ZELColors[3].Name), QString("Azul cl"));
+    QCOMPARE(int(rig.unit->Image().ZELBegin.BaseVersion), counterBefore + 1);
+    QCOMPARE(int(rig.unit->Image().ZELEnd.BaseVersion), counterBefore + 1);
+    QVERIFY(!rig.unit->IsEditing());
+    // What the unit holds now is what the backup said, apart from the counter.
+    const ZelctlResult d = rig.run(cloud({"diff", "unit:", "changed.backup"}));
+    QCOMPARE(d.exitCode, 0);
+    QCOMPARE(d.outText().count('\n'), 2);
+    QVERIFY2(d.outText().contains("Contador de alterações"), qPrintable(d.outText()));
+}
+
+void TestZelctlOnline::restoreAsksFirst() {
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    const QByteArray before = rig.unitImage();
+    // Not on a terminal and without --yes, nothing is sent.
+    const ZelctlResult r = rig.run(local({"restore", "changed.backup"}));
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.errText().contains("confirm with --yes"), qPrintable(r.errText()));
+    QVERIFY2(r.outText().contains(": Cores ("), qPrintable(r.outText())); // the summary tells what would change
+    QCOMPARE(rig.unitImage(), before);
+    QVERIFY(!rig.unit->IsEditing());
+}
+
+void TestZelctlOnline::progressOnTerminalOnly() {
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    // On a terminal (script gives zelctl one) the download draws its bar on standard error and
+    // clears it at the end; through a pipe (every other test here) standard error stays empty.
+    const QString command = QStringLiteral("%1 --host %2 backup out.backup").arg(ZELCTL_PATH, kUnitAddress);
+    QProcessEnvironment extra;
+    extra.insert("ZELR_PASSWORD", kAdmin);
+    const ZelctlResult r = runZelctl(rig.folder.path(), {"-qec", command, "/dev/null"}, extra, {}, 30000, "script");
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("\rdownload [##############################] 1024/1024"), r.out.right(200).constData());
+    QVERIFY(r.out.endsWith("\r\033[K"));
+    QCOMPARE(QFile(rig.file("out.backup")).size(), zel::kImageSize);
+}
