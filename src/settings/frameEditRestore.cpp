@@ -103,7 +103,8 @@ void TfraEditRestore::restore(const QString& chosen) {
     if (!loaded)
         return;
     TfrmMain& main = Main();
-    // Page 0 goes first with the new change counter; then every other page up to the last.
+    // Page 0 goes first with the new change counter; then, of every other page up to the last, those
+    // that differ from what the unit holds.
     main.SendDataStartPage = 1;
     main.SendDataPageCount = zel::kPageCount;
     main.SetNextAppEditStateAfterSendTempData(aesMenu1);

@@ -255,16 +255,16 @@ bool TUnitLink::Download() {
     if (last.kind == TDownloadStep::Incomplete)
         return false;
     if (!last.fileError.isEmpty())
-        PrintNote(QStringLiteral("the image was read but not kept as the unit's last data: ") +
-                  last.fileError);
+        PrintNote(QStringLiteral("the image was read but not kept as the unit's last data: ") + last.fileError);
     return true;
 }
 
 void TUnitLink::Upload(int startPage, int pageCount) {
-    TProgressBar bar(QStringLiteral("upload"), pageCount);
     TUploadStep last;
     if (!FSession->StartUpload(startPage, pageCount))
         Fail(TExit::CannotConnect, QStringLiteral("the connection to the unit was lost"));
+    // Only the pages that differ from the unit's image go: the bar counts those.
+    TProgressBar bar(QStringLiteral("upload"), FSession->UploadPageCount());
     const bool done = Await(
         [&] {
             const TUploadStep step = FSession->UploadStep();
@@ -284,8 +284,7 @@ void TUnitLink::Upload(int startPage, int pageCount) {
                                      .arg(FSession->UploadCounter())
                                      .arg(last.count));
     if (!last.fileError.isEmpty())
-        PrintNote(QStringLiteral("the unit took the image, but it was not kept as its last data: ") +
-                  last.fileError);
+        PrintNote(QStringLiteral("the unit took the image, but it was not kept as its last data: ") + last.fileError);
 }
 
 void TUnitLink::Restore(const ZELDATA& image) {
