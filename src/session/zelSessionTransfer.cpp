@@ -101,6 +101,9 @@ TUploadStep TZelSession::UploadStep() {
         return UploadStepOf(TUploadStep::Refused);
     if (FConfirmingUpload)
         return ConfirmUploadStep();
+    // No page awaits an answer: no upload is under way.
+    if (FUploadAcknowledged >= UploadPageCount())
+        return UploadStepOf(TUploadStep::Waiting);
     if (!router.GetReceivedSendStatus())
         return UploadStepOf(TUploadStep::Waiting);
     if (!router.SendStatus())

@@ -90,8 +90,9 @@ void TfraEditRestore::btRestoreClick() {
 void TfraEditRestore::restore(const QString& chosen) {
     TOrvantaZELData& data = Main().Data();
     const QString file = data.BackupFileName(chosen);
-    // Loading replaces the image and stores it as the unit's last data. Should either step fail,
-    // the store goes back to the unit's own image, so no later edit sends pages of the backup.
+    // Loading replaces the image (the upload stores it as the unit's last data once the unit took
+    // it). Should reading fail half-way, the store goes back to the unit's own image, so no later
+    // edit sends pages of the backup.
     const auto unitImage = std::make_unique<zel::ZELDATA>(data.Data);
     bool loaded = false;
     if (!Main().RunFileAction([&] { loaded = data.LoadFileAndIncreaseVersion(file); })) {
