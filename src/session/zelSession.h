@@ -112,15 +112,14 @@ public:
 
     // --- Upload: page 0, the range startPage .. startPage + pageCount, page 1023 ---
     // Of the range only the pages that differ from the unit's image go, when that image is known;
-    // the whole range otherwise (see UploadPages). Page 0 goes out now, with the counter the store's
+    // the whole range otherwise (see zel::session::UploadPages). Page 0 goes out now, with the counter the store's
     // image carries. False when nothing is under way: the store does not hold the unit's image (or
     // the user chose to replace it), so nothing was sent, or page 0 could not be written.
     bool StartUpload(int startPage, int pageCount);
     zel::session::TUploadStep UploadStep();
     // Pages acknowledged so far, of UploadPageCount().
     int UploadCounter() const { return FUploadAcknowledged; }
-    // Pages the upload under way sends, in order, page 0 and page 1023 included.
-    const QList<int>& UploadPages() const { return FUploadPages; }
+    // Pages the upload under way sends, page 0 and page 1023 included.
     int UploadPageCount() const { return int(FUploadPages.size()); }
 
     // --- Repair of an image an interrupted transfer left incomplete ---
