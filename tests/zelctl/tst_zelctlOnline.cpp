@@ -301,14 +301,16 @@ void TestZelctlOnline::restoreAfterAnInterruptedOne() {
     rig.folder.write("two.backup",
                      TImageBuilder::Default().Color(3, "Azul cl", 0, 0, 200).Color(30, "Lilas", 90, 0, 90).Bytes());
     QCOMPARE(rig.run(local({"backup", "out.backup"})).exitCode, 0);
-    const QByteArray lastData = fileBytes(rig.file("zel-" + kUnitId));
+    const QString lastDataFile = rig.file("data/zel-" + kUnitId);
+    const QByteArray lastData = fileBytes(lastDataFile);
+    QCOMPARE(lastData.size(), zel::kImageSize);
     TZelSimFaults faults;
     faults.refusePagesFrom = 5;
     rig.unit->SetFaults(faults);
     ZelctlResult r = rig.run(local({"--yes", "restore", "two.backup"}));
     QCOMPARE(r.exitCode, 6);
     QCOMPARE(rig.unit->PagesReceived(), (QList<int>{0, 4, 8}));
-    QCOMPARE(fileBytes(rig.file("zel-" + kUnitId)), lastData);
+    QCOMPARE(fileBytes(lastDataFile), lastData);
 
     rig.unit->SetFaults({});
     rig.unit->ClearRecords();
@@ -322,7 +324,7 @@ void TestZelctlOnline::restoreAfterAnInterruptedOne() {
     expected[0] = counter;
     expected[int(offsetof(zel::ZELDATA, ZELEnd))] = counter;
     QCOMPARE(rig.unitImage(), expected);
-    QCOMPARE(fileBytes(rig.file("zel-" + kUnitId)), expected);
+    QCOMPARE(fileBytes(lastDataFile), expected);
 }
 
 void TestZelctlOnline::restoreAsksFirst() {
