@@ -111,10 +111,10 @@ public:
     int PageRequested() const { return FLastPageRequested; }
 
     // --- Upload: page 0, the range startPage .. startPage + pageCount, page 1023 ---
-    // Of the range only the pages that differ from the unit's image go, when that image is known;
-    // the whole range otherwise (see zel::session::UploadPages). Page 0 goes out now, with the counter the store's
-    // image carries. False when nothing is under way: the store does not hold the unit's image (or
-    // the user chose to replace it), so nothing was sent, or page 0 could not be written.
+    // Of the range only the pages that differ from the unit's image go, when that image is known; the whole
+    // range otherwise (see zel::session::UploadPages). Page 0 goes out now, with the counter the store's image
+    // carries. False when nothing is under way: the store does not hold the unit's image (or the user chose
+    // to replace it), so nothing was sent, or page 0 could not be written.
     bool StartUpload(int startPage, int pageCount);
     zel::session::TUploadStep UploadStep();
     // Pages acknowledged so far, of UploadPageCount().

@@ -2,11 +2,12 @@
 // changed pages of a range between the two marker pages, each page only after the unit
 // acknowledged the one before, done only once the unit's status shows the counter that was sent.
 
+#include "zelSession.h"
+
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "classRCCommandRouterRemote.h"
 #include "uploadPlan.h"
-#include "zelSession.h"
 
 #include <cstddef>
 #include <cstring>

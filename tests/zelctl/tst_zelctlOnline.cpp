@@ -243,9 +243,9 @@ void TestZelctlOnline::restoreReplacesTheImage() {
 // measured against what the unit holds now: its stored last data when the unit still reports that
 // counter, else a fresh download. When the unit's image cannot be read, every page goes.
 void TestZelctlOnline::restoreSendsOnlyTheChangedPages_data() {
-    QTest::addColumn<QString>("before");     // what happened before the restore
-    QTest::addColumn<bool>("downloaded");    // the restore read the unit's image first
-    QTest::addColumn<QList<int>>("pages");   // what the unit received; empty: every page
+    QTest::addColumn<QString>("before");   // what happened before the restore
+    QTest::addColumn<bool>("downloaded");  // the restore read the unit's image first
+    QTest::addColumn<QList<int>>("pages"); // what the unit received; empty: every page
     // changed.backup differs from the unit's factory image in colour 3 (page 4).
     QTest::newRow("nothing stored") << "" << true << QList<int>{0, 4, 1023};
     QTest::newRow("stored last data of the unit's counter") << "backup" << false << QList<int>{0, 4, 1023};
