@@ -6,6 +6,7 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "eventLoopWait.h"
 #include "frMain.h"
 #include "memoryVault.h"
 #include "qtBenchMain.h"
@@ -17,7 +18,6 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -39,12 +39,13 @@ struct Fixture {
     std::unique_ptr<TfrmMain> window;
 
     // Logged in, the unit's image downloaded, edit mode on; only then does every answer wait.
-    bool Start() {
+    // Empty, or what went wrong.
+    QString Start() {
         TZelSimUnitConfig config;
         config.address = kUnitAddress;
         unit = std::make_unique<TZelSimUnit>(config);
         if (!unit->Start())
-            return false;
+            return unit->ErrorString();
         TfrmMain::Options options;
         options.language = QStringLiteral("pt");
         options.vault = &vault;
@@ -53,15 +54,19 @@ struct Fixture {
         window->findChild<QLineEdit*>(QStringLiteral("edLocalIP"))->setText(kUnitAddress.toString());
         window->findChild<QLineEdit*>(QStringLiteral("edLocalPassword"))->setText(QStringLiteral("qarbeno507"));
         window->findChild<QPushButton*>(QStringLiteral("btLocalConnect"))->click();
-        if (!QTest::qWaitFor([&] { return window->AppState() == asConnectedShowList; }, 10000))
-            return false;
+        // The scene list comes before the download, and again after it.
+        if (!zelrtest::waitUntil(
+                [&] { return window->AppState() == asConnectedShowList && window->StoreHoldsUnitImage(); }, 20000))
+            return QStringLiteral("login and download failed: state %1, %2 pages asked for")
+                .arg(window->AppState())
+                .arg(unit->PagesRequested().size());
         window->SetAppState(asConnectedEditHere);
-        if (!QTest::qWaitFor([&] { return unit->IsEditing(); }, 5000))
-            return false;
+        if (!zelrtest::waitUntil([&] { return unit->IsEditing(); }, 5000))
+            return QStringLiteral("the unit did not enter edit mode");
         TZelSimFaults faults;
         faults.answerDelayMs = kAnswerDelayMs;
         unit->SetFaults(faults);
-        return true;
+        return {};
     }
     ~Fixture() {
         window.reset(); // the window's sockets go before the unit they talk to
@@ -107,8 +112,8 @@ void changeRestorePages(TOrvantaZELData& data) {
 void BM_Restore(benchmark::State& state) {
     const bool unitImageKnown = state.range(0) != 0;
     Fixture fixture;
-    if (!fixture.Start()) {
-        state.SkipWithError("login failed");
+    if (const QString error = fixture.Start(); !error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
         return;
     }
     for (auto _ : state) {
@@ -123,8 +128,8 @@ void BM_Restore(benchmark::State& state) {
 void BM_OneColorEdit(benchmark::State& state) {
     const bool unitImageKnown = state.range(0) != 0;
     Fixture fixture;
-    if (!fixture.Start()) {
-        state.SkipWithError("login failed");
+    if (const QString error = fixture.Start(); !error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
         return;
     }
     for (auto _ : state) {
