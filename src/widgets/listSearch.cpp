@@ -62,8 +62,9 @@ void TListSearch::applyFilter() {
 
 void TListSearch::updateNeed() {
     const int rowHeight = FList->count() > 0 ? FList->sizeHintForRow(0) : 0;
-    // The room the rows have with the field hidden: the field takes its own height from it.
-    const int room = FList->viewport()->height() + (isHidden() ? 0 : height());
+    // The room the rows have with the field hidden: the field takes its own height from it (its
+    // height() is stale until it was laid out once).
+    const int room = FList->viewport()->height() + (isHidden() ? 0 : sizeHint().height());
     const bool needed = FList->count() * rowHeight > room;
     if (needed == !isHidden())
         return;

@@ -17,6 +17,13 @@ using namespace zelrtest;
 
 namespace {
 
+// The list is filled again on each entry: through the editors and back, as after an edit.
+bool showListAgain(TfrmMain& w) {
+    w.SetAppState(asConnectedEditHere);
+    w.SetAppState(asConnectedEndEdit);
+    return QTest::qWaitFor([&] { return w.AppState() == asConnectedShowList; }, 5000);
+}
+
 // Every scene slot in use, named after its number; scene 40 carries accents.
 void fillAllScenes(TfrmMain& w) {
     zel::ZELDATA& d = w.Data().Data;
@@ -27,7 +34,7 @@ void fillAllScenes(TfrmMain& w) {
         zel::WriteFixedText(slot == 40 ? QString::fromUtf8("Ação Final") : QStringLiteral("Cena %1").arg(slot),
                             scene.Name);
     }
-    w.SetAppState(asConnectedShowList); // the list is filled again on entry
+    QVERIFY(showListAgain(w));
 }
 
 QStringList shownNames(const TItemList* list) {
@@ -78,7 +85,7 @@ private slots:
         // Three scenes fit: no field.
         for (int slot = 3; slot < zel::kSceneCount; ++slot)
             d.ZELScenes[slot].Name[0] = 0;
-        s.window->SetAppState(asConnectedShowList);
+        QVERIFY(showListAgain(*s.window));
         QTRY_VERIFY(!search->isVisible());
 
         fillAllScenes(*s.window);
@@ -92,11 +99,11 @@ private slots:
                                                   "Cena 109"}));
         // A filled-again list keeps the filter; when the scenes fit again the field goes, and with
         // it the filter.
-        s.window->SetAppState(asConnectedShowList);
+        QVERIFY(showListAgain(*s.window));
         QCOMPARE(shownNames(scenes).size(), 11);
         for (int slot = 3; slot < zel::kSceneCount; ++slot)
             d.ZELScenes[slot].Name[0] = 0;
-        s.window->SetAppState(asConnectedShowList);
+        QVERIFY(showListAgain(*s.window));
         QTRY_VERIFY(!search->isVisible());
         QCOMPARE(search->text(), QString());
         QCOMPARE(shownNames(scenes).size(), 3);
@@ -124,7 +131,7 @@ private slots:
         QTRY_VERIFY(inView(scenes, 70));
         // Entering the list shows the running scene at once.
         scenes->verticalScrollBar()->setValue(0);
-        s.window->SetAppState(asConnectedShowList);
+        QVERIFY(showListAgain(*s.window));
         QApplication::processEvents();
         QVERIFY(inView(scenes, 70));
     }
