@@ -29,7 +29,6 @@ namespace {
 constexpr int kColorFirstPage = 4;
 constexpr int kColorPageCount = 8;
 constexpr int kMaxLevel = 255;
-constexpr int kLevelFieldWidth = 84;
 // Where red, green and blue sit among the level fields.
 constexpr std::size_t kRedField = 0, kGreenField = 1, kBlueField = 2;
 
@@ -84,7 +83,6 @@ TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
         level.field = new QSpinBox;
         level.field->setObjectName(QString::fromLatin1(level.name));
         level.field->setRange(0, kMaxLevel);
-        level.field->setFixedWidth(kLevelFieldWidth);
         auto* slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(QStringLiteral("sl") + QString::fromLatin1(level.name).mid(2));
         slider->setRange(0, kMaxLevel);

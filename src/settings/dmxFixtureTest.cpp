@@ -27,7 +27,7 @@ QLabel* newLabel(const QString& name, const QString& text, int width, Qt::Alignm
                  const char* role = nullptr) {
     auto* label = new QLabel(text);
     label->setObjectName(name);
-    label->setFixedWidth(width);
+    label->setMinimumWidth(width);
     label->setAlignment(alignment | Qt::AlignVCenter);
     if (role)
         label->setProperty("role", role);
