@@ -57,9 +57,10 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(ma
     btRemove = new QPushButton(Lang(QStringLiteral("Remover")));
     btRemove->setObjectName(QStringLiteral("btRemove"));
     const auto newMoveButton = [this](const QString& name, const QString& icon, const QString& help) {
-        auto* button = new QToolButton;
+        auto* button = new QPushButton;
         button->setObjectName(name);
         button->setIcon(ui::NamedIcon(icon));
+        button->setIconSize({20, 20});
         button->setToolTip(help);
         button->setAccessibleName(help);
         button->setEnabled(false);
@@ -90,8 +91,8 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(ma
     connect(btCancel, &QToolButton::clicked, this, &TfraEditItemScenesColors::btCancelClick);
     connect(btAdd, &QPushButton::clicked, this, &TfraEditItemScenesColors::btAddClick);
     connect(btRemove, &QPushButton::clicked, this, &TfraEditItemScenesColors::btRemoveClick);
-    connect(btUp, &QToolButton::clicked, this, &TfraEditItemScenesColors::btUpClick);
-    connect(btDown, &QToolButton::clicked, this, &TfraEditItemScenesColors::btDownClick);
+    connect(btUp, &QPushButton::clicked, this, &TfraEditItemScenesColors::btUpClick);
+    connect(btDown, &QPushButton::clicked, this, &TfraEditItemScenesColors::btDownClick);
     connect(lst1, &QListWidget::itemSelectionChanged, this, &TfraEditItemScenesColors::updateButtons);
     connect(lst2, &QListWidget::itemSelectionChanged, this, &TfraEditItemScenesColors::updateButtons);
     connect(lst1, &QListWidget::itemDoubleClicked, this, &TfraEditItemScenesColors::btAddClick);

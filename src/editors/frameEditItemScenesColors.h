@@ -48,5 +48,5 @@ private:
     QToolButton* btCancel;
     TItemList *lst1, *lst2;
     QPushButton *btAdd, *btRemove;
-    QToolButton *btUp, *btDown;
+    QPushButton *btUp, *btDown;
 };

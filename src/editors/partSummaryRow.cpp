@@ -1,15 +1,17 @@
 #include "partSummaryRow.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 constexpr int kHeight = 40;
 constexpr int kBadge = 22;
 constexpr int kSwatch = 14;
-constexpr int kSwatchGap = 3;
+constexpr int kStripe = 10;
 constexpr int kPadding = 8;
 const QColor kAccent(0x1e, 0x6a, 0xd8);
 const QColor kCurrentBackground(0xe8, 0xf0, 0xfc);
+const QColor kOtherBadge(0x9a, 0xa3, 0xae);
 } // namespace
 
 TPartSummaryRow::TPartSummaryRow(int part, QWidget* parent) : QAbstractButton(parent), FPart(part) {
@@ -47,7 +49,7 @@ void TPartSummaryRow::paintEvent(QPaintEvent*) {
     const int middle = height() / 2;
     const QRectF badge(kPadding, middle - kBadge / 2.0, kBadge, kBadge);
     p.setPen(Qt::NoPen);
-    p.setBrush(FCurrent ? kAccent : pal.color(QPalette::Mid));
+    p.setBrush(FCurrent ? kAccent : kOtherBadge);
     p.drawEllipse(badge);
     QFont bold = font();
     bold.setWeight(QFont::DemiBold);
@@ -55,15 +57,22 @@ void TPartSummaryRow::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     p.drawText(badge, Qt::AlignCenter, QString::number(FPart + 1));
 
+    // The colours as one bar of stripes in playing order: eight of them still leave room for words.
     int x = int(badge.right()) + kPadding;
-    for (const QColor& color : FSummary.colors) {
+    if (!FSummary.colors.isEmpty()) {
+        const QRectF bar(x + 0.5, middle - kSwatch / 2.0 + 0.5, kStripe * FSummary.colors.size() - 1, kSwatch - 1);
+        QPainterPath outline;
+        outline.addRoundedRect(bar, 3, 3);
+        p.save();
+        p.setClipPath(outline);
+        for (int i = 0; i < FSummary.colors.size(); ++i)
+            p.fillRect(QRectF(bar.left() + i * kStripe, bar.top(), kStripe, bar.height()), FSummary.colors[i]);
+        p.restore();
         p.setPen(QPen(pal.color(QPalette::Mid), 1));
-        p.setBrush(color);
-        p.drawRoundedRect(QRectF(x + 0.5, middle - kSwatch / 2.0 + 0.5, kSwatch - 1, kSwatch - 1), 3, 3);
-        x += kSwatch + kSwatchGap;
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(outline);
+        x = int(bar.right()) + kPadding;
     }
-    if (!FSummary.colors.isEmpty())
-        x += kPadding - kSwatchGap;
 
     p.setFont(font());
     p.setPen(pal.color(QPalette::Text));

@@ -49,7 +49,12 @@ TDmxFixtureTest::TDmxFixtureTest(TfrmMain& main, TSendLevel send, TLevelOf level
     cbFixture = new QComboBox;
     cbFixture->setObjectName(QStringLiteral("cbFixture"));
     cbFixture->setAccessibleName(caption->text());
+
     column->addWidget(cbFixture);
+    lbFixtureAddress = new QLabel;
+    lbFixtureAddress->setObjectName(QStringLiteral("lbFixtureAddress"));
+    lbFixtureAddress->setProperty("role", "hint");
+    column->addWidget(lbFixtureAddress);
     lbFixtureHint = new QLabel;
     lbFixtureHint->setObjectName(QStringLiteral("lbFixtureHint"));
     lbFixtureHint->setProperty("role", "hint");
@@ -98,10 +103,10 @@ void TDmxFixtureTest::Refill() {
         const ZELDATA& d = FMain.Data().Data;
         for (int slot = 0; slot < kFixtureCount; ++slot) {
             const ZELFIXTURE& fixture = d.ZELFixtures[slot];
-            if (isUsed(fixture))
-                cbFixture->addItem(ReadFixedText(fixture.Name) + QStringLiteral("  ·  ") +
-                                       editors::FixtureDetail(fixture),
-                                   slot);
+            if (!isUsed(fixture))
+                continue;
+            cbFixture->addItem(ReadFixedText(fixture.Name), slot);
+            cbFixture->setItemData(cbFixture->count() - 1, editors::FixtureDetail(fixture), Qt::ToolTipRole);
         }
         cbFixture->setCurrentIndex(std::max(0, cbFixture->findData(chosen)));
     }
@@ -127,6 +132,16 @@ void TDmxFixtureTest::buildRows() {
     else if (letters.isEmpty())
         lbFixtureHint->setText(Lang(QStringLiteral("O tipo desta luminária não tem canais.")));
     lbFixtureHint->setVisible(!fixture || letters.isEmpty());
+    lbFixtureAddress->setVisible(!letters.isEmpty());
+    if (!letters.isEmpty()) {
+        // Where the fixture sits: its first channel and how many it takes.
+        const DmxChannel first = decodeAddress(fixtureAddress(*fixture));
+        lbFixtureAddress->setText(Lang(QStringLiteral("Universo")) + QLatin1Char(' ') + QString::number(first.universe) +
+                                  QStringLiteral(" · ") + Lang(QStringLiteral("canal")) + QLatin1Char(' ') +
+                                  QString::number(first.channel) + QStringLiteral(" · ") +
+                                  QString::number(letters.size()) + QLatin1Char(' ') +
+                                  Lang(QStringLiteral("canal(is)")));
+    }
     btAllFull->setEnabled(!letters.isEmpty());
     btAllOff->setEnabled(!letters.isEmpty());
 

@@ -62,6 +62,7 @@ private:
     std::vector<Row> FRows;
 
     QComboBox* cbFixture;
+    QLabel* lbFixtureAddress;
     QLabel* lbFixtureHint;
     QWidget* FRowsBox;
     QPushButton *btAllFull, *btAllOff;
