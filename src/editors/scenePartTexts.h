@@ -16,8 +16,8 @@ namespace zel {
 
 // The effect captions (designed texts) in the order of the effect numbers.
 inline constexpr std::array<const char*, 6> kEffectCaptions = {
-    "Cor fixa", "Cores alternadas", "Cores alternadas com fade", "Degrade esquerda", "Degrade direita",
-    "Pontos aleatórios"};
+    "Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
+    "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
 
 // How many of the part's colour entries play: the list ends at its first empty entry, or at a
 // colour that has been deleted since.

@@ -136,10 +136,10 @@ void TDmxFixtureTest::buildRows() {
     if (!letters.isEmpty()) {
         // Where the fixture sits: its first channel and how many it takes.
         const DmxChannel first = decodeAddress(fixtureAddress(*fixture));
-        lbFixtureAddress->setText(Lang(QStringLiteral("Universo")) + QLatin1Char(' ') + QString::number(first.universe) +
-                                  QStringLiteral(" · ") + Lang(QStringLiteral("canal")) + QLatin1Char(' ') +
-                                  QString::number(first.channel) + QStringLiteral(" · ") +
-                                  QString::number(letters.size()) + QLatin1Char(' ') +
+        lbFixtureAddress->setText(Lang(QStringLiteral("Universo")) + QLatin1Char(' ') +
+                                  QString::number(first.universe) + QStringLiteral(" · ") +
+                                  Lang(QStringLiteral("canal")) + QLatin1Char(' ') + QString::number(first.channel) +
+                                  QStringLiteral(" · ") + QString::number(letters.size()) + QLatin1Char(' ') +
                                   Lang(QStringLiteral("canal(is)")));
     }
     btAllFull->setEnabled(!letters.isEmpty());

@@ -2,6 +2,8 @@
 // a line), the unit gets the same packet as from the plain fields and lists, and the image the
 // same bytes.
 
+#include "tst_editingTools.h"
+
 #include "colorFolding.h"
 #include "colorSwatch.h"
 #include "editSession.h"
@@ -12,13 +14,13 @@
 #include "frameEditItemScenes.h"
 #include "frameEditItemScenesColors.h"
 #include "partSummaryRow.h"
-#include "tst_editingTools.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
+
 #include <cstring>
 
 using namespace zelrtest;
@@ -265,8 +267,7 @@ void TestEditingTools::partSummariesTellWhatEachPartPaints() {
 
     // The default part paints all groups; each line names its groups, colours and effect.
     QCOMPARE(summaryRow(w, 0)->text(), QString("Todos os grupos · Vermelho, Verde, Azul · Cor fixa"));
-    QCOMPARE(summaryRow(w, 0)->Summary().colors,
-             QList<QColor>({w.GetRGBColor(0), w.GetRGBColor(1), w.GetRGBColor(2)}));
+    QCOMPARE(summaryRow(w, 0)->Summary().colors, QList<QColor>({w.GetRGBColor(0), w.GetRGBColor(1), w.GetRGBColor(2)}));
     QCOMPARE(summaryRow(w, 1)->text(), QString("Grupo 2, Frente · Amarelo, Rosa · Cores alternadas com fade"));
     QCOMPARE(summaryRow(w, 2)->text(), QString("Nenhum grupo · Nenhuma cor · Cor fixa"));
     QVERIFY(summaryRow(w, 0)->IsCurrent());
@@ -298,9 +299,12 @@ void TestEditingTools::membersScreenNamesTheGroup_data() {
     QTest::addColumn<int>("group");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("named") << 0 << "Todas" << "Grupo 1: Todas";
-    QTest::newRow("no name") << 4 << "" << "Grupo 5";
-    QTest::newRow("typed, not saved yet") << 15 << "Fundo do palco" << "Grupo 16: Fundo do palco";
+    QTest::newRow("named") << 0 << "Todas"
+                           << "Grupo 1: Todas";
+    QTest::newRow("no name") << 4 << ""
+                             << "Grupo 5";
+    QTest::newRow("typed, not saved yet") << 15 << "Fundo do palco"
+                                          << "Grupo 16: Fundo do palco";
 }
 
 void TestEditingTools::membersScreenNamesTheGroup() {

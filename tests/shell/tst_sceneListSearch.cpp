@@ -61,12 +61,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("empty finds all") << "Azul" << "" << true;
-        QTest::newRow("part, other case") << "Azul claro" << "CLA" << true;
+        QTest::newRow("empty finds all") << "Azul"
+                                         << "" << true;
+        QTest::newRow("part, other case") << "Azul claro"
+                                          << "CLA" << true;
         QTest::newRow("without accents") << QString::fromUtf8("Ação Final") << "acao" << true;
         QTest::newRow("with accents on a plain name") << "Acao" << QString::fromUtf8("açã") << true;
-        QTest::newRow("blanks around") << "Rosa" << "  ros " << true;
-        QTest::newRow("no match") << "Rosa" << "azul" << false;
+        QTest::newRow("blanks around") << "Rosa"
+                                       << "  ros " << true;
+        QTest::newRow("no match") << "Rosa"
+                                  << "azul" << false;
     }
     void matchesIgnoreCaseAndAccents() {
         QFETCH(QString, text);
@@ -94,9 +98,8 @@ private slots:
         QCOMPARE(shownNames(scenes), QStringList({QString::fromUtf8("Ação Final")}));
         search->clear();
         QTest::keyClicks(search, QStringLiteral("cena 10"));
-        QCOMPARE(shownNames(scenes), QStringList({"Cena 10", "Cena 100", "Cena 101", "Cena 102", "Cena 103",
-                                                  "Cena 104", "Cena 105", "Cena 106", "Cena 107", "Cena 108",
-                                                  "Cena 109"}));
+        QCOMPARE(shownNames(scenes), QStringList({"Cena 10", "Cena 100", "Cena 101", "Cena 102", "Cena 103", "Cena 104",
+                                                  "Cena 105", "Cena 106", "Cena 107", "Cena 108", "Cena 109"}));
         // A filled-again list keeps the filter; when the scenes fit again the field goes, and with
         // it the filter.
         QVERIFY(showListAgain(*s.window));
