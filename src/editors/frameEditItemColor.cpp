@@ -124,32 +124,41 @@ void TfraEditItemColor::levelEdited() {
 }
 
 void TfraEditItemColor::SetPickedColor(const QColor& color) {
-    // The picker does not block: by its answer the editor may have been left.
-    if (!IsEditing())
-        return;
     std::array<int, 8> l = levels();
     l[kRedField] = color.red();
     l[kGreenField] = color.green();
     l[kBlueField] = color.blue();
-    setLevels(l);
+    showPickedLevels(l);
+}
+
+void TfraEditItemColor::showPickedLevels(const std::array<int, 8>& levels) {
+    // The picker does not block: by its answer the editor may have been left.
+    if (!IsEditing())
+        return;
+    setLevels(levels);
     levelEdited();
 }
 
 void TfraEditItemColor::btPickColorClick() {
     const std::array<int, 8> before = levels();
-    auto* dialog = new QColorDialog(QColor(before[kRedField], before[kGreenField], before[kBlueField]), this);
-    dialog->setObjectName(QStringLiteral("dlgPickColor"));
-    dialog->setWindowTitle(Lang(QStringLiteral("Escolher cor")));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // A child of the window, not of this screen: its own fields are no fields of the colour.
+    FPicker = new QColorDialog(QColor(before[kRedField], before[kGreenField], before[kBlueField]), &Main());
+    FPicker->setObjectName(QStringLiteral("dlgPickColor"));
+    FPicker->setWindowTitle(Lang(QStringLiteral("Escolher cor")));
+    FPicker->setAttribute(Qt::WA_DeleteOnClose);
     // The widget dialog reports each colour as it is chosen; a platform's own may not.
-    dialog->setOption(QColorDialog::DontUseNativeDialog);
-    connect(dialog, &QColorDialog::currentColorChanged, this, &TfraEditItemColor::SetPickedColor);
-    connect(dialog, &QColorDialog::colorSelected, this, &TfraEditItemColor::SetPickedColor);
-    connect(dialog, &QDialog::rejected, this, [this, before] {
-        setLevels(before);
-        levelEdited();
-    });
-    dialog->open();
+    FPicker->setOption(QColorDialog::DontUseNativeDialog);
+    connect(FPicker, &QColorDialog::currentColorChanged, this, &TfraEditItemColor::SetPickedColor);
+    connect(FPicker, &QColorDialog::colorSelected, this, &TfraEditItemColor::SetPickedColor);
+    connect(FPicker, &QDialog::rejected, this, [this, before] { showPickedLevels(before); });
+    FPicker->open();
+}
+
+void TfraEditItemColor::hideEvent(QHideEvent* event) {
+    // Whatever takes the screen away (the unit gone, the window closing) takes its picker too.
+    if (FPicker)
+        FPicker->close();
+    TfraEditItem::hideEvent(event);
 }
 
 void TfraEditItemColor::setLevels(const std::array<int, 8>& levels) {

@@ -7,9 +7,12 @@
 #include "frameEditItem.h"
 #include "zelImage.h"
 
+#include <QPointer>
+
 #include <array>
 
 class QColor;
+class QColorDialog;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -29,6 +32,7 @@ public:
     void SetPickedColor(const QColor& color);
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     void ClearFields() override;
     void FillFields() override;
     void Save() override;
@@ -41,6 +45,8 @@ private:
     void edRedChangeTracking();
     // Puts levels into the fields without a preview for each single field.
     void setLevels(const std::array<int, 8>& levels);
+    // Levels chosen in the picker (or those before it, when it is cancelled), while still editing.
+    void showPickedLevels(const std::array<int, 8>& levels);
     // After any change of a level: the sliders and the swatch follow, the unit previews.
     void levelEdited();
     std::array<int, 8> levels() const;
@@ -52,6 +58,7 @@ private:
     std::array<QSlider*, 8> FLevelSliders{};
     TColorSwatch* pnSwatch;
     QPushButton* btPickColor;
+    QPointer<QColorDialog> FPicker;
     bool FLoading = false;
     // The levels the unit was last sent, so it is not sent the same mix again.
     std::array<zel::Byte, 8> FShownLevels{};

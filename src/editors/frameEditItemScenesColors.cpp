@@ -21,10 +21,6 @@ using namespace zel;
 namespace {
 constexpr int kSwatchSize = 256;
 constexpr int kListIconSize = 32;
-
-bool colorInUse(const ZELDATA& d, int colorId) {
-    return colorId >= 0 && colorId < kColorCount && d.ZELColors[colorId].Name[0] != 0;
-}
 } // namespace
 
 TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(main) {
@@ -117,7 +113,7 @@ void TfraEditItemScenesColors::EditColors(int scene, int step, int part, std::fu
     lst1->clear();
     lst2->clear();
     for (int c = 0; c < kColorCount; ++c)
-        if (colorInUse(d, c))
+        if (ColorSlotInUse(d, c))
             addColorLine(lst1, c);
     const ZELSCENEPART& edited = d.ZELScenes[scene].Steps[step].Parts[part];
     for (int i = 0; i < PartColorCount(d, edited); ++i)

@@ -10,8 +10,6 @@ namespace zel {
 
 namespace {
 
-bool colorInUse(const ZELDATA& d, int colorId) { return colorId < kColorCount && isUsed(d.ZELColors[colorId]); }
-
 QString groupsText(const TfrmMain& main, const ZELDATA& d, const ZELSCENEPART& part) {
     const int bits = part.GroupsLow | (part.GroupsHigh << 8);
     if (bits == (1 << kGroupCount) - 1)
@@ -31,7 +29,7 @@ QString groupsText(const TfrmMain& main, const ZELDATA& d, const ZELSCENEPART& p
 
 int PartColorCount(const ZELDATA& d, const ZELSCENEPART& part) {
     int count = 0;
-    while (count < kPartColorCount && colorInUse(d, part.Colors[count]))
+    while (count < kPartColorCount && ColorSlotInUse(d, part.Colors[count]))
         ++count;
     return count;
 }

@@ -19,6 +19,11 @@ inline constexpr std::array<const char*, 6> kEffectCaptions = {
     "Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
     "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
 
+// Whether a colour number names a colour of the table in use.
+inline bool ColorSlotInUse(const ZELDATA& d, int colorId) {
+    return colorId >= 0 && colorId < kColorCount && isUsed(d.ZELColors[colorId]);
+}
+
 // How many of the part's colour entries play: the list ends at its first empty entry, or at a
 // colour that has been deleted since.
 int PartColorCount(const ZELDATA& d, const ZELSCENEPART& part);

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -48,6 +49,7 @@ TListSearch::TListSearch(QListWidget* list, const QString& name, const QString& 
     connect(list->model(), &QAbstractItemModel::rowsRemoved, this, look);
     connect(list->model(), &QAbstractItemModel::modelReset, this, look);
     list->installEventFilter(this);
+    FField->installEventFilter(this);
 }
 
 bool TListSearch::Matches(const QString& text, const QString& typed) {
@@ -74,6 +76,16 @@ void TListSearch::updateNeed() {
 }
 
 bool TListSearch::eventFilter(QObject* watched, QEvent* event) {
+    // Down from the field goes on to the first row it kept.
+    if (watched == FField && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        for (int row = 0; row < FList->count(); ++row)
+            if (!FList->item(row)->isHidden()) {
+                FList->setCurrentRow(row);
+                FList->setFocus();
+                return true;
+            }
+    }
     if (watched == FList && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         updateNeed();
     return QWidget::eventFilter(watched, event);

@@ -1,7 +1,7 @@
 #pragma once
 // A search field over a list that holds more rows than fit on the screen: typing keeps the rows
 // whose text contains what is typed, in either case and with or without accents. While every row
-// fits, the field is hidden and every row shown.
+// fits, the field is hidden and every row shown. Down in the field goes on to the first row kept.
 
 #include <QWidget>
 

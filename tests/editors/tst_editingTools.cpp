@@ -64,7 +64,7 @@ std::array<int, 8> fieldLevels(const TfrmMain& w) {
 
 QColorDialog* openPicker(const TfrmMain& w) {
     QTest::mouseClick(childOf<QPushButton>(w.fraEditItemColor, "btPickColor"), Qt::LeftButton);
-    auto* dialog = childOf<QColorDialog>(w.fraEditItemColor, "dlgPickColor");
+    auto* dialog = w.findChild<QColorDialog*>(QStringLiteral("dlgPickColor"));
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
@@ -181,6 +181,17 @@ void TestEditingTools::cancelledPickerBringsTheLevelsBack() {
     QCOMPARE(fieldLevels(w), (std::array<int, 8>{64, 64, 255, 0, 0, 0, 0, 0}));
     QCOMPARE(lastSent(s, kSetEditColor), shown);
     QVERIFY(!w.fraEditItemColor->HasUnsavedChanges());
+
+    // A picker still open when the screen goes away closes with it, and sends nothing more.
+    picker = openPicker(w);
+    QVERIFY(picker);
+    picker->setCurrentColor(QColor(5, 6, 7));
+    QCOMPARE(lastSent(s, kSetEditColor).left(3), QByteArray("\x05\x06\x07", 3));
+    const qsizetype previews = s.unit->CommandsWithCode(kSetEditColor).size();
+    w.SetAppEditState(aesListColors);
+    QVERIFY(!picker->isVisible());
+    QVERIFY(s.syncWithUnit());
+    QCOMPARE(s.unit->CommandsWithCode(kSetEditColor).size(), previews);
 }
 
 void TestEditingTools::movedColorWritesWhatRemoveAndAddWrite() {

@@ -96,6 +96,8 @@ private slots:
         QTRY_VERIFY(search->isVisible());
         QTest::keyClicks(search, QStringLiteral("acao"));
         QCOMPARE(shownNames(scenes), QStringList({QString::fromUtf8("Ação Final")}));
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(scenes->currentItem()->text(), QString::fromUtf8("Ação Final"));
         search->clear();
         QTest::keyClicks(search, QStringLiteral("cena 10"));
         QCOMPARE(shownNames(scenes), QStringList({"Cena 10", "Cena 100", "Cena 101", "Cena 102", "Cena 103", "Cena 104",
