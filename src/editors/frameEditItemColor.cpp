@@ -155,9 +155,12 @@ void TfraEditItemColor::btPickColorClick() {
 }
 
 void TfraEditItemColor::hideEvent(QHideEvent* event) {
-    // Whatever takes the screen away (the unit gone, the window closing) takes its picker too.
-    if (FPicker)
+    // Whatever takes the screen away (the unit gone, the window closing) takes its picker too,
+    // without its answer: the levels belong to an editor that is no longer shown.
+    if (FPicker) {
+        FPicker->disconnect(this);
         FPicker->close();
+    }
     TfraEditItem::hideEvent(event);
 }
 
