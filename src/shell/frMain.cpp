@@ -1,7 +1,6 @@
 // The main window's life: creation, the application states and the tick.
 
 #include "frMain.h"
-#include "frMainTexts.h"
 
 #include "appConstants.h"
 #include "classOrvantaZELData.h"
@@ -14,6 +13,8 @@
 #include "configTexts.h"
 #include "dataFolder.h"
 #include "defaultData.h"
+#include "fileDialogs.h"
+#include "frMainTexts.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
@@ -73,13 +74,17 @@ const QString kSearchingRelay = QStringLiteral("Procurando servidor da Orvanta..
 
 // --- Creation and close --------------------------------------------------------------------------
 
-TfrmMain::TfrmMain(const Options& options)
-    : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
+TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
     setObjectName(QStringLiteral("frmMain"));
     // The configuration library speaks through the same language door as the screens.
     zelconfig::SetTranslator([language = FLanguage](const QString& text) { return language.GetLang(text); });
     setWindowTitle(kCaption);
     FMessages = new TMessageService(this);
+    FFileDialogs = options.fileDialogs;
+    if (!FFileDialogs) {
+        FOwnFileDialogs = std::make_unique<TPlatformFileDialogs>();
+        FFileDialogs = FOwnFileDialogs.get();
+    }
     buildPages();
     lbVersion->setText(GetAppVersion());
 
@@ -156,7 +161,9 @@ QString TfrmMain::GetAppVersion() {
         .arg(ZELR_VERSION_TWEAK);
 }
 
-QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const { return zel::CreateColorBitmapForScene(*FData, sceneId); }
+QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const {
+    return zel::CreateColorBitmapForScene(*FData, sceneId);
+}
 
 QColor TfrmMain::GetRGBColor(int colorId) const { return zel::GetRGBColor(*FData, colorId); }
 
@@ -190,8 +197,7 @@ void TfrmMain::SetAppState(TAppState value) {
 void TfrmMain::enterState(TAppState value) {
     switch (value) {
     case asNone:
-    case asConnectedEndEdit:
-        break;
+    case asConnectedEndEdit: break;
     case asMenu:
         FData->SetBackupFile(QString());
         showPage(tbMenu);
@@ -244,12 +250,8 @@ void TfrmMain::enterState(TAppState value) {
         SetAppEditState(aesMenu1);
         showPage(tbEdit);
         break;
-    case asConnectedEditOther:
-        showWait(editOtherText());
-        break;
-    case asConnectedNoUSB:
-        showWait(kWaitNoUSB);
-        break;
+    case asConnectedEditOther: showWait(editOtherText()); break;
+    case asConnectedNoUSB: showWait(kWaitNoUSB); break;
     case asShowBackupList:
         SetAppEditState(aesNone);
         RefreshBackupList();
@@ -263,6 +265,11 @@ void TfrmMain::enterState(TAppState value) {
     case asEditBackup:
         SetAppEditState(aesMenu1);
         showPage(tbEdit);
+        break;
+    case asCompareBackup:
+        SetAppEditState(aesNone);
+        fillCompareChoices();
+        showPage(tbCompareBackup);
         break;
     case asSendData:
         showWait(kWaitUpload, true);
@@ -336,34 +343,25 @@ void TfrmMain::tmrTickTimer() {
         if (!relay.Online())
             SetAppState(asWaitCloudLoginSearchOrvantaServer);
         break;
-    case asTryCloudLogin:
-        tickTryCloudLogin();
-        break;
-    case asTryLocalLogin:
-        tickTryLocalLogin();
-        break;
+    case asTryCloudLogin: tickTryCloudLogin(); break;
+    case asTryLocalLogin: tickTryLocalLogin(); break;
     case asNeedNewData:
         if (FAppStateTimer > kDownloadTimeoutTicks)
             startAgainWith(kMsgNoAnswer);
         else
             downloadStep();
         break;
-    case asConnectedShowList:
-        tickConnected(true);
-        break;
+    case asConnectedShowList: tickConnected(true); break;
     case asConnectedEditHere:
     case asConnectedEditOther:
-    case asConnectedNoUSB:
-        tickConnected(false);
-        break;
+    case asConnectedNoUSB: tickConnected(false); break;
     case asSendData:
         if (FAppStateTimer > kUploadTimeoutTicks)
             startAgainWith(kMsgNoAnswer);
         else
             uploadStep();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -434,27 +432,17 @@ void TfrmMain::tickConnected(bool refreshSceneMarks) {
 
 bool TfrmMain::CheckUnitStatus() {
     switch (FSession->CheckStatus()) {
-    case TStatusVerdict::NoNews:
-        return false;
-    case TStatusVerdict::Offline:
-        startAgainWith(kMsgOffline);
-        return false;
-    case TStatusVerdict::NoUsbDrive:
-        SetAppState(asConnectedNoUSB);
-        return true;
-    case TStatusVerdict::Incompatible:
-        startAgainWith(kMsgIncompatible);
-        return false;
+    case TStatusVerdict::NoNews: return false;
+    case TStatusVerdict::Offline: startAgainWith(kMsgOffline); return false;
+    case TStatusVerdict::NoUsbDrive: SetAppState(asConnectedNoUSB); return true;
+    case TStatusVerdict::Incompatible: startAgainWith(kMsgIncompatible); return false;
     case TStatusVerdict::OtherEditor:
         SetAppState(asConnectedEditOther);
         // The other remote may have changed the unit meanwhile: then its image is fetched afterwards.
         lbWaitMessage->setText(GetLang(editOtherText()));
         return true;
-    case TStatusVerdict::NeedDownload:
-        SetAppState(asNeedNewData);
-        return true;
-    case TStatusVerdict::Current:
-        break;
+    case TStatusVerdict::NeedDownload: SetAppState(asNeedNewData); return true;
+    case TStatusVerdict::Current: break;
     }
     // The other remote is done and left the image as the store holds it.
     if (!FSession->UnitInEditMode() && FAppState == asConnectedEditOther)

@@ -3,8 +3,8 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
-#include "zelSession.h"
 #include "uLanguage.h"
+#include "zelSession.h"
 
 #include <QColor>
 #include <QImage>
@@ -26,6 +26,10 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class TBackupList;
+class TChangeList;
+class TFileDialogs;
+class QComboBox;
+struct TBackupListServices;
 class TItemList;
 class TLanDiscovery;
 class TMessageService;
@@ -57,6 +61,7 @@ class TfraEditReset;
 class TfraEditLanguage;
 class TfraEditBackup;
 class TfraEditRestore;
+class TfraEditRestoreChanges;
 class TfraEditTestDMX;
 class TfraEditGroups;
 class TfraEditGroupsFixtures;
@@ -69,8 +74,9 @@ class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     struct Options {
-        std::optional<QString> language;   // two-letter code; the user's locale when not given
-        TPasswordVault* vault = nullptr;    // not owned; the desktop's secret store when not given
+        std::optional<QString> language;     // two-letter code; the user's locale when not given
+        TPasswordVault* vault = nullptr;     // not owned; the desktop's secret store when not given
+        TFileDialogs* fileDialogs = nullptr; // not owned; the platform's file dialogs when not given
     };
 
     // The window's creation: data folder, default backup, settings, store, processor, facade.
@@ -87,6 +93,9 @@ public:
     QSettings& IniFile() const { return *FIniFile; }
     QString GetLang(const QString& s) const { return FLanguage.GetLang(s); }
     static QString GetAppVersion();
+    TFileDialogs& FileDialogs() const { return *FFileDialogs; }
+    // A list of the data folder's backups that asks, tells and picks files through this window.
+    TBackupList* NewBackupList(const QString& objectName);
 
     TAppState AppState() const { return FAppState; }
     void SetAppState(TAppState value);
@@ -133,6 +142,7 @@ public:
     TfraEditLanguage* fraEditLanguage = nullptr;
     TfraEditBackup* fraEditBackup = nullptr;
     TfraEditRestore* fraEditRestore = nullptr;
+    TfraEditRestoreChanges* fraEditRestoreChanges = nullptr;
     TfraEditTestDMX* fraEditTestDMX = nullptr;
     TfraEditGroups* fraEditGroups = nullptr;
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
@@ -205,8 +215,8 @@ private:
     QLineEdit* newEdit(const QString& name, bool password);
     // Lays out a page reached from the start menu: a header whose back button returns there, and
     // the body below it; answers the body's padded column.
-    QVBoxLayout* newMenuSubPage(QWidget* page, const QString& backName, const QString& titleName,
-                                const QString& title, QWidget* body);
+    QVBoxLayout* newMenuSubPage(QWidget* page, const QString& backName, const QString& titleName, const QString& title,
+                                QWidget* body, TAppState backTo = asMenu);
 
     // Connection screens (frMainConnect.cpp)
     void loadCloudConnections();
@@ -257,6 +267,12 @@ private:
     bool keepsChosenBackup(const QString& typed) const;
     void backToListWithGone(const QString& name);
 
+    // Comparing a backup with another or with a unit's last data (frMainBackupCompare.cpp)
+    QWidget* buildBackupComparePage();
+    void btCompareBackupClick();
+    void fillCompareChoices();
+    void cbCompareWithChange();
+
     // Scene list (frMainSceneList.cpp)
     void FillSceneList();
     void RefreshSceneStatus();
@@ -273,10 +289,12 @@ private:
     QString FDataPath;
     std::unique_ptr<QSettings> FIniFile;
     std::unique_ptr<TPasswordVault> FOwnVault;
+    std::unique_ptr<TFileDialogs> FOwnFileDialogs;
+    TFileDialogs* FFileDialogs = nullptr;
     std::unique_ptr<TSavedCloudConnections> FSavedConnections;
     std::unique_ptr<TOrvantaZELData> FData;
     std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
-    TRC* FRC = nullptr; // child QObject
+    TRC* FRC = nullptr;              // child QObject
     TZelSession* FSession = nullptr; // child QObject: the session with the unit that the tick drives
     TLanDiscovery* FDiscovery = nullptr;
     TMessageService* FMessages = nullptr;
@@ -294,7 +312,8 @@ private:
     // --- Controls ---
     QStackedWidget* tbMain = nullptr;
     QWidget *tbMenu = nullptr, *tbCloudID = nullptr, *tbLocal = nullptr, *tbSceneList = nullptr,
-            *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr;
+            *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr,
+            *tbCompareBackup = nullptr;
     QLabel* lbVersion = nullptr;
     TElidedLabel* lbDataFolder = nullptr;
     QWidget *layoutCloud = nullptr, *layoutNimboraConnecting = nullptr, *layoutLocal = nullptr;
@@ -313,6 +332,10 @@ private:
     QPushButton* btCancel = nullptr;
     TBackupList* lstBackup = nullptr;
     QPushButton *btEditBackup = nullptr, *btDeleteBackup = nullptr, *btEditBackupCopy = nullptr;
+    QPushButton *btCompareBackup = nullptr, *btExportBackup = nullptr;
+    QLabel* lbCompareWith = nullptr;
+    QComboBox* cbCompareWith = nullptr;
+    TChangeList* lstChanges = nullptr;
     QLineEdit* edBackupName = nullptr;
     QLabel* lbFactoryHint = nullptr;
 };

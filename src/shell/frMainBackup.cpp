@@ -1,11 +1,10 @@
 // Offline backup editing: the list of the backup files in the data folder, and the page that copies
 // the chosen backup under a new name (or keeps it) before the editors open it.
 
-#include "frMain.h"
-
 #include "backupFiles.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
+#include "frMain.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
 
@@ -32,16 +31,27 @@ QWidget* TfrmMain::buildBackupListPage() {
     QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("btReturnEditBackup"), QStringLiteral("lbHeader"),
                                        QStringLiteral("Editar backup"), new QWidget);
     form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
-    lstBackup = new TBackupList(Messages(), [this](const QString& text) { return GetLang(text); });
-    lstBackup->setObjectName(QStringLiteral("lstBackup"));
+    lstBackup = NewBackupList(QStringLiteral("lstBackup"));
     zel::ui::ClickItemsFromKeyboard(lstBackup);
     form->addWidget(lstBackup, 1);
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->setSpacing(8);
+    QPushButton* btImport = newButton(QStringLiteral("btImportBackup"), QStringLiteral("Importar"));
+    btExportBackup = newButton(QStringLiteral("btExportBackup"), QStringLiteral("Exportar"));
+    btCompareBackup = newButton(QStringLiteral("btCompareBackup"), QStringLiteral("Comparar"));
+    for (QPushButton* button : {btImport, btExportBackup, btCompareBackup})
+        fileButtons->addWidget(button);
+    form->addLayout(fileButtons);
     btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
     zel::ui::SetKeyRole(btEditBackup, zel::ui::KeyRole::Default);
     btDeleteBackup = newButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"), "danger");
     form->addWidget(btEditBackup);
     form->addWidget(btDeleteBackup);
 
+    connect(btImport, &QPushButton::clicked, lstBackup, &TBackupList::ImportFromElsewhere);
+    connect(btExportBackup, &QPushButton::clicked, lstBackup, &TBackupList::ExportChosen);
+    connect(btCompareBackup, &QPushButton::clicked, this, &TfrmMain::btCompareBackupClick);
+    connect(lstBackup, &QListWidget::itemSelectionChanged, this, &TfrmMain::lstBackupClick);
     connect(lstBackup, &QListWidget::itemClicked, this, &TfrmMain::lstBackupClick);
     connect(lstBackup, &QListWidget::itemDoubleClicked, this, &TfrmMain::btEditBackupClick);
     connect(btEditBackup, &QPushButton::clicked, this, &TfrmMain::btEditBackupClick);
@@ -63,8 +73,8 @@ QWidget* TfrmMain::buildBackupCopyPage() {
     lbFactoryHint->hide();
     form->addWidget(lbFactoryHint);
     form->addSpacing(6);
-    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), QStringLiteral("Fazer uma cópia e editar"),
-                                 "primary");
+    btEditBackupCopy =
+        newButton(QStringLiteral("btEditBackupCopy"), QStringLiteral("Fazer uma cópia e editar"), "primary");
     zel::ui::SetKeyRole(btEditBackupCopy, zel::ui::KeyRole::Default);
     form->addWidget(btEditBackupCopy);
     form->addStretch(1);
@@ -76,16 +86,22 @@ QWidget* TfrmMain::buildBackupCopyPage() {
 
 // --- Handlers ------------------------------------------------------------------------------------
 
+TBackupList* TfrmMain::NewBackupList(const QString& objectName) {
+    auto* list = new TBackupList({Messages(), FileDialogs(), [this](const QString& text) { return GetLang(text); },
+                                  [this](const TFileError& error) { return FileErrorText(error); }});
+    list->setObjectName(objectName);
+    return list;
+}
+
 void TfrmMain::RefreshBackupList() {
-    btEditBackup->setEnabled(false);
-    btDeleteBackup->setEnabled(false);
     lstBackup->ShowBackups(FDataPath);
+    lstBackupClick();
 }
 
 void TfrmMain::lstBackupClick() {
     const bool chosen = !lstBackup->ChosenName().isEmpty();
-    btEditBackup->setEnabled(chosen);
-    btDeleteBackup->setEnabled(chosen);
+    for (QPushButton* button : {btEditBackup, btDeleteBackup, btExportBackup, btCompareBackup})
+        button->setEnabled(chosen);
 }
 
 void TfrmMain::btEditBackupClick() {
@@ -97,9 +113,7 @@ void TfrmMain::btEditBackupClick() {
     edBackupNameChangeTracking();
 }
 
-void TfrmMain::btDeleteBackupClick() {
-    lstBackup->RemoveChosen();
-}
+void TfrmMain::btDeleteBackupClick() { lstBackup->RemoveChosen(); }
 
 bool TfrmMain::keepsChosenBackup(const QString& typed) const {
     // The factory image is never edited in place: every start would undo the edits.
@@ -119,8 +133,8 @@ void TfrmMain::btEditBackupCopyClick() {
         return;
     // The same backup, whatever the letter case typed (or with its ending typed too): open the
     // file as it is named, which a case-sensitive file system needs.
-    FNewBackupName = keep || keepsChosenBackup(zel::TypedBackupName(typed)) ? FOriginalBackupName
-                                                                             : zel::TypedBackupName(typed);
+    FNewBackupName =
+        keep || keepsChosenBackup(zel::TypedBackupName(typed)) ? FOriginalBackupName : zel::TypedBackupName(typed);
     const QString source = FData->BackupFileName(FOriginalBackupName);
     const QFileInfo sourceFile(source);
     if (!sourceFile.exists() || sourceFile.isSymLink()) {

@@ -4,6 +4,7 @@
 
 #include "appStates.h"
 #include "eventLoopWait.h"
+#include "fakeFileDialogs.h"
 #include "frMain.h"
 #include "memoryVault.h"
 #include "messageService.h"
@@ -38,6 +39,7 @@ public:
         TfrmMain::Options options;
         options.language = QStringLiteral("pt");
         options.vault = &vault;
+        options.fileDialogs = &fileDialogs;
         window = std::make_unique<TfrmMain>(options);
     }
     ~E2eSession() {
@@ -68,8 +70,7 @@ public:
     bool loginAndDownload(const QString& password = kAdminPassword) {
         startLocalLogin(password);
         const bool ok = waitUntil(
-            [&] { return window->AppState() == asConnectedShowList && unit->PagesRequested().size() >= 1024; },
-            20000);
+            [&] { return window->AppState() == asConnectedShowList && unit->PagesRequested().size() >= 1024; }, 20000);
         if (!ok)
             qWarning() << "login and download stopped in state" << window->AppState() << "after"
                        << unit->PagesRequested().size() << "pages; last message:" << lastMessage();
@@ -99,6 +100,7 @@ public:
 
     WorkingFolder folder;
     MemoryVault vault;
+    FakeFileDialogs fileDialogs;
     std::unique_ptr<TZelSimUnit> unit;
     std::unique_ptr<TfrmMain> window;
     bool startedUnit = false;

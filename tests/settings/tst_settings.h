@@ -64,6 +64,9 @@ private slots:
     void restoreSendsEveryPage();
     void restoreOfAChangedFile_data();
     void restoreOfAChangedFile();
+    void restoreQuestionSumsUpTheChanges();
+    void restoreChangesListedOnRequest();
+    void restoreScreenImportsAndExports();
     void deleteBackup_data();
     void deleteBackup();
 };

@@ -4,4 +4,5 @@
 
 QObject* newMainWindowTest();
 QObject* newBackupPagesTest();
+QObject* newBackupAnywhereTest();
 QObject* newSceneListPendingTest();

@@ -1,4 +1,5 @@
 #include "cellGrid.h"
+#include "changeList.h"
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
 #include "elidedLabel.h"
@@ -11,8 +12,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -74,10 +77,10 @@ private slots:
         const QImage swatch = CreateColorBitmapForScene(*store, 0);
         QCOMPARE(swatch.size(), QSize(256, 256));
         const QColor red(255, 0, 0), blue(0, 0, 255);
-        QCOMPARE(swatch.pixelColor(10, 10), red);     // colour 3
-        QCOMPARE(swatch.pixelColor(200, 10), blue);   // colour 5
-        QCOMPARE(swatch.pixelColor(10, 200), red);    // colour 3 again (repeats count)
-        QCOMPARE(swatch.pixelColor(200, 200), red);   // padded with the first
+        QCOMPARE(swatch.pixelColor(10, 10), red);   // colour 3
+        QCOMPARE(swatch.pixelColor(200, 10), blue); // colour 5
+        QCOMPARE(swatch.pixelColor(10, 200), red);  // colour 3 again (repeats count)
+        QCOMPARE(swatch.pixelColor(200, 200), red); // padded with the first
 
         // Steps beyond StepCount and parts beyond PartCount are not looked at.
         scene.StepCount = 1;
@@ -104,6 +107,50 @@ private slots:
         QTest::mouseClick(messages.OpenBox()->button(QMessageBox::Yes), Qt::LeftButton);
         QVERIFY(deleted);
         QCOMPARE(messages.LastMessage(), QString("Quer mesmo excluir?"));
+    }
+
+    // The third answer of a question runs its own action only; Escape still means No.
+    void confirmWithAnotherAnswer() {
+        QWidget window;
+        TMessageService messages(&window);
+        QString done;
+        auto ask = [&] {
+            messages.Confirm("Restaurar?", [&] { done = "yes"; },
+                             {QString::fromUtf8("Ver alterações"), "btSeeChanges", [&] { done = "changes"; }});
+            return messages.OpenBox();
+        };
+        QTest::mouseClick(ask()->findChild<QPushButton*>("btSeeChanges"), Qt::LeftButton);
+        QCOMPARE(done, QString("changes"));
+        QMessageBox* box = ask();
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(done, QString("changes"));
+        QTest::mouseClick(ask()->button(QMessageBox::Yes), Qt::LeftButton);
+        QCOMPARE(done, QString("yes"));
+    }
+
+    // Shown again, the list holds the new lines only; with the focus, the keys scroll it.
+    void changeListShowsTheLatestLines() {
+        TChangeList changes;
+        changes.resize(300, 200);
+        QStringList many;
+        for (int i = 0; i < 40; ++i)
+            many << QStringLiteral("Cores %1 'Azul cl': Azul 255 -> 200").arg(i);
+        changes.ShowChanges("40 alteracoes: Cores (40)", many);
+        changes.ShowChanges("1 alteracao: Cores (1)", many.mid(0, 1));
+        QCOMPARE(changes.Lines(), many.mid(0, 1));
+        QCOMPARE(changes.findChildren<QLabel*>(QRegularExpression("^lbChange")).size(), 1);
+        QCOMPARE(changes.findChild<QLabel*>("lbSummary")->text(), QString("1 alteracao: Cores (1)"));
+
+        changes.ShowChanges("40 alteracoes: Cores (40)", many);
+        changes.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&changes));
+        auto* area = changes.findChild<QScrollArea*>("sbChanges");
+        QCOMPARE(area->focusPolicy(), Qt::StrongFocus);
+        area->setFocus();
+        QTRY_VERIFY(area->hasFocus());
+        QTest::keyClick(area, Qt::Key_PageDown);
+        QVERIFY(area->verticalScrollBar()->value() > 0);
     }
 
     // A label wraps onto the lines that fit its cell and ends in an ellipsis when text is left.
@@ -174,9 +221,10 @@ private slots:
         TMessageService messages(&window);
         QString done;
         auto ask = [&] {
-            messages.Choose("?", {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
-                                  {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
-                                  {"Continuar editando", "btAnswerContinue", {}}},
+            messages.Choose("?",
+                            {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
+                             {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
+                             {"Continuar editando", "btAnswerContinue", {}}},
                             2);
             return messages.OpenBox();
         };
