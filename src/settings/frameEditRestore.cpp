@@ -153,4 +153,6 @@ void TfraEditRestore::restore(const QString& chosen) {
     main.SetAppEditState(aesSendData);
 }
 
-void TfraEditRestore::btDeleteClick() { lst->RemoveChosen(); }
+void TfraEditRestore::btDeleteClick() {
+    lst->RemoveChosen();
+}

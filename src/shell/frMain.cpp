@@ -1,6 +1,7 @@
 // The main window's life: creation, the application states and the tick.
 
 #include "frMain.h"
+#include "frMainTexts.h"
 
 #include "appConstants.h"
 #include "classOrvantaZELData.h"
@@ -12,9 +13,8 @@
 #include "colorFolding.h"
 #include "configTexts.h"
 #include "dataFolder.h"
-#include "defaultData.h"
 #include "fileDialogs.h"
-#include "frMainTexts.h"
+#include "defaultData.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
@@ -74,7 +74,8 @@ const QString kSearchingRelay = QStringLiteral("Procurando servidor da Orvanta..
 
 // --- Creation and close --------------------------------------------------------------------------
 
-TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
+TfrmMain::TfrmMain(const Options& options)
+    : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
     setObjectName(QStringLiteral("frmMain"));
     // The configuration library speaks through the same language door as the screens.
     zelconfig::SetTranslator([language = FLanguage](const QString& text) { return language.GetLang(text); });
@@ -161,9 +162,7 @@ QString TfrmMain::GetAppVersion() {
         .arg(ZELR_VERSION_TWEAK);
 }
 
-QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const {
-    return zel::CreateColorBitmapForScene(*FData, sceneId);
-}
+QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const { return zel::CreateColorBitmapForScene(*FData, sceneId); }
 
 QColor TfrmMain::GetRGBColor(int colorId) const { return zel::GetRGBColor(*FData, colorId); }
 
@@ -197,7 +196,8 @@ void TfrmMain::SetAppState(TAppState value) {
 void TfrmMain::enterState(TAppState value) {
     switch (value) {
     case asNone:
-    case asConnectedEndEdit: break;
+    case asConnectedEndEdit:
+        break;
     case asMenu:
         FData->SetBackupFile(QString());
         showPage(tbMenu);
@@ -250,8 +250,12 @@ void TfrmMain::enterState(TAppState value) {
         SetAppEditState(aesMenu1);
         showPage(tbEdit);
         break;
-    case asConnectedEditOther: showWait(editOtherText()); break;
-    case asConnectedNoUSB: showWait(kWaitNoUSB); break;
+    case asConnectedEditOther:
+        showWait(editOtherText());
+        break;
+    case asConnectedNoUSB:
+        showWait(kWaitNoUSB);
+        break;
     case asShowBackupList:
         SetAppEditState(aesNone);
         RefreshBackupList();
@@ -343,25 +347,34 @@ void TfrmMain::tmrTickTimer() {
         if (!relay.Online())
             SetAppState(asWaitCloudLoginSearchOrvantaServer);
         break;
-    case asTryCloudLogin: tickTryCloudLogin(); break;
-    case asTryLocalLogin: tickTryLocalLogin(); break;
+    case asTryCloudLogin:
+        tickTryCloudLogin();
+        break;
+    case asTryLocalLogin:
+        tickTryLocalLogin();
+        break;
     case asNeedNewData:
         if (FAppStateTimer > kDownloadTimeoutTicks)
             startAgainWith(kMsgNoAnswer);
         else
             downloadStep();
         break;
-    case asConnectedShowList: tickConnected(true); break;
+    case asConnectedShowList:
+        tickConnected(true);
+        break;
     case asConnectedEditHere:
     case asConnectedEditOther:
-    case asConnectedNoUSB: tickConnected(false); break;
+    case asConnectedNoUSB:
+        tickConnected(false);
+        break;
     case asSendData:
         if (FAppStateTimer > kUploadTimeoutTicks)
             startAgainWith(kMsgNoAnswer);
         else
             uploadStep();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -432,17 +445,27 @@ void TfrmMain::tickConnected(bool refreshSceneMarks) {
 
 bool TfrmMain::CheckUnitStatus() {
     switch (FSession->CheckStatus()) {
-    case TStatusVerdict::NoNews: return false;
-    case TStatusVerdict::Offline: startAgainWith(kMsgOffline); return false;
-    case TStatusVerdict::NoUsbDrive: SetAppState(asConnectedNoUSB); return true;
-    case TStatusVerdict::Incompatible: startAgainWith(kMsgIncompatible); return false;
+    case TStatusVerdict::NoNews:
+        return false;
+    case TStatusVerdict::Offline:
+        startAgainWith(kMsgOffline);
+        return false;
+    case TStatusVerdict::NoUsbDrive:
+        SetAppState(asConnectedNoUSB);
+        return true;
+    case TStatusVerdict::Incompatible:
+        startAgainWith(kMsgIncompatible);
+        return false;
     case TStatusVerdict::OtherEditor:
         SetAppState(asConnectedEditOther);
         // The other remote may have changed the unit meanwhile: then its image is fetched afterwards.
         lbWaitMessage->setText(GetLang(editOtherText()));
         return true;
-    case TStatusVerdict::NeedDownload: SetAppState(asNeedNewData); return true;
-    case TStatusVerdict::Current: break;
+    case TStatusVerdict::NeedDownload:
+        SetAppState(asNeedNewData);
+        return true;
+    case TStatusVerdict::Current:
+        break;
     }
     // The other remote is done and left the image as the store holds it.
     if (!FSession->UnitInEditMode() && FAppState == asConnectedEditOther)

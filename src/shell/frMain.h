@@ -3,8 +3,8 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
-#include "uLanguage.h"
 #include "zelSession.h"
+#include "uLanguage.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,7 +29,6 @@ class TBackupList;
 class TChangeList;
 class TFileDialogs;
 class QComboBox;
-struct TBackupListServices;
 class TItemList;
 class TLanDiscovery;
 class TMessageService;
@@ -290,11 +289,11 @@ private:
     std::unique_ptr<QSettings> FIniFile;
     std::unique_ptr<TPasswordVault> FOwnVault;
     std::unique_ptr<TFileDialogs> FOwnFileDialogs;
-    TFileDialogs* FFileDialogs = nullptr;
+    TFileDialogs* FFileDialogs = nullptr; // FOwnFileDialogs, or the dialogs given
     std::unique_ptr<TSavedCloudConnections> FSavedConnections;
     std::unique_ptr<TOrvantaZELData> FData;
     std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
-    TRC* FRC = nullptr;              // child QObject
+    TRC* FRC = nullptr; // child QObject
     TZelSession* FSession = nullptr; // child QObject: the session with the unit that the tick drives
     TLanDiscovery* FDiscovery = nullptr;
     TMessageService* FMessages = nullptr;

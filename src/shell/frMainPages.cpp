@@ -1,9 +1,10 @@
 // The pages of the main window: start menu, cloud and local connection, scene list, wait page and
 // the edit page that hosts one editor frame at a time.
 
+#include "frMain.h"
+
 #include "busyIndicator.h"
 #include "elidedLabel.h"
-#include "frMain.h"
 #include "headerBar.h"
 #include "itemList.h"
 #include "keyboardNavigation.h"

@@ -70,7 +70,8 @@ public:
     bool loginAndDownload(const QString& password = kAdminPassword) {
         startLocalLogin(password);
         const bool ok = waitUntil(
-            [&] { return window->AppState() == asConnectedShowList && unit->PagesRequested().size() >= 1024; }, 20000);
+            [&] { return window->AppState() == asConnectedShowList && unit->PagesRequested().size() >= 1024; },
+            20000);
         if (!ok)
             qWarning() << "login and download stopped in state" << window->AppState() << "after"
                        << unit->PagesRequested().size() << "pages; last message:" << lastMessage();

@@ -151,23 +151,15 @@ void TestUnitBackup::nameRule_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("capitals become small letters") << "Show 2024"
-                                                   << "show 2024" << true;
+    QTest::newRow("capitals become small letters") << "Show 2024" << "show 2024" << true;
     QTest::newRow("latin-1 accents") << QString::fromUtf8("PROMOÇÃO") << QString::fromUtf8("promoção") << true;
-    QTest::newRow("dots inside") << "show.v2"
-                                 << "show.v2" << true;
-    QTest::newRow("empty") << ""
-                           << "" << false;
-    QTest::newRow("colon") << "a:b"
-                           << "a:b" << false;
-    QTest::newRow("question mark") << "show?"
-                                   << "show?" << false;
-    QTest::newRow("slash, another folder") << "../show"
-                                           << "../show" << false;
-    QTest::newRow("backslash") << "a\\b"
-                               << "a\\b" << false;
-    QTest::newRow("leading dot, a hidden file") << ".show"
-                                                << ".show" << false;
+    QTest::newRow("dots inside") << "show.v2" << "show.v2" << true;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("colon") << "a:b" << "a:b" << false;
+    QTest::newRow("question mark") << "show?" << "show?" << false;
+    QTest::newRow("slash, another folder") << "../show" << "../show" << false;
+    QTest::newRow("backslash") << "a\\b" << "a\\b" << false;
+    QTest::newRow("leading dot, a hidden file") << ".show" << ".show" << false;
 }
 
 void TestUnitBackup::nameRule() {
@@ -186,11 +178,10 @@ void TestUnitBackup::noteNamesTheDefaultPasswords_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("note");
     QTest::newRow("built-in defaults")
-        << QByteArray()
-        << QString::fromUtf8("Todas os backups são armazendos com a senha padrão: 'qarbeno' e 'qarbeno507'.");
-    QTest::newRow("set in zelr.ini") << QByteArray("[defaultpasswords]\nadmin=Luz 1\nexec=luz\n")
-                                     << QString::fromUtf8(
-                                            "Todas os backups são armazendos com a senha padrão: 'luz' e 'Luz 1'.");
+        << QByteArray() << QString::fromUtf8("Todas os backups são armazendos com a senha padrão: 'qarbeno' e 'qarbeno507'.");
+    QTest::newRow("set in zelr.ini")
+        << QByteArray("[defaultpasswords]\nadmin=Luz 1\nexec=luz\n")
+        << QString::fromUtf8("Todas os backups são armazendos com a senha padrão: 'luz' e 'Luz 1'.");
 }
 
 void TestUnitBackup::noteNamesTheDefaultPasswords() {
@@ -358,10 +349,8 @@ void TestUnitBackup::restoreOfAChangedFile_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("named"); // the file the message names; empty: no message
     QTest::newRow("backup gone") << "gone" << QString::fromUtf8("\"x\" não existe mais");
-    QTest::newRow("backup cut short") << "short"
-                                      << "x.backup";
-    QTest::newRow("last data cannot be stored") << "last data"
-                                                << "zel-a123456789";
+    QTest::newRow("backup cut short") << "short" << "x.backup";
+    QTest::newRow("last data cannot be stored") << "last data" << "zel-a123456789";
 }
 
 void TestUnitBackup::restoreOfAChangedFile() {
