@@ -74,6 +74,11 @@ class TestBackupAnywhere : public QObject {
         QTest::mouseClick(box->button(which), Qt::LeftButton);
     }
     QString outside(const QString& name) const { return elsewhere->filePath(name); }
+    // The list page entered afresh, so it lists the files written since.
+    void showList() const {
+        window->SetAppState(asMenu);
+        window->SetAppState(asShowBackupList);
+    }
 
 private slots:
     void init() {
@@ -85,7 +90,7 @@ private slots:
         options.vault = &vault;
         options.fileDialogs = &dialogs;
         window = std::make_unique<TfrmMain>(options);
-        window->SetAppState(asShowBackupList);
+        showList();
     }
     void cleanup() {
         window.reset();
@@ -98,7 +103,7 @@ private slots:
     void listIsSortedWithDefaultFirst() {
         for (const char* name : {"b", "Zeta", "a", "B", "alfa 2", "Alfa 10"})
             writeFile(QStringLiteral("data/%1.backup").arg(name), QByteArray(zel::kImageSize, 1));
-        window->SetAppState(asShowBackupList);
+        showList();
         const QStringList expected{"Default", "a", "Alfa 10", "alfa 2", "B", "b", "Zeta"};
         QCOMPARE(tags(), expected);
         // The compare page offers the others in the same order.
@@ -118,7 +123,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
         file.close();
-        window->SetAppState(asShowBackupList);
+        showList();
         QListWidgetItem* row = list()->ItemWithTag("show");
         QVERIFY(row);
         QCOMPARE(TItemList::Detail(row), QLocale().toString(written, QLocale::ShortFormat));
@@ -166,7 +171,7 @@ private slots:
     void importAsksBeforeReplacing() {
         writeFile("data/semana.backup", QByteArray(zel::kImageSize, 1));
         writeFile(outside("semana.backup"), QByteArray(zel::kImageSize, 2));
-        window->SetAppState(asShowBackupList);
+        showList();
         dialogs.answer = outside("semana.backup");
         click("tbEditBackup", "btImportBackup");
         QCOMPARE(window->Messages().LastMessage(),
@@ -192,7 +197,7 @@ private slots:
 
     void exportWritesACopyWhereChosen() {
         writeFile("data/semana.backup", paleBlueImage());
-        window->SetAppState(asShowBackupList);
+        showList();
         QVERIFY(!onPage<QPushButton>("tbEditBackup", "btExportBackup")->isEnabled());
         list()->Choose("semana");
         // Replacing a file there was agreed in the dialog.
@@ -208,7 +213,7 @@ private slots:
 
     void exportOfABackupGoneSinceListed() {
         writeFile("data/semana.backup", paleBlueImage());
-        window->SetAppState(asShowBackupList);
+        showList();
         list()->Choose("semana");
         QFile::remove("data/semana.backup");
         dialogs.answer = outside("copia.backup");
@@ -221,7 +226,7 @@ private slots:
     // The chosen backup against another, line by line in the words of the screens.
     void compareWithAnotherBackup() {
         writeFile("data/azul.backup", paleBlueImage());
-        window->SetAppState(asShowBackupList);
+        showList();
         list()->Choose("Default");
         click("tbEditBackup", "btCompareBackup");
         QCOMPARE(window->AppState(), asCompareBackup);
@@ -241,7 +246,7 @@ private slots:
         writeFile("data/zel-a123456789", unit);
         writeFile("data/zel-short", unit); // no ZEL ID: not a unit's last data
         writeFile("data/azul.backup", paleBlueImage());
-        window->SetAppState(asShowBackupList);
+        showList();
         list()->Choose("azul");
         click("tbEditBackup", "btCompareBackup");
         auto* choices = onPage<QComboBox>("tbCompareBackup", "cbCompareWith");
