@@ -1,11 +1,16 @@
 #include "changeList.h"
 
-#include "verticalScrollArea.h"
-
 #include <QLabel>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kLineGap = 7;
+constexpr int kCardPadding = 8;
+} // namespace
 
 TChangeList::TChangeList(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
@@ -19,16 +24,18 @@ TChangeList::TChangeList(QWidget* parent) : QWidget(parent) {
     lbSummary->setFont(bold);
     column->addWidget(lbSummary);
 
-    auto* card = new QWidget;
-    card->setObjectName(QStringLiteral("changeCard"));
-    card->setStyleSheet(QStringLiteral("#changeCard { background: white; border-radius: 12px; }"));
-    FRows = new QVBoxLayout(card);
-    FRows->setContentsMargins(12, 4, 12, 4);
-    FRows->setSpacing(0);
-    FArea = zel::ui::NewVerticalScrollArea(QStringLiteral("sbChanges"), card);
-    // The list is read, not edited: the focus lets the keys scroll it.
-    FArea->setFocusPolicy(Qt::StrongFocus);
-    column->addWidget(FArea, 1);
+    // One document rather than a label per line: a thousand changes stay quick, and a name of
+    // wide letters with no blank wraps anywhere instead of being cut at the card's edge.
+    txChanges = new QTextEdit;
+    txChanges->setObjectName(QStringLiteral("txChanges"));
+    txChanges->setReadOnly(true);
+    txChanges->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txChanges->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txChanges->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txChanges->setFrameShape(QFrame::NoFrame);
+    txChanges->setStyleSheet(QStringLiteral("QTextEdit { background: white; border-radius: 12px; }"));
+    txChanges->document()->setDocumentMargin(kCardPadding + 4);
+    column->addWidget(txChanges, 1);
 }
 
 QString TChangeList::Summary() const { return lbSummary->text(); }
@@ -36,20 +43,17 @@ QString TChangeList::Summary() const { return lbSummary->text(); }
 void TChangeList::ShowChanges(const QString& summary, const QStringList& lines) {
     FLines = lines;
     lbSummary->setText(summary);
-    while (QLayoutItem* item = FRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    txChanges->clear();
+    QTextCursor cursor(txChanges->document());
+    QTextBlockFormat paragraph;
+    paragraph.setBottomMargin(kLineGap);
     for (int i = 0; i < lines.size(); ++i) {
-        auto* line = new QLabel(lines[i]);
-        line->setObjectName(QStringLiteral("lbChange%1").arg(i));
-        line->setWordWrap(true);
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // A hairline between the lines, none under the last.
-        line->setStyleSheet(i + 1 < lines.size() ? QStringLiteral("padding: 8px 0; border-bottom: 1px solid #e6e9ee;")
-                                                 : QStringLiteral("padding: 8px 0;"));
-        FRows->addWidget(line);
+        if (i > 0)
+            cursor.insertBlock(paragraph);
+        else
+            cursor.setBlockFormat(paragraph);
+        cursor.insertText(lines[i]);
     }
-    FRows->addStretch(1);
-    FArea->verticalScrollBar()->setValue(0);
+    txChanges->moveCursor(QTextCursor::Start);
+    txChanges->verticalScrollBar()->setValue(0);
 }

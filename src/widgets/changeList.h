@@ -1,14 +1,15 @@
 #pragma once
 // What changes between two configurations, as a page shows it: a summary on top ("12
-// alterações: Cores (3), Cena (2)") and every change below it, one wrapped line each, in a white
-// card that scrolls. With the focus on it, the arrows, Page Up/Down, Home and End scroll it.
+// alterações: Cores (3), Cena (2)") and every change below it, one paragraph each, in a white card
+// that scrolls. A long name with no blank in it wraps too, rather than running off the card. With
+// the focus on it, the arrows, Page Up/Down, Home and End move through it, and the text can be
+// selected and copied.
 
 #include <QStringList>
 #include <QWidget>
 
 class QLabel;
-class QScrollArea;
-class QVBoxLayout;
+class QTextEdit;
 
 class TChangeList : public QWidget {
     Q_OBJECT
@@ -22,7 +23,6 @@ public:
 
 private:
     QLabel* lbSummary;
-    QScrollArea* FArea;
-    QVBoxLayout* FRows;
+    QTextEdit* txChanges;
     QStringList FLines;
 };

@@ -15,11 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(done, QString("yes"));
     }
 
-    // Shown again, the list holds the new lines only; with the focus, the keys scroll it.
+    // Shown again, the list holds the new lines only; a name with no blank wraps inside the card;
+    // with the focus, the keys scroll it.
     void changeListShowsTheLatestLines() {
         TChangeList changes;
         changes.resize(300, 200);
@@ -137,20 +138,27 @@ private slots:
         for (int i = 0; i < 40; ++i)
             many << QStringLiteral("Cores %1 'Azul cl': Azul 255 -> 200").arg(i);
         changes.ShowChanges("40 alteracoes: Cores (40)", many);
-        changes.ShowChanges("1 alteracao: Cores (1)", many.mid(0, 1));
-        QCOMPARE(changes.Lines(), many.mid(0, 1));
-        QCOMPARE(changes.findChildren<QLabel*>(QRegularExpression("^lbChange")).size(), 1);
-        QCOMPARE(changes.findChild<QLabel*>("lbSummary")->text(), QString("1 alteracao: Cores (1)"));
-
-        changes.ShowChanges("40 alteracoes: Cores (40)", many);
+        const QStringList wide{"Equipamento: Nome '" + QString(32, 'W') + "' -> 'Palco'"};
+        changes.ShowChanges("1 alteracao: Equipamento (1)", wide);
+        QCOMPARE(changes.Lines(), wide);
+        auto* text = changes.findChild<QTextEdit*>("txChanges");
+        QCOMPARE(text->toPlainText(), wide[0]);
+        QCOMPARE(changes.findChild<QLabel*>("lbSummary")->text(), QString("1 alteracao: Equipamento (1)"));
         changes.show();
         QVERIFY(QTest::qWaitForWindowExposed(&changes));
-        auto* area = changes.findChild<QScrollArea*>("sbChanges");
-        QCOMPARE(area->focusPolicy(), Qt::StrongFocus);
-        area->setFocus();
-        QTRY_VERIFY(area->hasFocus());
-        QTest::keyClick(area, Qt::Key_PageDown);
-        QVERIFY(area->verticalScrollBar()->value() > 0);
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(text->document()->size().width() <= text->viewport()->width());
+
+        changes.ShowChanges("40 alteracoes: Cores (40)", many);
+        QCOMPARE(text->document()->blockCount(), 40);
+        text->setFocus();
+        QTRY_VERIFY(text->hasFocus());
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QTest::keyClick(text, Qt::Key_PageDown);
+        const int down = text->verticalScrollBar()->value();
+        QVERIFY(down > 0);
+        QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(text->verticalScrollBar()->value() < down);
     }
 
     // A label wraps onto the lines that fit its cell and ends in an ellipsis when text is left.
