@@ -137,6 +137,10 @@ void TBackupList::importFile(const QString& source) {
     }
     // What is written is what was checked, whatever becomes of the file while the question is open.
     const QFileInfo target(fileOf(name));
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+        Choose(name); // picked from the data folder itself: it is a backup already
+        return;
+    }
     if (target.exists() || target.isSymLink())
         F.messages.Confirm(F.lang(kAskReplace).arg(name), [this, name, image] { writeImported(name, *image); });
     else

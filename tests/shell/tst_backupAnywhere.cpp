@@ -184,6 +184,17 @@ private slots:
         QCOMPARE(list()->ChosenName(), QString("semana"));
     }
 
+    // A file picked from the data folder itself is the backup already: chosen, not copied over itself.
+    void importFromTheDataFolderChoosesIt() {
+        writeFile("data/semana.backup", paleBlueImage());
+        showList();
+        dialogs.answer = QDir::current().absoluteFilePath("data/semana.backup");
+        click("tbEditBackup", "btImportBackup");
+        QVERIFY(window->Messages().OpenBox() == nullptr);
+        QCOMPARE(list()->ChosenName(), QString("semana"));
+        QCOMPARE(readFile("data/semana.backup"), paleBlueImage());
+    }
+
     void cancelledDialogDoesNothing() {
         dialogs.answer.clear();
         click("tbEditBackup", "btImportBackup");
