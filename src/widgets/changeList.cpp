@@ -10,6 +10,12 @@
 namespace {
 constexpr int kLineGap = 7;
 constexpr int kCardPadding = 8;
+
+// "255 -> 200" reads as one arrow: a word joiner keeps the line from breaking inside it.
+QString shown(const QString& line) {
+    QString text = line;
+    return text.replace(QStringLiteral("->"), QStringLiteral("-\u2060>"));
+}
 } // namespace
 
 TChangeList::TChangeList(QWidget* parent) : QWidget(parent) {
@@ -52,7 +58,7 @@ void TChangeList::ShowChanges(const QString& summary, const QStringList& lines) 
             cursor.insertBlock(paragraph);
         else
             cursor.setBlockFormat(paragraph);
-        cursor.insertText(lines[i]);
+        cursor.insertText(shown(lines[i]));
     }
     txChanges->moveCursor(QTextCursor::Start);
     txChanges->verticalScrollBar()->setValue(0);

@@ -142,7 +142,7 @@ private slots:
         changes.ShowChanges("1 alteracao: Equipamento (1)", wide);
         QCOMPARE(changes.Lines(), wide);
         auto* text = changes.findChild<QTextEdit*>("txChanges");
-        QCOMPARE(text->toPlainText(), wide[0]);
+        QCOMPARE(text->toPlainText().remove(QChar(0x2060)), wide[0]); // the arrow kept whole
         QCOMPARE(changes.findChild<QLabel*>("lbSummary")->text(), QString("1 alteracao: Equipamento (1)"));
         changes.show();
         QVERIFY(QTest::qWaitForWindowExposed(&changes));
