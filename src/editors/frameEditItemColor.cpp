@@ -2,12 +2,20 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "colorFolding.h"
+#include "colorSwatch.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "nameField.h"
+#include "uiIcons.h"
 
+#include <QColorDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
@@ -21,6 +29,8 @@ namespace {
 constexpr int kColorFirstPage = 4;
 constexpr int kColorPageCount = 8;
 constexpr int kMaxLevel = 255;
+// Where red, green and blue sit among the level fields.
+constexpr std::size_t kRedField = 0, kGreenField = 1, kBlueField = 2;
 
 // The level bytes of a colour, in the order of the level fields.
 constexpr Byte ZELCOLOR::*kLevelBytes[] = {&ZELCOLOR::Red,   &ZELCOLOR::Green, &ZELCOLOR::Blue,
@@ -40,6 +50,14 @@ int levelOf(const QSpinBox* field) {
 TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemColor"));
     SetTitle(Lang(QStringLiteral("Cores")));
+    pnSwatch = new TColorSwatch;
+    pnSwatch->setObjectName(QStringLiteral("pnSwatch"));
+    AddField(pnSwatch);
+    btPickColor = new QPushButton(zel::ui::NamedIcon(QStringLiteral("palette")), Lang(QStringLiteral("Escolher cor")));
+    btPickColor->setObjectName(QStringLiteral("btPickColor"));
+    btPickColor->setToolTip(Lang(QStringLiteral("Define vermelho, verde e azul pela cor escolhida")));
+    AddField(btPickColor);
+    connect(btPickColor, &QPushButton::clicked, this, &TfraEditItemColor::btPickColorClick);
     AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
@@ -65,14 +83,85 @@ TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
         level.field = new QSpinBox;
         level.field->setObjectName(QString::fromLatin1(level.name));
         level.field->setRange(0, kMaxLevel);
-        AddField(level.field);
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setObjectName(QStringLiteral("sl") + QString::fromLatin1(level.name).mid(2));
+        slider->setRange(0, kMaxLevel);
+        slider->setPageStep(16);
+        slider->setAccessibleName(Lang(QString::fromUtf8(level.caption)));
+        auto* row = new QWidget;
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(12);
+        rowLayout->addWidget(slider, 1);
+        rowLayout->addWidget(level.field);
+        AddField(row);
         // Every way a level changes counts: the text line tells of typing (a field emptied too),
         // the value of a step by arrow key, spin button or wheel, which sets the text silently.
-        connect(level.field->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-                &TfraEditItemColor::edRedChangeTracking);
-        connect(level.field, &QSpinBox::valueChanged, this, &TfraEditItemColor::edRedChangeTracking);
+        connect(level.field->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &TfraEditItemColor::levelEdited);
+        connect(level.field, &QSpinBox::valueChanged, this, &TfraEditItemColor::levelEdited);
+        // The slider is another hand on the number: the field stays the one place of the level.
+        connect(slider, &QSlider::valueChanged, level.field, &QSpinBox::setValue);
+        FLevelSliders[index] = slider;
         FLevelFields[index++] = level.field;
     }
+}
+
+std::array<int, 8> TfraEditItemColor::levels() const {
+    std::array<int, 8> l{};
+    for (std::size_t i = 0; i < l.size(); ++i)
+        l[i] = levelOf(FLevelFields[i]);
+    return l;
+}
+
+void TfraEditItemColor::levelEdited() {
+    const std::array<int, 8> l = levels();
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const QSignalBlocker quiet(FLevelSliders[i]);
+        FLevelSliders[i]->setValue(l[i]);
+    }
+    pnSwatch->SetColor(FoldLevels(l));
+    edRedChangeTracking();
+}
+
+void TfraEditItemColor::SetPickedColor(const QColor& color) {
+    std::array<int, 8> l = levels();
+    l[kRedField] = color.red();
+    l[kGreenField] = color.green();
+    l[kBlueField] = color.blue();
+    showPickedLevels(l);
+}
+
+void TfraEditItemColor::showPickedLevels(const std::array<int, 8>& levels) {
+    // The picker does not block: by its answer the editor may have been left.
+    if (!IsEditing())
+        return;
+    setLevels(levels);
+    levelEdited();
+}
+
+void TfraEditItemColor::btPickColorClick() {
+    const std::array<int, 8> before = levels();
+    // A child of the window, not of this screen: its own fields are no fields of the colour.
+    FPicker = new QColorDialog(QColor(before[kRedField], before[kGreenField], before[kBlueField]), &Main());
+    FPicker->setObjectName(QStringLiteral("dlgPickColor"));
+    FPicker->setWindowTitle(Lang(QStringLiteral("Escolher cor")));
+    FPicker->setAttribute(Qt::WA_DeleteOnClose);
+    // The widget dialog reports each colour as it is chosen; a platform's own may not.
+    FPicker->setOption(QColorDialog::DontUseNativeDialog);
+    connect(FPicker, &QColorDialog::currentColorChanged, this, &TfraEditItemColor::SetPickedColor);
+    connect(FPicker, &QColorDialog::colorSelected, this, &TfraEditItemColor::SetPickedColor);
+    connect(FPicker, &QDialog::rejected, this, [this, before] { showPickedLevels(before); });
+    FPicker->open();
+}
+
+void TfraEditItemColor::hideEvent(QHideEvent* event) {
+    // Whatever takes the screen away (the unit gone, the window closing) takes its picker too,
+    // without its answer: the levels belong to an editor that is no longer shown.
+    if (FPicker) {
+        FPicker->disconnect(this);
+        FPicker->close();
+    }
+    TfraEditItem::hideEvent(event);
 }
 
 void TfraEditItemColor::setLevels(const std::array<int, 8>& levels) {

@@ -8,6 +8,7 @@
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
 #include "frameSimulator.h"
+#include "partSummaryRow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,10 +30,6 @@ constexpr int kMaxValue = 255;
 constexpr int kScenesFirstPage = 127;
 constexpr int kScenePagesAfterFirst = 8;
 constexpr int kStepBytes = int(sizeof(ZELSCENEPART)) * kPartCount;
-
-// The effects in the order of their numbers.
-const char* const kEffectCaptions[] = {"Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
-                                       "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
 
 QPushButton* newButton(const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption);
@@ -61,6 +58,18 @@ TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
 
     AddField(newNavigator(QStringLiteral("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext,
                           btPartAdd, btPartRemove));
+    // What every part of the step paints, without opening its sub-screens; a click chooses the part.
+    auto* summaries = new QWidget;
+    summaries->setObjectName(QStringLiteral("pnPartSummaries"));
+    auto* summaryRows = new QVBoxLayout(summaries);
+    summaryRows->setContentsMargins(0, 0, 0, 0);
+    summaryRows->setSpacing(4);
+    for (int p = 0; p < kPartCount; ++p) {
+        FPartSummaries[p] = new TPartSummaryRow(p);
+        summaryRows->addWidget(FPartSummaries[p]);
+        connect(FPartSummaries[p], &TPartSummaryRow::clicked, this, [this, p] { SetEditingPart(p); });
+    }
+    AddField(summaries);
     btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(QStringLiteral("Grupos")));
     btPartColors = newButton(QStringLiteral("btPartColors"), Lang(QStringLiteral("Cores")));
     AddField(btPartFixtureGroup);
@@ -172,7 +181,7 @@ void TfraEditItemScenes::ClearFields() {
         edStepFade->setValue(0);
         const QSignalBlocker effect(cbPartEffect);
         cbPartEffect->clear();
-        for (const char* caption : kEffectCaptions)
+        for (const char* caption : zel::kEffectCaptions)
             cbPartEffect->addItem(Lang(QString::fromUtf8(caption)));
         cbPartEffect->setCurrentIndex(0);
     }
@@ -283,8 +292,21 @@ void TfraEditItemScenes::RefreshPart() {
         f.spin->setValue(p.*f.field);
     }
     FCanSet = true;
+    refreshPartSummaries();
     // The unit follows the step and part on screen, not only the typed changes.
     sendStepToUnit();
+}
+
+void TfraEditItemScenes::refreshPartSummaries() {
+    const int parts = std::min<int>(step().PartCount, kPartCount);
+    for (int p = 0; p < kPartCount; ++p) {
+        TPartSummaryRow* row = FPartSummaries[p];
+        row->setVisible(p < parts);
+        if (p >= parts)
+            continue;
+        row->SetSummary(SummarizePart(Main(), step().Parts[p]));
+        row->SetCurrent(p == FEditingPart);
+    }
 }
 
 bool TfraEditItemScenes::SetPart() {
@@ -299,6 +321,7 @@ bool TfraEditItemScenes::SetPart() {
             p.*f.field = Byte(f.spin->value());
         step().StepTime = Byte(edStepTime->value());
     }
+    refreshPartSummaries();
     return sendStepToUnit();
 }
 

@@ -7,6 +7,7 @@
 #include "elidedLabel.h"
 #include "headerBar.h"
 #include "itemList.h"
+#include "listSearch.h"
 #include "keyboardNavigation.h"
 #include "lineEditCase.h"
 #include "phoneStyle.h"
@@ -300,6 +301,9 @@ QWidget* TfrmMain::buildSceneListPage() {
     lstScenes->setIconSize({40, 40});
     zel::ui::ClickItemsFromKeyboard(lstScenes);
     connect(lstScenes, &QListWidget::itemClicked, this, &TfrmMain::lstScenesItemClick);
+    // A unit with more scenes than fit on the screen gets a search field above them.
+    auto* search = new TListSearch(lstScenes, QStringLiteral("edSceneSearch"), GetLang(QStringLiteral("Buscar cena")));
+    layout->addWidget(search);
     layout->addWidget(lstScenes, 1);
 
     auto* footer = new QWidget;

@@ -1,5 +1,6 @@
 #include "wheelGuard.h"
 
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -14,11 +15,12 @@ namespace {
 
 const char* const kWheelScrollsPage = "wheelScrollsPage";
 
-// The number field or list that a widget belongs to (the text line inside a spin box is its own
+// The number field, slider or list that a widget belongs to (the text line inside a spin box is its own
 // widget), or nullptr.
 QWidget* valueField(QObject* object) {
     for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget()) {
-        if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w))
+        if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+            (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)))
             return w;
         if (w->isWindow())
             break;

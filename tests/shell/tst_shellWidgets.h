@@ -6,3 +6,4 @@ QObject* newMainWindowTest();
 QObject* newBackupPagesTest();
 QObject* newBackupAnywhereTest();
 QObject* newSceneListPendingTest();
+QObject* newSceneListSearchTest();

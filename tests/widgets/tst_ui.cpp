@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -293,8 +294,12 @@ private slots:
         spin->setValue(100);
         auto* list = new QComboBox;
         list->addItems({"a", "b", "c"});
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setRange(0, 255);
+        slider->setValue(50);
         column->addWidget(spin);
         column->addWidget(list);
+        column->addWidget(slider);
         column->addSpacing(3000);
         QScrollArea* area = ui::NewVerticalScrollArea("sb", content);
         area->resize(300, 400);
@@ -313,7 +318,7 @@ private slots:
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
         };
-        for (QWidget* field : std::initializer_list<QWidget*>{spin, list, late}) {
+        for (QWidget* field : std::initializer_list<QWidget*>{spin, list, slider, late}) {
             const int scrolled = area->verticalScrollBar()->value();
             wheel(field);
             QVERIFY(area->verticalScrollBar()->value() > scrolled);
@@ -322,6 +327,7 @@ private slots:
         }
         QCOMPARE(spin->value(), 100);
         QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(slider->value(), 50);
         QCOMPARE(late->value(), 0);
 
         spin->setFocus();
