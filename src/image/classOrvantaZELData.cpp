@@ -16,6 +16,14 @@ namespace {
 
 Byte nextVersion(Byte version, Byte wrapTo) { return version == 255 ? wrapTo : static_cast<Byte>(version + 1); }
 
+// A replaced image must be fetched by every other remote: its counter moves on from the one the
+// unit had, whatever the new image carried.
+void stampRestoredVersion(ZELDATA& image, Byte previous) {
+    const Byte version = nextVersion(previous, 9);
+    image.ZELBegin.BaseVersion = version;
+    image.ZELEnd.BaseVersion = version;
+}
+
 } // namespace
 
 TOrvantaZELData::TOrvantaZELData(QString dataPath, const TDefaultPasswords& defaults)
@@ -78,6 +86,8 @@ void TOrvantaZELData::SetBackupFile(const QString& value) {
         FBackupFile = value;
 }
 
+QString TOrvantaZELData::LastDataFileName() const { return zel::LastDataFileName(FDataPath, FZelID); }
+
 QString TOrvantaZELData::BackupFileName(const QString& backupName) const {
     return FDataPath + backupName + kBackupSuffix;
 }
@@ -130,6 +140,12 @@ bool TOrvantaZELData::LoadFileAndIncreaseVersion(const QString& fileName) {
     return true;
 }
 
+std::unique_ptr<ZELDATA> TOrvantaZELData::ImageAsRestored(const ZELDATA& image) const {
+    auto restored = std::make_unique<ZELDATA>(image);
+    stampRestoredVersion(*restored, Data.ZELBegin.BaseVersion);
+    return restored;
+}
+
 void TOrvantaZELData::LoadImageAndIncreaseVersion(const ZELDATA& image) {
     const Byte before = Data.ZELBegin.BaseVersion;
     Data = image;
@@ -141,11 +157,7 @@ void TOrvantaZELData::LoadImageAndIncreaseVersion(const ZELDATA& image) {
 // confirmed the upload: a restore cut short must not leave a last data file that claims the unit
 // holds the backup, since that file, under the counter the unit took with page 0, would stand for
 // the unit's image at the next login and hide the pages that never arrived.
-void TOrvantaZELData::takeNextVersion(Byte previous) {
-    const Byte version = nextVersion(previous, 9);
-    Data.ZELBegin.BaseVersion = version;
-    Data.ZELEnd.BaseVersion = version;
-}
+void TOrvantaZELData::takeNextVersion(Byte previous) { stampRestoredVersion(Data, previous); }
 
 void TOrvantaZELData::LoadLastData() {
     if (!FBackupFile.isEmpty()) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class TOrvantaZELData {
 public:
@@ -63,6 +64,9 @@ public:
     bool LoadFileAndIncreaseVersion(const QString& fileName);
     // The same for an image already read.
     void LoadImageAndIncreaseVersion(const zel::ZELDATA& image);
+    // The image that loading image this way would give, the store left as it is: what a restore
+    // puts on the unit.
+    std::unique_ptr<zel::ZELDATA> ImageAsRestored(const zel::ZELDATA& image) const;
     void LoadLastData();
     void SaveData();
     void SaveTempAndLoad();
@@ -72,7 +76,7 @@ public:
     // Puts the digests of the two default passwords into the image's settings block.
     void WriteDefaultPasswords();
 
-    QString LastDataFileName() const { return FDataPath + QStringLiteral("zel-") + FZelID; }
+    QString LastDataFileName() const;
     QString BackupFileName(const QString& backupName) const;
 
     // A backup name the user typed: not empty, none of " * / : ? \ |, no leading dot, no control

@@ -1,8 +1,10 @@
 #include "frameEditRestore.h"
 
+#include "backupFiles.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
 #include "frMain.h"
+#include "frameEditRestoreChanges.h"
 #include "messageService.h"
 
 #include <QLabel>
@@ -20,6 +22,7 @@ const QString kDefaultPasswords = QStringLiteral(
     "As senhas do Orvanta ZEL passarão a ser as senhas padrão do backup: '%1' (usuário apenas execução) e '%2' "
     "(administrador).");
 const QString kBackupPasswords = QStringLiteral("As senhas do Orvanta ZEL passarão a ser as gravadas no backup.");
+const QString kSeeChanges = QStringLiteral("Ver alterações");
 
 // Every backup made by this program carries the default passwords; one edited offline may not.
 bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
@@ -42,9 +45,15 @@ TfraEditRestore::TfraEditRestore(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditRestore"), QStringLiteral("Restaurar backup")) {
     Body()->addWidget(
         NewLabel(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados"), "caption"));
-    lst = new TBackupList(main.Messages(), [this](const QString& text) { return Lang(text); });
-    lst->setObjectName(QStringLiteral("lst"));
+    lst = main.NewBackupList(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->setSpacing(8);
+    QPushButton* btImport = NewButton(QStringLiteral("btImportBackup"), QStringLiteral("Importar"));
+    btExport = NewButton(QStringLiteral("btExportBackup"), QStringLiteral("Exportar"));
+    fileButtons->addWidget(btImport);
+    fileButtons->addWidget(btExport);
+    Body()->addLayout(fileButtons);
     btRestore = NewButton(QStringLiteral("btRestore"), QStringLiteral("Restaurar"));
     btRestore->setProperty("role", "primary");
     btDelete = NewButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"));
@@ -56,6 +65,8 @@ TfraEditRestore::TfraEditRestore(TfrmMain& main)
     connect(lst, &QListWidget::itemSelectionChanged, this, &TfraEditRestore::lstClick);
     connect(btRestore, &QPushButton::clicked, this, &TfraEditRestore::btRestoreClick);
     connect(btDelete, &QPushButton::clicked, this, &TfraEditRestore::btDeleteClick);
+    connect(btImport, &QPushButton::clicked, lst, &TBackupList::ImportFromElsewhere);
+    connect(btExport, &QPushButton::clicked, lst, &TBackupList::ExportChosen);
     connect(lst, &TBackupList::relisted, this, &TfraEditRestore::lstClick);
 }
 
@@ -66,8 +77,8 @@ void TfraEditRestore::RefreshFileList() {
 
 void TfraEditRestore::lstClick() {
     const bool chosen = !lst->ChosenName().isEmpty();
-    btRestore->setEnabled(chosen);
-    btDelete->setEnabled(chosen);
+    for (QPushButton* button : {btRestore, btDelete, btExport})
+        button->setEnabled(chosen);
 }
 
 QString TfraEditRestore::RestoreQuestion(const QString& backupName) const {
@@ -79,12 +90,44 @@ QString TfraEditRestore::RestoreQuestion(const QString& backupName) const {
     return Lang(kQuestion).arg(backupName) + QLatin1Char(' ') + passwords;
 }
 
+std::optional<zelconfig::TConfigDiff> TfraEditRestore::RestoreChanges(const QString& backupName) const {
+    const TOrvantaZELData& data = Main().Data();
+    std::unique_ptr<zel::ZELDATA> backup;
+    try {
+        backup = zel::ReadWholeImageFile(data.BackupFileName(backupName));
+    } catch (const TFileError&) {
+        return std::nullopt;
+    }
+    if (!backup)
+        return std::nullopt;
+    return zelconfig::DiffConfigurations(data.Data, *data.ImageAsRestored(*backup));
+}
+
 void TfraEditRestore::btRestoreClick() {
     // A file gone since the list was made is told, and the list made again.
     if (!lst->ChosenStillThere())
         return;
     const QString chosen = lst->ChosenName();
-    ConfirmThen(RestoreQuestion(chosen), [this, chosen] { restore(chosen); });
+    const std::optional<zelconfig::TConfigDiff> changes = RestoreChanges(chosen);
+    // A backup that cannot be read whole now is told by the restore itself, which then sends nothing.
+    if (!changes) {
+        ConfirmThen(RestoreQuestion(chosen), [this, chosen] { restore(chosen); });
+        return;
+    }
+    ConfirmThen(RestoreQuestion(chosen) + QStringLiteral("\n\n") + changes->Summary(),
+                [this, chosen] { restore(chosen); },
+                {Lang(kSeeChanges), QStringLiteral("btSeeChanges"), [this, chosen] {
+                     Main().SetAppEditState(aesRestoreChanges);
+                     if (Main().AppEditState() == aesRestoreChanges)
+                         Main().fraEditRestoreChanges->ShowChangesOf(chosen);
+                 }});
+}
+
+void TfraEditRestore::AskRestoreOf(const QString& backupName) {
+    if (lst->Choose(backupName))
+        btRestoreClick();
+    else
+        lst->TellGone(backupName);
 }
 
 void TfraEditRestore::restore(const QString& chosen) {

@@ -1,9 +1,13 @@
 #pragma once
 // Writes a backup file of the data folder into the connected unit: the chosen backup becomes the
-// store's image with a new change counter and goes to the unit page by page. Backups can also be
-// removed here.
+// store's image with a new change counter and goes to the unit page by page. The question before
+// it sums up what will change on the unit, and shows every change on request. Backups can also be
+// removed here, brought in from any folder and copied out to one.
 
+#include "configDiff.h"
 #include "frameEditSettings.h"
+
+#include <optional>
 
 class TBackupList;
 
@@ -24,6 +28,11 @@ public:
 
     // The question asked before a restore: everything the user should know of what will change.
     QString RestoreQuestion(const QString& backupName) const;
+    // What restoring the backup would change on the unit, change counter included; nothing when
+    // the backup cannot be read whole.
+    std::optional<zelconfig::TConfigDiff> RestoreChanges(const QString& backupName) const;
+    // Chooses backupName in the list and asks about restoring it, as "Restaurar" does.
+    void AskRestoreOf(const QString& backupName);
 
 private:
     void restore(const QString& chosen);
@@ -31,4 +40,5 @@ private:
     TBackupList* lst;
     QPushButton* btRestore;
     QPushButton* btDelete;
+    QPushButton* btExport;
 };

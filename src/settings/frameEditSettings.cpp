@@ -61,10 +61,21 @@ bool TfraEditSettings::SendConfigPages(const std::function<void(zel::ZELCONFIG&)
 }
 
 void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action) {
+    ConfirmThen(question, std::move(action), {});
+}
+
+void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action,
+                                   TMessageService::TChoice another) {
     const QPointer<TfraEditSettings> self(this);
     const TAppState state = Main().AppState();
-    Main().Messages().Confirm(question, [self, state, action = std::move(action)] {
-        if (self && self->IsEditing() && self->Main().AppState() == state)
-            action();
-    });
+    // An answer given after the session ended, or after another screen took over, does nothing.
+    const auto guarded = [self, state](std::function<void()> run) {
+        return [self, state, run = std::move(run)] {
+            if (run && self && self->IsEditing() && self->Main().AppState() == state)
+                run();
+        };
+    };
+    if (another.onChosen)
+        another.onChosen = guarded(std::move(another.onChosen));
+    Main().Messages().Confirm(question, guarded(std::move(action)), std::move(another));
 }

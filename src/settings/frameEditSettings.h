@@ -3,6 +3,7 @@
 // settings menu, and a column below it for the screen's own controls.
 
 #include "frameEdit.h"
+#include "messageService.h"
 #include "zelImage.h"
 
 #include <cstddef>
@@ -42,6 +43,8 @@ protected:
     // Asks the (translated) question in the program's own Yes/No box; action runs on "Yes" only,
     // and only while this screen is still the one shown: the session may have ended meanwhile.
     void ConfirmThen(const QString& question, std::function<void()> action);
+    // The same with one more answer (its caption translated already), guarded the same way.
+    void ConfirmThen(const QString& question, std::function<void()> action, TMessageService::TChoice another);
     // The button that sends the screen's changes: "Salvar" of the unsaved-changes question.
     void SetSaveButton(QAbstractButton* button) { FSaveButton = button; }
     QAbstractButton* SaveButton() const override { return FSaveButton; }

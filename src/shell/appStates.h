@@ -19,6 +19,7 @@ enum TAppState {
     asCopyBackupFile,
     asEditBackup,
     asSendData,
+    asCompareBackup,
 };
 
 enum TAppEditState {
@@ -31,6 +32,7 @@ enum TAppEditState {
     aesRestart,
     aesBackup,
     aesRestore,
+    aesRestoreChanges,
     aesID,
     aesPassword,
     aesTestDMX,

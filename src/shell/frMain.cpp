@@ -13,6 +13,7 @@
 #include "colorFolding.h"
 #include "configTexts.h"
 #include "dataFolder.h"
+#include "fileDialogs.h"
 #include "defaultData.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
@@ -80,6 +81,11 @@ TfrmMain::TfrmMain(const Options& options)
     zelconfig::SetTranslator([language = FLanguage](const QString& text) { return language.GetLang(text); });
     setWindowTitle(kCaption);
     FMessages = new TMessageService(this);
+    FFileDialogs = options.fileDialogs;
+    if (!FFileDialogs) {
+        FOwnFileDialogs = std::make_unique<TPlatformFileDialogs>();
+        FFileDialogs = FOwnFileDialogs.get();
+    }
     buildPages();
     lbVersion->setText(GetAppVersion());
 
@@ -263,6 +269,11 @@ void TfrmMain::enterState(TAppState value) {
     case asEditBackup:
         SetAppEditState(aesMenu1);
         showPage(tbEdit);
+        break;
+    case asCompareBackup:
+        SetAppEditState(aesNone);
+        fillCompareChoices();
+        showPage(tbCompareBackup);
         break;
     case asSendData:
         showWait(kWaitUpload, true);

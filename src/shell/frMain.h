@@ -26,6 +26,9 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class TBackupList;
+class TChangeList;
+class TFileDialogs;
+class QComboBox;
 class TItemList;
 class TLanDiscovery;
 class TMessageService;
@@ -57,6 +60,7 @@ class TfraEditReset;
 class TfraEditLanguage;
 class TfraEditBackup;
 class TfraEditRestore;
+class TfraEditRestoreChanges;
 class TfraEditTestDMX;
 class TfraEditGroups;
 class TfraEditGroupsFixtures;
@@ -69,8 +73,9 @@ class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     struct Options {
-        std::optional<QString> language;   // two-letter code; the user's locale when not given
-        TPasswordVault* vault = nullptr;    // not owned; the desktop's secret store when not given
+        std::optional<QString> language;     // two-letter code; the user's locale when not given
+        TPasswordVault* vault = nullptr;     // not owned; the desktop's secret store when not given
+        TFileDialogs* fileDialogs = nullptr; // not owned; the platform's file dialogs when not given
     };
 
     // The window's creation: data folder, default backup, settings, store, processor, facade.
@@ -87,6 +92,9 @@ public:
     QSettings& IniFile() const { return *FIniFile; }
     QString GetLang(const QString& s) const { return FLanguage.GetLang(s); }
     static QString GetAppVersion();
+    TFileDialogs& FileDialogs() const { return *FFileDialogs; }
+    // A list of the data folder's backups that asks, tells and picks files through this window.
+    TBackupList* NewBackupList(const QString& objectName);
 
     TAppState AppState() const { return FAppState; }
     void SetAppState(TAppState value);
@@ -133,6 +141,7 @@ public:
     TfraEditLanguage* fraEditLanguage = nullptr;
     TfraEditBackup* fraEditBackup = nullptr;
     TfraEditRestore* fraEditRestore = nullptr;
+    TfraEditRestoreChanges* fraEditRestoreChanges = nullptr;
     TfraEditTestDMX* fraEditTestDMX = nullptr;
     TfraEditGroups* fraEditGroups = nullptr;
     TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
@@ -207,8 +216,8 @@ private:
     QLineEdit* newEdit(const QString& name, bool password);
     // Lays out a page reached from the start menu: a header whose back button returns there, and
     // the body below it; answers the body's padded column.
-    QVBoxLayout* newMenuSubPage(QWidget* page, const QString& backName, const QString& titleName,
-                                const QString& title, QWidget* body);
+    QVBoxLayout* newMenuSubPage(QWidget* page, const QString& backName, const QString& titleName, const QString& title,
+                                QWidget* body, TAppState backTo = asMenu);
 
     // Connection screens (frMainConnect.cpp)
     void loadCloudConnections();
@@ -259,6 +268,12 @@ private:
     bool keepsChosenBackup(const QString& typed) const;
     void backToListWithGone(const QString& name);
 
+    // Comparing a backup with another or with a unit's last data (frMainBackupCompare.cpp)
+    QWidget* buildBackupComparePage();
+    void btCompareBackupClick();
+    void fillCompareChoices();
+    void cbCompareWithChange();
+
     // Scene list (frMainSceneList.cpp)
     void FillSceneList();
     void RefreshSceneStatus();
@@ -277,6 +292,8 @@ private:
     QString FDataPath;
     std::unique_ptr<QSettings> FIniFile;
     std::unique_ptr<TPasswordVault> FOwnVault;
+    std::unique_ptr<TFileDialogs> FOwnFileDialogs;
+    TFileDialogs* FFileDialogs = nullptr; // FOwnFileDialogs, or the dialogs given
     std::unique_ptr<TSavedCloudConnections> FSavedConnections;
     std::unique_ptr<TOrvantaZELData> FData;
     std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
@@ -298,7 +315,8 @@ private:
     // --- Controls ---
     QStackedWidget* tbMain = nullptr;
     QWidget *tbMenu = nullptr, *tbCloudID = nullptr, *tbLocal = nullptr, *tbSceneList = nullptr,
-            *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr;
+            *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr,
+            *tbCompareBackup = nullptr;
     QLabel* lbVersion = nullptr;
     TElidedLabel* lbDataFolder = nullptr;
     QWidget *layoutCloud = nullptr, *layoutNimboraConnecting = nullptr, *layoutLocal = nullptr;
@@ -317,6 +335,10 @@ private:
     QPushButton* btCancel = nullptr;
     TBackupList* lstBackup = nullptr;
     QPushButton *btEditBackup = nullptr, *btDeleteBackup = nullptr, *btEditBackupCopy = nullptr;
+    QPushButton *btCompareBackup = nullptr, *btExportBackup = nullptr;
+    QLabel* lbCompareWith = nullptr;
+    QComboBox* cbCompareWith = nullptr;
+    TChangeList* lstChanges = nullptr;
     QLineEdit* edBackupName = nullptr;
     QLabel* lbFactoryHint = nullptr;
 };

@@ -32,16 +32,27 @@ QWidget* TfrmMain::buildBackupListPage() {
     QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("btReturnEditBackup"), QStringLiteral("lbHeader"),
                                        QStringLiteral("Editar backup"), new QWidget);
     form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
-    lstBackup = new TBackupList(Messages(), [this](const QString& text) { return GetLang(text); });
-    lstBackup->setObjectName(QStringLiteral("lstBackup"));
+    lstBackup = NewBackupList(QStringLiteral("lstBackup"));
     zel::ui::ClickItemsFromKeyboard(lstBackup);
     form->addWidget(lstBackup, 1);
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->setSpacing(8);
+    QPushButton* btImport = newButton(QStringLiteral("btImportBackup"), QStringLiteral("Importar"));
+    btExportBackup = newButton(QStringLiteral("btExportBackup"), QStringLiteral("Exportar"));
+    btCompareBackup = newButton(QStringLiteral("btCompareBackup"), QStringLiteral("Comparar"));
+    for (QPushButton* button : {btImport, btExportBackup, btCompareBackup})
+        fileButtons->addWidget(button);
+    form->addLayout(fileButtons);
     btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
     zel::ui::SetKeyRole(btEditBackup, zel::ui::KeyRole::Default);
     btDeleteBackup = newButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"), "danger");
     form->addWidget(btEditBackup);
     form->addWidget(btDeleteBackup);
 
+    connect(btImport, &QPushButton::clicked, lstBackup, &TBackupList::ImportFromElsewhere);
+    connect(btExportBackup, &QPushButton::clicked, lstBackup, &TBackupList::ExportChosen);
+    connect(btCompareBackup, &QPushButton::clicked, this, &TfrmMain::btCompareBackupClick);
+    connect(lstBackup, &QListWidget::itemSelectionChanged, this, &TfrmMain::lstBackupClick);
     connect(lstBackup, &QListWidget::itemClicked, this, &TfrmMain::lstBackupClick);
     connect(lstBackup, &QListWidget::itemDoubleClicked, this, &TfrmMain::btEditBackupClick);
     connect(btEditBackup, &QPushButton::clicked, this, &TfrmMain::btEditBackupClick);
@@ -76,16 +87,22 @@ QWidget* TfrmMain::buildBackupCopyPage() {
 
 // --- Handlers ------------------------------------------------------------------------------------
 
+TBackupList* TfrmMain::NewBackupList(const QString& objectName) {
+    auto* list = new TBackupList({Messages(), FileDialogs(), [this](const QString& text) { return GetLang(text); },
+                                  [this](const TFileError& error) { return FileErrorText(error); }});
+    list->setObjectName(objectName);
+    return list;
+}
+
 void TfrmMain::RefreshBackupList() {
-    btEditBackup->setEnabled(false);
-    btDeleteBackup->setEnabled(false);
     lstBackup->ShowBackups(FDataPath);
+    lstBackupClick();
 }
 
 void TfrmMain::lstBackupClick() {
     const bool chosen = !lstBackup->ChosenName().isEmpty();
-    btEditBackup->setEnabled(chosen);
-    btDeleteBackup->setEnabled(chosen);
+    for (QPushButton* button : {btEditBackup, btDeleteBackup, btExportBackup, btCompareBackup})
+        button->setEnabled(chosen);
 }
 
 void TfrmMain::btEditBackupClick() {

@@ -28,6 +28,7 @@
 #include "frameEditLanguage.h"
 #include "frameEditBackup.h"
 #include "frameEditRestore.h"
+#include "frameEditRestoreChanges.h"
 #include "frameEditTestDMX.h"
 #include "frameSimulator.h"
 #include "frameEditCheck.h"
@@ -76,6 +77,9 @@ TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
         return onFirstUse(fraEditItemScenes);
     case aesItemScenesColors:
         return onFirstUse(fraEditItemScenesColors);
+    case aesRestoreChanges:
+        onFirstUse(fraEditRestore); // whose question and reading of the backup it shares
+        return onFirstUse(fraEditRestoreChanges);
     case aesItemScenesGroups:
         return onFirstUse(fraEditItemScenesGroups);
     case aesDateTime:

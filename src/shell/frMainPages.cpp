@@ -66,6 +66,7 @@ void TfrmMain::buildPages() {
     tbEdit = buildEditPage();
     tbEditBackup = buildBackupListPage();
     tbEditBackupNewName = buildBackupCopyPage();
+    tbCompareBackup = buildBackupComparePage();
 }
 
 QWidget* TfrmMain::newPage(const QString& name) {
@@ -169,12 +170,12 @@ struct TfrmMain::LoginForm {
 };
 
 QVBoxLayout* TfrmMain::newMenuSubPage(QWidget* page, const QString& backName, const QString& titleName,
-                                      const QString& title, QWidget* body) {
+                                      const QString& title, QWidget* body, TAppState backTo) {
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(backName, titleName);
     header->Title()->setText(GetLang(title));
     header->SetBackHelp(GetLang(QStringLiteral("Voltar")));
-    connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
+    connect(header->LeftButton(), &QToolButton::clicked, this, [this, backTo] { SetAppState(backTo); });
     layout->addWidget(header);
     layout->addWidget(body, 1);
     return bodyLayout(body);

@@ -77,15 +77,26 @@ void TMessageService::showOk(const QString& text, QMessageBox::Icon icon) {
     box->open();
 }
 
-void TMessageService::Confirm(const QString& text, std::function<void()> onYes) {
+void TMessageService::Confirm(const QString& text, std::function<void()> onYes) { Confirm(text, std::move(onYes), {}); }
+
+void TMessageService::Confirm(const QString& text, std::function<void()> onYes, TChoice another) {
     QMessageBox* box = newBox(text);
     box->setIcon(QMessageBox::Question);
+    QPushButton* anotherButton = nullptr;
+    if (!another.caption.isEmpty()) {
+        anotherButton = box->addButton(another.caption, QMessageBox::ActionRole);
+        anotherButton->setObjectName(another.name);
+    }
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::No);
-    connect(box, &QMessageBox::finished, this, [onYes = std::move(onYes)](int result) {
-        if (result == QMessageBox::Yes)
-            onYes();
-    });
+    connect(box, &QMessageBox::finished, this,
+            [box, anotherButton, onYes = std::move(onYes), onAnother = std::move(another.onChosen)] {
+                QAbstractButton* chosen = box->clickedButton();
+                if (chosen == box->button(QMessageBox::Yes))
+                    onYes();
+                else if (anotherButton && chosen == anotherButton && onAnother)
+                    onAnother();
+            });
     box->open();
 }
 

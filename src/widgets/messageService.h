@@ -21,9 +21,6 @@ public:
     // refused, so it carries the warning icon; ShowInformation is for a job that went well.
     void ShowMessage(const QString& text);
     void ShowInformation(const QString& text);
-    // "Yes" / "No" question, No being the default; onYes runs only when Yes is pressed.
-    void Confirm(const QString& text, std::function<void()> onYes);
-
     // One answer of a question with answers of its own: the button's (translated) caption and
     // object name, and what it does.
     struct TChoice {
@@ -31,6 +28,11 @@ public:
         QString name;
         std::function<void()> onChosen;
     };
+
+    // "Yes" / "No" question, No being the default; onYes runs only when Yes is pressed.
+    void Confirm(const QString& text, std::function<void()> onYes);
+    // The same with one more answer before Yes and No ("Ver alterações"); it closes the box too.
+    void Confirm(const QString& text, std::function<void()> onYes, TChoice another);
     // Asks with one button per choice, in order; the default (and Escape) is choice
     // defaultChoice. The box does not block; the chosen action runs when it closes.
     void Choose(const QString& text, std::vector<TChoice> choices, int defaultChoice);

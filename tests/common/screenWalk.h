@@ -4,6 +4,7 @@
 // parts. The layout check and the screenshot tool walk the same list.
 
 #include "appStates.h"
+#include "backupList.h"
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
 #include "frMain.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -93,6 +95,26 @@ inline void chooseFirstRow(TfrmMain& w, const char* page) {
 // Room kept above the parts' overview when it is scrolled to: the part's navigation.
 constexpr int kAboveParts = 90;
 
+// A backup beside the factory image with the edits of a show night, for the compare page: a colour
+// paler, one renamed, one gone, a scene cleared and the unit's name.
+inline void writeShowNightBackup(TfrmMain& w) {
+    TOrvantaZELData show(w.Data().DataPath());
+    show.LoadFile(show.BackupFileName(QStringLiteral("Default")));
+    show.Data.ZELColors[3].Blue = 200;
+    zel::WriteFixedText(QStringLiteral("Ouro"), show.Data.ZELColors[5].Name);
+    zel::ClearFixedBytes(show.Data.ZELColors[6].Name);
+    show.ClearScene(1);
+    zel::WriteFixedText(QStringLiteral("Palco"), show.Data.ZELConfigs.Name);
+    show.IncreaseBaseVersion();
+    show.SaveAsBackup(QStringLiteral("show de sábado"));
+}
+
+// Chooses a row of the page's backup list by its backup name.
+inline void chooseBackup(TfrmMain& w, const char* page, const QString& name) {
+    if (auto* list = named<QWidget>(w, page)->findChild<TBackupList*>())
+        list->Choose(name);
+}
+
 // The longest text the program shows in a box.
 inline const QString kLongestMessage =
     QStringLiteral("Atenção! O novo ID deste ZEL é: a123456789, este código também foi copiado para memória do seu "
@@ -118,6 +140,13 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          [](TfrmMain& w) {
              w.SetAppState(asShowBackupList);
              chooseFirstRow(w, "tbEditBackup");
+         }},
+        {QStringLiteral("compare"), false,
+         [](TfrmMain& w) {
+             writeShowNightBackup(w);
+             w.SetAppState(asShowBackupList);
+             chooseBackup(w, "tbEditBackup", QStringLiteral("Default"));
+             named<QAbstractButton>(w, "btCompareBackup")->click();
          }},
         {QStringLiteral("cloud"), false,
          [](TfrmMain& w) {
@@ -158,6 +187,18 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          [editState](TfrmMain& w) {
              editState(aesRestore)(w);
              chooseFirstRow(w, "fraEditRestore");
+         }},
+        {QStringLiteral("restorequestion"), true,
+         [](TfrmMain& w) {
+             w.Messages().Forget();
+             chooseBackup(w, "fraEditRestore", QStringLiteral("show de sábado"));
+             named<QWidget>(w, "fraEditRestore")->findChild<QAbstractButton*>(QStringLiteral("btRestore"))->click();
+         }},
+        {QStringLiteral("restorechanges"), true,
+         [](TfrmMain& w) {
+             if (QMessageBox* box = w.Messages().OpenBox())
+                 if (auto* more = box->findChild<QAbstractButton*>(QStringLiteral("btSeeChanges")))
+                     more->click();
          }},
         {QStringLiteral("dmxtest"), true, editState(aesTestDMX)},
         {QStringLiteral("dmxfixture"), true,

@@ -4,6 +4,7 @@
 
 #include "appStates.h"
 #include "eventLoopWait.h"
+#include "fakeFileDialogs.h"
 #include "frMain.h"
 #include "memoryVault.h"
 #include "messageService.h"
@@ -38,6 +39,7 @@ public:
         TfrmMain::Options options;
         options.language = QStringLiteral("pt");
         options.vault = &vault;
+        options.fileDialogs = &fileDialogs;
         window = std::make_unique<TfrmMain>(options);
     }
     ~E2eSession() {
@@ -107,6 +109,7 @@ public:
 
     WorkingFolder folder;
     MemoryVault vault;
+    FakeFileDialogs fileDialogs;
     std::unique_ptr<TZelSimUnit> unit;
     std::unique_ptr<TfrmMain> window;
     bool startedUnit = false;

@@ -6,6 +6,7 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "e2eSession.h"
+#include "fakeFileDialogs.h"
 #include "frameEdit.h"
 #include "itemList.h"
 #include "memoryVault.h"
@@ -82,6 +83,7 @@ public:
         TfrmMain::Options options;
         options.language = QStringLiteral("pt");
         options.vault = &vault;
+        options.fileDialogs = &fileDialogs;
         window = std::make_unique<TfrmMain>(options);
         window->show();
     }
@@ -96,6 +98,7 @@ public:
 
     WorkingFolder folder;
     MemoryVault vault;
+    FakeFileDialogs fileDialogs;
     std::unique_ptr<TfrmMain> window;
 };
 

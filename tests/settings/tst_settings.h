@@ -65,6 +65,9 @@ private slots:
     void restoreWhoseLastDataCannotBeStored();
     void restoreOfAChangedFile_data();
     void restoreOfAChangedFile();
+    void restoreQuestionSumsUpTheChanges();
+    void restoreChangesListedOnRequest();
+    void restoreScreenImportsAndExports();
     void deleteBackup_data();
     void deleteBackup();
 };

@@ -3,8 +3,10 @@
 // removing one.
 
 #include "backupList.h"
+#include "changeList.h"
 #include "editSession.h"
 #include "frameEditBackup.h"
+#include "frameEditRestoreChanges.h"
 #include "passwordDigest.h"
 #include "tst_settings.h"
 #include "zelClock.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <cstring>
 
@@ -400,6 +403,91 @@ void TestUnitBackup::restoreWhoseLastDataCannotBeStored() {
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
     QVERIFY2(shared->lastMessage().contains("zel-a123456789"), qPrintable(shared->lastMessage()));
     QCOMPARE(imageOf(shared->unit->Image()), imageBytes(w.Data()));
+}
+
+namespace {
+// A backup of the unit's own image with colour 3 paler, and the unit's image at change counter 41.
+void paleBackupOfTheUnit(TfrmMain& w, const QString& name) {
+    zel::ZELDATA& unitImage = w.Data().Data;
+    setVersion(unitImage, 41);
+    auto backup = std::make_unique<zel::ZELDATA>(unitImage);
+    backup->ZELColors[3].Blue = zel::Byte(unitImage.ZELColors[3].Blue - 55);
+    writeData(name + QStringLiteral(".backup"), imageOf(*backup));
+}
+const QString kPaleColourLine = QStringLiteral("Cores 3 'Azul cl': Azul 255 -> 200");
+const QString kCounterLine = QString::fromUtf8("Imagem: Contador de alterações 41 -> 42");
+QAbstractButton* boxButton(const TfrmMain& w, const char* name) {
+    QMessageBox* box = w.Messages().OpenBox();
+    return box && box->isVisible() ? box->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+}
+} // namespace
+
+// Before anything is sent the question says how much changes, and where.
+void TestUnitBackup::restoreQuestionSumsUpTheChanges() {
+    TfrmMain& w = *shared->window;
+    paleBackupOfTheUnit(w, QStringLiteral("palido"));
+    w.SetAppEditState(aesRestore);
+    choose(w, QStringLiteral("palido"));
+    QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    const QString question = w.Messages().LastMessage();
+    QVERIFY2(question.startsWith(QString::fromUtf8("Restaurar o backup \"palido\" neste Orvanta ZEL?")),
+             qPrintable(question));
+    QVERIFY2(question.endsWith(QString::fromUtf8("\n\n2 alterações: Imagem (1), Cores (1)")), qPrintable(question));
+    QVERIFY(boxButton(w, "btSeeChanges"));
+    answerBox(w, QMessageBox::No);
+    QVERIFY(shared->syncWithUnit());
+    QCOMPARE(shared->unit->PagesReceived(), QList<int>());
+}
+
+// "Ver alterações" lists every change; "Restaurar" there asks again, and only "Yes" sends.
+void TestUnitBackup::restoreChangesListedOnRequest() {
+    TfrmMain& w = *shared->window;
+    paleBackupOfTheUnit(w, QStringLiteral("palido"));
+    w.SetAppEditState(aesRestore);
+    choose(w, QStringLiteral("palido"));
+    QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    QTest::mouseClick(boxButton(w, "btSeeChanges"), Qt::LeftButton);
+    QCOMPARE(w.AppEditState(), aesRestoreChanges);
+    QCOMPARE(w.fraEditRestoreChanges->Changes().Lines(), QStringList({kCounterLine, kPaleColourLine}));
+    QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbWhat")->text(),
+             QString::fromUtf8("O que muda no Orvanta ZEL ao restaurar o backup \"palido\":"));
+
+    // Back: nothing sent, the backups again.
+    clickTool(w, "btReturn");
+    QCOMPARE(w.AppEditState(), aesRestore);
+    QVERIFY(shared->syncWithUnit());
+    QCOMPARE(shared->unit->PagesReceived(), QList<int>());
+
+    choose(w, QStringLiteral("palido"));
+    QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    QTest::mouseClick(boxButton(w, "btSeeChanges"), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    QCOMPARE(w.AppEditState(), aesRestore);
+    QCOMPARE(backupList(w)->ChosenName(), QString("palido"));
+    answerBox(w, QMessageBox::Yes);
+    w.Messages().Forget();
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
+    QCOMPARE(shared->unit->Image().ZELColors[3].Blue, zel::Byte(200));
+}
+
+// The restore screen brings backups in from any folder and copies them out, as the offline list does.
+void TestUnitBackup::restoreScreenImportsAndExports() {
+    TfrmMain& w = *shared->window;
+    QTemporaryDir elsewhere;
+    paleBackupOfTheUnit(w, QStringLiteral("palido"));
+    QVERIFY(QFile::rename(dataFile(QStringLiteral("palido.backup")), elsewhere.filePath("trazido.backup")));
+    w.SetAppEditState(aesRestore);
+    QVERIFY(!buttonOf(w, "btExportBackup")->isEnabled());
+    shared->fileDialogs.answer = elsewhere.filePath("trazido.backup");
+    QTest::mouseClick(buttonOf(w, "btImportBackup"), Qt::LeftButton);
+    QCOMPARE(backupList(w)->ChosenName(), QString("trazido"));
+    QVERIFY(buttonOf(w, "btRestore")->isEnabled());
+    QCOMPARE(fileBytes(dataFile(QStringLiteral("trazido.backup"))), fileBytes(elsewhere.filePath("trazido.backup")));
+
+    shared->fileDialogs.answer = elsewhere.filePath("levado.backup");
+    QTest::mouseClick(buttonOf(w, "btExportBackup"), Qt::LeftButton);
+    QCOMPARE(fileBytes(elsewhere.filePath("levado.backup")), fileBytes(dataFile(QStringLiteral("trazido.backup"))));
+    shared->fileDialogs.answer.clear();
 }
 
 void TestUnitBackup::deleteBackup_data() {

@@ -6,5 +6,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runTests(argc, argv,
-                              {newMainWindowTest, newBackupPagesTest, newSceneListPendingTest, newSceneListSearchTest});
+                              {newMainWindowTest, newBackupPagesTest, newBackupAnywhereTest, newSceneListPendingTest,
+                               newSceneListSearchTest});
 }

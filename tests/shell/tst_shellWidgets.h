@@ -4,5 +4,6 @@
 
 QObject* newMainWindowTest();
 QObject* newBackupPagesTest();
+QObject* newBackupAnywhereTest();
 QObject* newSceneListPendingTest();
 QObject* newSceneListSearchTest();

@@ -1,4 +1,5 @@
 #include "cellGrid.h"
+#include "changeList.h"
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
 #include "elidedLabel.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -105,6 +108,58 @@ private slots:
         QTest::mouseClick(messages.OpenBox()->button(QMessageBox::Yes), Qt::LeftButton);
         QVERIFY(deleted);
         QCOMPARE(messages.LastMessage(), QString("Quer mesmo excluir?"));
+    }
+
+    // The third answer of a question runs its own action only; Escape still means No.
+    void confirmWithAnotherAnswer() {
+        QWidget window;
+        TMessageService messages(&window);
+        QString done;
+        auto ask = [&] {
+            messages.Confirm("Restaurar?", [&] { done = "yes"; },
+                             {QString::fromUtf8("Ver alterações"), "btSeeChanges", [&] { done = "changes"; }});
+            return messages.OpenBox();
+        };
+        QTest::mouseClick(ask()->findChild<QPushButton*>("btSeeChanges"), Qt::LeftButton);
+        QCOMPARE(done, QString("changes"));
+        QMessageBox* box = ask();
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(done, QString("changes"));
+        QTest::mouseClick(ask()->button(QMessageBox::Yes), Qt::LeftButton);
+        QCOMPARE(done, QString("yes"));
+    }
+
+    // Shown again, the list holds the new lines only; a name with no blank wraps inside the card;
+    // with the focus, the keys scroll it.
+    void changeListShowsTheLatestLines() {
+        TChangeList changes;
+        changes.resize(300, 200);
+        QStringList many;
+        for (int i = 0; i < 40; ++i)
+            many << QStringLiteral("Cores %1 'Azul cl': Azul 255 -> 200").arg(i);
+        changes.ShowChanges("40 alteracoes: Cores (40)", many);
+        const QStringList wide{"Equipamento: Nome '" + QString(32, 'W') + "' -> 'Palco'"};
+        changes.ShowChanges("1 alteracao: Equipamento (1)", wide);
+        QCOMPARE(changes.Lines(), wide);
+        auto* text = changes.findChild<QTextEdit*>("txChanges");
+        QCOMPARE(text->toPlainText().remove(QChar(0x2060)), wide[0]); // the arrow kept whole
+        QCOMPARE(changes.findChild<QLabel*>("lbSummary")->text(), QString("1 alteracao: Equipamento (1)"));
+        changes.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&changes));
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(text->document()->size().width() <= text->viewport()->width());
+
+        changes.ShowChanges("40 alteracoes: Cores (40)", many);
+        QCOMPARE(text->document()->blockCount(), 40);
+        text->setFocus();
+        QTRY_VERIFY(text->hasFocus());
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QTest::keyClick(text, Qt::Key_PageDown);
+        const int down = text->verticalScrollBar()->value();
+        QVERIFY(down > 0);
+        QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(text->verticalScrollBar()->value() < down);
     }
 
     // A label wraps onto the lines that fit its cell and ends in an ellipsis when text is left.
