@@ -1,4 +1,5 @@
 #include "editListTexts.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
@@ -11,19 +12,19 @@ namespace zel::editors {
 
 QString CountText(const TfrmMain& main, int count) {
     if (count == 0)
-        return main.GetLang(QStringLiteral("Nenhum item"));
+        return main.GetLang(zelr::Text("Nenhum item"));
     if (count == 1)
-        return main.GetLang(QStringLiteral("1 item"));
+        return main.GetLang(zelr::Text("1 item"));
     return QString::number(count) + QLatin1Char(' ') + main.GetLang(QStringLiteral("itens"));
 }
 
 QString FixtureTypeDetail(const TfrmMain& main, const ZELFIXTURETYPE& type) {
-    return QString::number(type.ChannelCount) + QLatin1Char(' ') + main.GetLang(QStringLiteral("canal(is)"));
+    return QString::number(type.ChannelCount) + QLatin1Char(' ') + main.GetLang(zelr::Text("canal(is)"));
 }
 
 QString FixtureDetail(const ZELFIXTURE& fixture) {
     const DmxChannel at = decodeAddress(fixtureAddress(fixture));
-    return QStringLiteral("Un=%1 Ch=%2").arg(at.universe).arg(at.channel);
+    return zelr::Text("Un=%1 Ch=%2").arg(at.universe).arg(at.channel);
 }
 
 QString ColorDetail(const ZELCOLOR& c) {
@@ -38,7 +39,7 @@ QString ColorDetail(const ZELCOLOR& c) {
         .arg(c.Lime);
 }
 
-QString SceneDetail(const ZELSCENE& scene) { return QStringLiteral("Passos=%1").arg(scene.StepCount); }
+QString SceneDetail(const ZELSCENE& scene) { return zelr::Text("Passos=%1").arg(scene.StepCount); }
 
 bool SchedulesScene(const ZELSCHEDULER& scheduler) { return scheduler.Scene < kSceneCount; }
 
@@ -56,7 +57,7 @@ QString ScheduleText(const TfrmMain& main, const ZELSCHEDULER& s) {
     if (SchedulesScene(s))
         text += ReadFixedText(main.Data().Data.ZELScenes[s.Scene].Name);
     else
-        text += main.GetLang(QStringLiteral("* Desligar"));
+        text += main.GetLang(zelr::Text("* Desligar"));
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "frameEditGroups.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
@@ -37,9 +38,9 @@ static_assert(kGroupsFirstPage == 92 && kGroupsPageCount == 12);
 TfraEditGroups::TfraEditGroups(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditGroups"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Grupos de luminárias")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Grupos de luminárias")));
     btReturn = HeaderList->LeftButton();
-    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 
@@ -66,7 +67,7 @@ void TfraEditGroups::createRows() {
         listEdit[g] = new QLineEdit;
         listEdit[g]->setObjectName(QStringLiteral("listEdit%1").arg(g));
         ui::MakeNameField(listEdit[g], kGroupNameWidth);
-        listButton[g] = new QPushButton(Lang(QStringLiteral("Luminárias")));
+        listButton[g] = new QPushButton(Lang(zelr::Text("Luminárias")));
         listButton[g]->setObjectName(QStringLiteral("listButton%1").arg(g));
         listButton[g]->setProperty("tag", g);
         connect(listButton[g], &QPushButton::clicked, this, [this, g] { listButtonClick(g); });

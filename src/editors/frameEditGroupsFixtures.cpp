@@ -1,4 +1,5 @@
 #include "frameEditGroupsFixtures.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
@@ -28,9 +29,9 @@ constexpr int kBoxesTop = 11;
 TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditGroupsFixtures"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Luminárias")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Luminárias")));
     btReturn = HeaderList->LeftButton();
-    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 
@@ -43,9 +44,9 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
     body->addWidget(sb, 1);
 
     auto* footer = new TFooterBar;
-    btAll = footer->AddButton(QStringLiteral("btAll"), Lang(QStringLiteral("Marcar todos")));
+    btAll = footer->AddButton(QStringLiteral("btAll"), Lang(zelr::Text("Marcar todos")));
     footer->AddStretch();
-    btNone = footer->AddButton(QStringLiteral("btNone"), Lang(QStringLiteral("Desmarcar todos")));
+    btNone = footer->AddButton(QStringLiteral("btNone"), Lang(zelr::Text("Desmarcar todos")));
     body->addWidget(footer);
 
     connect(btReturn, &QToolButton::clicked, this, &TfraEditGroupsFixtures::btReturnClick);

@@ -1,4 +1,5 @@
 #include "frameEditItemColor.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
@@ -39,8 +40,8 @@ int levelOf(const QSpinBox* field) {
 
 TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemColor"));
-    SetTitle(Lang(QStringLiteral("Cores")));
-    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
+    SetTitle(Lang(zelr::Text("Cores")));
+    AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kColorNameWidth);
@@ -142,7 +143,7 @@ QString TfraEditItemColor::DeleteAsk() {
     }
     if (uses == 0)
         return {};
-    return Lang(QStringLiteral(
+    return Lang(zelr::Text(
                     "Esta cor está sendo usada em %% cena(s), remova a cor das cenas e tente apagar esta "
                     "cor novamente."))
         .replace(QStringLiteral("%%"), QString::number(uses));

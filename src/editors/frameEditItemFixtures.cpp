@@ -1,4 +1,5 @@
 #include "frameEditItemFixtures.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
@@ -39,14 +40,14 @@ constexpr int kMaxUniverse = kUniverseCount - 1;
 
 TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemFixtures"));
-    SetTitle(Lang(QStringLiteral("Luminárias")));
+    SetTitle(Lang(zelr::Text("Luminárias")));
 
-    AddField(NewLabel(QStringLiteral("lbType"), QStringLiteral("Tipo de luminária"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbType"), zelr::Text("Tipo de luminária"), "caption"));
     cbType = new QComboBox;
     cbType->setObjectName(QStringLiteral("cbType"));
     AddField(cbType);
 
-    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kFixtureNameWidth);
@@ -60,16 +61,16 @@ TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) 
         AddField(field);
         return field;
     };
-    AddField(NewLabel(QStringLiteral("lbUniverse"), QStringLiteral("Universo DMX"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbUniverse"), zelr::Text("Universo DMX"), "caption"));
     edUniverse = newNumber("edUniverse", 0, kMaxUniverse);
-    AddField(NewLabel(QStringLiteral("lbChannel"), QStringLiteral("Canal DMX"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbChannel"), zelr::Text("Canal DMX"), "caption"));
     edChannel = newNumber("edChannel", 1, kChannelsPerUniverse);
 
     // A new entry offers a run of fixtures here, an existing one the delete-all button instead.
     auto* manyOrAll = new QWidget;
     auto* manyOrAllLayout = new QVBoxLayout(manyOrAll);
     manyOrAllLayout->setContentsMargins(0, 0, 0, 0);
-    ckMany = new QCheckBox(Lang(QStringLiteral("Criar mais luminárias deste tipo ao salvar")));
+    ckMany = new QCheckBox(Lang(zelr::Text("Criar mais luminárias deste tipo ao salvar")));
     ckMany->setObjectName(QStringLiteral("ckMany"));
     manyOrAllLayout->addWidget(ckMany);
     btDeleteAll = new QPushButton;
@@ -79,7 +80,7 @@ TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) 
     AddField(manyOrAll);
     connect(btDeleteAll, &QPushButton::clicked, this, &TfraEditItemFixtures::btDeleteAllClick);
 
-    lbQtd = NewLabel(QStringLiteral("lbQtd"), QStringLiteral("Quantidade total"), "caption");
+    lbQtd = NewLabel(QStringLiteral("lbQtd"), zelr::Text("Quantidade total"), "caption");
     AddField(lbQtd);
     edQtd = newNumber("edQtd", 1, kFixtureCount);
 }
@@ -146,7 +147,7 @@ void TfraEditItemFixtures::FillFields() {
     edQtd->hide();
     FFixtureCount = Main().Data().GetFixtureCount();
     if (FFixtureCount > 1) {
-        btDeleteAll->setText(Lang(QStringLiteral("Apagar TODAS as %% luminárias"))
+        btDeleteAll->setText(Lang(zelr::Text("Apagar TODAS as %% luminárias"))
                                  .replace(QStringLiteral("%%"), QString::number(FFixtureCount)));
         btDeleteAll->show();
     }
@@ -217,7 +218,7 @@ QString TfraEditItemFixtures::DeleteAsk() {
         groups += isMember(group, FCurrentId) ? 1 : 0;
     if (groups == 0)
         return {};
-    return Lang(QStringLiteral(
+    return Lang(zelr::Text(
                     "Esta luminária está sendo usada em %% grupo(s) de luminária(s), altere os grupos e "
                     "tente apagar novamente."))
         .replace(QStringLiteral("%%"), QString::number(groups));
@@ -242,7 +243,7 @@ void TfraEditItemFixtures::DeleteAll() {
 }
 
 void TfraEditItemFixtures::btDeleteAllClick() {
-    Main().Messages().Confirm(Lang(QStringLiteral("Quer mesmo excluir?")), [this] {
+    Main().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this] {
         // The box does not block: the user may have left the editor, or lost the unit, meanwhile.
         if (!IsEditing())
             return;

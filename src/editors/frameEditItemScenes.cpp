@@ -1,4 +1,5 @@
 #include "frameEditItemScenes.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
@@ -31,8 +32,8 @@ constexpr int kScenePagesAfterFirst = 8;
 constexpr int kStepBytes = int(sizeof(ZELSCENEPART)) * kPartCount;
 
 // The effects in the order of their numbers.
-const char* const kEffectCaptions[] = {"Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
-                                       "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
+const char* const kEffectCaptions[] = {zelr::Mark("Cor fixa"),         zelr::Mark("Cores alternadas"), zelr::Mark("Cores alternadas com fade"),
+                                       zelr::Mark("Degrade esquerda"), zelr::Mark("Degrade direita"),  zelr::Mark("Pontos aleatórios")};
 
 QPushButton* newButton(const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption);
@@ -44,45 +45,45 @@ QPushButton* newButton(const QString& name, const QString& caption) {
 
 TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemScenes"));
-    SetTitle(Lang(QStringLiteral("Cenas")));
+    SetTitle(Lang(zelr::Text("Cenas")));
 
-    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kSceneNameWidth);
     AddField(edName);
-    edStepFade = addSpin(QStringLiteral("edStepFade"), QStringLiteral("Fade entre os passos"), 0, true);
+    edStepFade = addSpin(QStringLiteral("edStepFade"), zelr::Text("Fade entre os passos"), 0, true);
 
-    AddField(newNavigator(QStringLiteral("Passo"), QStringLiteral("Step"), btStepPrior, lbStep, btStepNext,
+    AddField(newNavigator(zelr::Text("Passo"), QStringLiteral("Step"), btStepPrior, lbStep, btStepNext,
                           btStepAdd, btStepRemove));
-    edStepTime = addSpin(QStringLiteral("edStepTime"), QStringLiteral("Tempo deste passo"), 1, true);
-    btSimStep = newButton(QStringLiteral("btSimStep"), Lang(QStringLiteral("Simular passo")));
+    edStepTime = addSpin(QStringLiteral("edStepTime"), zelr::Text("Tempo deste passo"), 1, true);
+    btSimStep = newButton(QStringLiteral("btSimStep"), Lang(zelr::Text("Simular passo")));
     AddField(btSimStep);
 
-    AddField(newNavigator(QStringLiteral("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext,
+    AddField(newNavigator(zelr::Text("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext,
                           btPartAdd, btPartRemove));
-    btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(QStringLiteral("Grupos")));
-    btPartColors = newButton(QStringLiteral("btPartColors"), Lang(QStringLiteral("Cores")));
+    btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(zelr::Text("Grupos")));
+    btPartColors = newButton(QStringLiteral("btPartColors"), Lang(zelr::Text("Cores")));
     AddField(btPartFixtureGroup);
     AddField(btPartColors);
-    AddField(NewLabel(QStringLiteral("lbPartEffect"), QStringLiteral("Efeito"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbPartEffect"), zelr::Text("Efeito"), "caption"));
     cbPartEffect = new QComboBox;
     cbPartEffect->setObjectName(QStringLiteral("cbPartEffect"));
     AddField(cbPartEffect);
 
-    edPartEffectParameter = addSpin(QStringLiteral("edPartEffectParameter"), QStringLiteral("Parâmetro"), 0, false);
-    edPartColorTime = addSpin(QStringLiteral("edPartColorTime"), QStringLiteral("Troca das cores"), 1, true);
-    edPartFadeTime = addSpin(QStringLiteral("edPartFadeTime"), QStringLiteral("Fade entre as cores"), 0, true);
-    edPartStrobeChannel = addSpin(QStringLiteral("edPartStrobeChannel"), QStringLiteral("Canal Strobo"), 0, false);
-    edPartEffectChannel = addSpin(QStringLiteral("edPartEffectChannel"), QStringLiteral("Canal Efeito"), 0, false);
+    edPartEffectParameter = addSpin(QStringLiteral("edPartEffectParameter"), zelr::Text("Parâmetro"), 0, false);
+    edPartColorTime = addSpin(QStringLiteral("edPartColorTime"), zelr::Text("Troca das cores"), 1, true);
+    edPartFadeTime = addSpin(QStringLiteral("edPartFadeTime"), zelr::Text("Fade entre as cores"), 0, true);
+    edPartStrobeChannel = addSpin(QStringLiteral("edPartStrobeChannel"), zelr::Text("Canal Strobo"), 0, false);
+    edPartEffectChannel = addSpin(QStringLiteral("edPartEffectChannel"), zelr::Text("Canal Efeito"), 0, false);
     edPartEffectParameterChannel =
-        addSpin(QStringLiteral("edPartEffectParameterChannel"), QStringLiteral("C. Parâmetro"), 0, false);
-    edPartSpeedChannel = addSpin(QStringLiteral("edPartSpeedChannel"), QStringLiteral("C. Velocidade"), 0, false);
+        addSpin(QStringLiteral("edPartEffectParameterChannel"), zelr::Text("C. Parâmetro"), 0, false);
+    edPartSpeedChannel = addSpin(QStringLiteral("edPartSpeedChannel"), zelr::Text("C. Velocidade"), 0, false);
     edPartPixelCountChannel =
-        addSpin(QStringLiteral("edPartPixelCountChannel"), QStringLiteral("Canal Qtd. Px."), 0, false);
+        addSpin(QStringLiteral("edPartPixelCountChannel"), zelr::Text("Canal Qtd. Px."), 0, false);
     edPartTotalPixelsChannel =
-        addSpin(QStringLiteral("edPartTotalPixelsChannel"), QStringLiteral("Canal Total Px."), 0, false);
-    btSimScene = newButton(QStringLiteral("btSimScene"), Lang(QStringLiteral("Simular cena completa")));
+        addSpin(QStringLiteral("edPartTotalPixelsChannel"), zelr::Text("Canal Total Px."), 0, false);
+    btSimScene = newButton(QStringLiteral("btSimScene"), Lang(zelr::Text("Simular cena completa")));
     AddField(btSimScene);
 
     FPartFields = {{{edPartSpeedChannel, &ZELSCENEPART::SpeedChannel},
@@ -204,7 +205,7 @@ QString TfraEditItemScenes::DeleteAsk() {
     });
     if (uses == 0)
         return {};
-    return Lang(QStringLiteral("Esta cena está sendo usada em %% agendamento(s), altere os agendamentos e tente "
+    return Lang(zelr::Text("Esta cena está sendo usada em %% agendamento(s), altere os agendamentos e tente "
                                "apagar novamente."))
         .replace(QStringLiteral("%%"), QString::number(uses));
 }
@@ -241,7 +242,7 @@ int TfraEditItemScenes::showPosition(const Navigator& row, int value, int count,
     row.add->setEnabled(count < limit);
     row.prior->setEnabled(position > 0);
     row.next->setEnabled(position < count - 1);
-    row.label->setText(QString::number(position + 1) + Lang(QStringLiteral(" de ")) + QString::number(count));
+    row.label->setText(QString::number(position + 1) + Lang(zelr::Text(" de ")) + QString::number(count));
     return position;
 }
 

@@ -1,4 +1,5 @@
 #include "frameEditItemScenesColors.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
@@ -27,7 +28,7 @@ bool colorInUse(const ZELDATA& d, int colorId) {
 TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditItemScenesColors"));
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Cores")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Cores")));
     btCancel = HeaderList->LeftButton();
     auto* body = NewPageColumn(HeaderList);
 
@@ -43,15 +44,15 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(ma
         lists->addLayout(column, 1);
         return list;
     };
-    lst1 = newColumn(QStringLiteral("lbColors"), QStringLiteral("Cores"), QStringLiteral("lst1"));
-    lst2 = newColumn(QStringLiteral("lbSelected"), QStringLiteral("Selecionados"), QStringLiteral("lst2"));
+    lst1 = newColumn(QStringLiteral("lbColors"), zelr::Text("Cores"), QStringLiteral("lst1"));
+    lst2 = newColumn(QStringLiteral("lbSelected"), zelr::Text("Selecionados"), QStringLiteral("lst2"));
     body->addLayout(lists, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 8, 12, 8);
-    btAdd = new QPushButton(Lang(QStringLiteral("Adicionar")));
+    btAdd = new QPushButton(Lang(zelr::Text("Adicionar")));
     btAdd->setObjectName(QStringLiteral("btAdd"));
-    btRemove = new QPushButton(Lang(QStringLiteral("Remover")));
+    btRemove = new QPushButton(Lang(zelr::Text("Remover")));
     btRemove->setObjectName(QStringLiteral("btRemove"));
     btAdd->setEnabled(false);
     btRemove->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "frameEditItemSchedulerOrder.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "editListTexts.h"
@@ -29,9 +30,9 @@ constexpr int kListIconSize = 40;
 TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditItemSchedulerOrder"));
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Ordem dos agendamentos")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Ordem dos agendamentos")));
     btCancel = HeaderList->LeftButton();
-    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 
@@ -41,9 +42,9 @@ TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdi
     body->addWidget(lst, 1);
 
     auto* footer = new TFooterBar;
-    btDown = footer->AddButton(QStringLiteral("btDown"), Lang(QStringLiteral("Abaixo (menos prioridade)")));
+    btDown = footer->AddButton(QStringLiteral("btDown"), Lang(zelr::Text("Abaixo (menos prioridade)")));
     footer->AddStretch();
-    btUp = footer->AddButton(QStringLiteral("btUp"), Lang(QStringLiteral("Acima (mais prioridade)")));
+    btUp = footer->AddButton(QStringLiteral("btUp"), Lang(zelr::Text("Acima (mais prioridade)")));
     btDown->setEnabled(false);
     btUp->setEnabled(false);
     body->addWidget(footer);

@@ -1,4 +1,5 @@
 #include "fileWriting.h"
+#include "designedText.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -42,17 +43,17 @@ TFileError::TFileError(Kind kind, const QString& fileName, const QString& reason
 QString TFileError::MessageTemplate() const {
     switch (FKind) {
     case Kind::Open:
-        return QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2");
+        return zelr::Text("Não foi possível abrir o arquivo \"%1\": %2");
     case Kind::Read:
-        return QStringLiteral("Não foi possível ler o arquivo \"%1\": %2");
+        return zelr::Text("Não foi possível ler o arquivo \"%1\": %2");
     case Kind::Create:
-        return QStringLiteral("Não foi possível criar o arquivo \"%1\": %2");
+        return zelr::Text("Não foi possível criar o arquivo \"%1\": %2");
     case Kind::Write:
-        return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2");
+        return zelr::Text("Não foi possível gravar o arquivo \"%1\": %2");
     case Kind::DiskFull:
-        return QStringLiteral("Não foi possível gravar o arquivo \"%1\": o disco está cheio.");
+        return zelr::Text("Não foi possível gravar o arquivo \"%1\": o disco está cheio.");
     case Kind::Link:
-        return QStringLiteral("O arquivo \"%1\" é um link simbólico e não foi gravado.");
+        return zelr::Text("O arquivo \"%1\" é um link simbólico e não foi gravado.");
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "frameEditDateTime.h"
+#include "designedText.h"
 
 #include "classRC.h"
 #include "frMain.h"
@@ -20,20 +21,20 @@ constexpr int kUnitYearBase = 2000;
 } // namespace
 
 TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditDateTime"), QStringLiteral("Data e hora")) {
-    lbDate = NewLabel(QStringLiteral("lbDate"), QStringLiteral("Data"), "caption");
+    : TfraEditSettings(main, QStringLiteral("fraEditDateTime"), zelr::Text("Data e hora")) {
+    lbDate = NewLabel(QStringLiteral("lbDate"), zelr::Text("Data"), "caption");
     edDate = new QDateEdit;
     edDate->setObjectName(QStringLiteral("edDate"));
     edDate->setCalendarPopup(true);
-    lbTime = NewLabel(QStringLiteral("lbTime"), QStringLiteral("Hora"), "caption");
+    lbTime = NewLabel(QStringLiteral("lbTime"), zelr::Text("Hora"), "caption");
     edTime = new QTimeEdit;
     edTime->setObjectName(QStringLiteral("edTime"));
     edTime->setDisplayFormat(QStringLiteral("HH:mm"));
     zel::ui::TypeOverSections(edDate);
     zel::ui::TypeOverSections(edTime);
-    btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
-    btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), QStringLiteral("Usar a data do dispositivo"));
+    btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), zelr::Text("Usar a data do dispositivo"));
     for (QWidget* w : std::initializer_list<QWidget*>{lbDate, edDate, lbTime, edTime, btSend, btSendThisDevice})
         Body()->addWidget(w);
     Body()->addStretch(1);
@@ -43,7 +44,7 @@ TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
 }
 
 void TfraEditDateTime::SetCurrentDateTime() {
-    Header()->setText(Lang(QStringLiteral("Data e hora")));
+    Header()->setText(Lang(zelr::Text("Data e hora")));
     const QDateTime now = zel::clock::now();
     edDate->setDate(now.date());
     edTime->setTime(now.time());
@@ -54,7 +55,7 @@ void TfraEditDateTime::btSendClick() {
     // sent to the unit must be the one the user finished typing.
     if (zel::ui::IsHalfTyped(edTime)) {
         edTime->setFocus();
-        Main().Messages().ShowMessage(Lang(QStringLiteral("Digite a hora completa, como 08:30.")));
+        Main().Messages().ShowMessage(Lang(zelr::Text("Digite a hora completa, como 08:30.")));
         return;
     }
     // The picker's minutes are what the user chose; the seconds start at zero.

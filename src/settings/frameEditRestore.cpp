@@ -1,4 +1,5 @@
 #include "frameEditRestore.h"
+#include "designedText.h"
 
 #include "backupList.h"
 #include "classOrvantaZELData.h"
@@ -13,13 +14,13 @@
 #include <memory>
 
 namespace {
-const QString kQuestion = QStringLiteral(
+const QString kQuestion = zelr::Text(
     "Restaurar o backup \"%1\" neste Orvanta ZEL? Toda a configuração do Orvanta ZEL será substituída pela do "
     "backup, inclusive as senhas.");
-const QString kDefaultPasswords = QStringLiteral(
+const QString kDefaultPasswords = zelr::Text(
     "As senhas do Orvanta ZEL passarão a ser as senhas padrão do backup: '%1' (usuário apenas execução) e '%2' "
     "(administrador).");
-const QString kBackupPasswords = QStringLiteral("As senhas do Orvanta ZEL passarão a ser as gravadas no backup.");
+const QString kBackupPasswords = zelr::Text("As senhas do Orvanta ZEL passarão a ser as gravadas no backup.");
 
 // Every backup made by this program carries the default passwords; one edited offline may not.
 bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
@@ -39,15 +40,15 @@ bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
 } // namespace
 
 TfraEditRestore::TfraEditRestore(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditRestore"), QStringLiteral("Restaurar backup")) {
+    : TfraEditSettings(main, QStringLiteral("fraEditRestore"), zelr::Text("Restaurar backup")) {
     Body()->addWidget(
-        NewLabel(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados"), "caption"));
+        NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
     lst = new TBackupList(main.Messages(), [this](const QString& text) { return Lang(text); });
     lst->setObjectName(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
-    btRestore = NewButton(QStringLiteral("btRestore"), QStringLiteral("Restaurar"));
+    btRestore = NewButton(QStringLiteral("btRestore"), zelr::Text("Restaurar"));
     btRestore->setProperty("role", "primary");
-    btDelete = NewButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"));
+    btDelete = NewButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"));
     btDelete->setProperty("role", "danger");
     Body()->addWidget(btRestore);
     Body()->addWidget(btDelete);

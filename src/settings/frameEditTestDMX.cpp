@@ -1,4 +1,5 @@
 #include "frameEditTestDMX.h"
+#include "designedText.h"
 
 #include "classRC.h"
 #include "frMain.h"
@@ -40,22 +41,22 @@ int heldValue(const QSpinBox* box) { return std::clamp(box->value(), box->minimu
 } // namespace
 
 TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditTestDMX"), QStringLiteral("Testar saídas DMX")) {
+    : TfraEditSettings(main, QStringLiteral("fraEditTestDMX"), zelr::Text("Testar saídas DMX")) {
     auto* choice = new QGridLayout;
-    choice->addWidget(NewLabel(QStringLiteral("Label3"), QStringLiteral("Universo DMX"), "caption"), 0, 0);
-    choice->addWidget(NewLabel(QStringLiteral("Label1"), QStringLiteral("Página"), "caption"), 0, 1);
+    choice->addWidget(NewLabel(QStringLiteral("Label3"), zelr::Text("Universo DMX"), "caption"), 0, 0);
+    choice->addWidget(NewLabel(QStringLiteral("Label1"), zelr::Text("Página"), "caption"), 0, 1);
     edUniverse = newBox(QStringLiteral("edUniverse"), 0, zel::kUniverseCount - 1);
     edPage = newBox(QStringLiteral("edPage"), 1, kPageCount);
-    auto* btReset = NewButton(QStringLiteral("btReset"), QStringLiteral("Reset"));
+    auto* btReset = NewButton(QStringLiteral("btReset"), zelr::Text("Reset"));
     choice->addWidget(edUniverse, 1, 0);
     choice->addWidget(edPage, 1, 1);
     choice->addWidget(btReset, 1, 2);
     Body()->addLayout(choice);
 
     auto* columns = new QHBoxLayout;
-    columns->addWidget(NewLabel(QStringLiteral("Label5"), QStringLiteral("Canal"), "caption"));
+    columns->addWidget(NewLabel(QStringLiteral("Label5"), zelr::Text("Canal"), "caption"));
     columns->addStretch(1);
-    columns->addWidget(NewLabel(QStringLiteral("Label6"), QStringLiteral("Valor"), "caption"));
+    columns->addWidget(NewLabel(QStringLiteral("Label6"), zelr::Text("Valor"), "caption"));
     Body()->addLayout(columns);
 
     auto* rows = new QWidget;

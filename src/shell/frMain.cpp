@@ -11,7 +11,7 @@
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "colorFolding.h"
-#include "configTexts.h"
+#include "designedText.h"
 #include "dataFolder.h"
 #include "defaultData.h"
 #include "keychainVault.h"
@@ -46,28 +46,28 @@ namespace {
 const QString kCaption = QStringLiteral("Orvanta ZEL 2 Cloud Remote");
 const QString kSettingsFile = QStringLiteral("zelr.ini");
 
-const QString kMsgNotFoundOrWrongPassword = QStringLiteral("Orvanta ZEL não encontrado ou senha incorreta.");
+const QString kMsgNotFoundOrWrongPassword = zelr::Text("Orvanta ZEL não encontrado ou senha incorreta.");
 const QString kMsgTooManyRemotes =
-    QStringLiteral("Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.");
+    zelr::Text("Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.");
 const QString kMsgLocalLoginTimeout =
-    QStringLiteral("Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.");
-const QString kMsgOffline = QStringLiteral("Orvanta ZEL ficou offline.");
+    zelr::Text("Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.");
+const QString kMsgOffline = zelr::Text("Orvanta ZEL ficou offline.");
 const QString kMsgIncompatible =
-    QStringLiteral("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
+    zelr::Text("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
 
-const QString kWaitCloudLogin = QStringLiteral("Conectando com o Orvanta ZEL...");
-const QString kWaitLocalLogin = QStringLiteral("Conectando com o Orvanta ZEL (rede local)...");
+const QString kWaitCloudLogin = zelr::Text("Conectando com o Orvanta ZEL...");
+const QString kWaitLocalLogin = zelr::Text("Conectando com o Orvanta ZEL (rede local)...");
 const QString kWaitEditOther =
-    QStringLiteral("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
+    zelr::Text("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
 const QString kWaitEditOtherThenDownload =
-    QStringLiteral("Outro controle remoto está editando este Orvanta ZEL. Os dados dele serão buscados assim que a "
+    zelr::Text("Outro controle remoto está editando este Orvanta ZEL. Os dados dele serão buscados assim que a "
                    "edição terminar.");
 const QString kMsgConnectionRefused =
-    QStringLiteral("Nenhum Orvanta ZEL atende neste endereço: a conexão foi recusada. Confira o endereço IP.");
+    zelr::Text("Nenhum Orvanta ZEL atende neste endereço: a conexão foi recusada. Confira o endereço IP.");
 const QString kMsgNotUnitImage =
-    QStringLiteral("Os dados deste Orvanta ZEL ainda não foram buscados; aguarde e tente novamente.");
-const QString kWaitNoUSB = QStringLiteral("Este Orvanta ZEL está sem um Pen Drive válido conectado.");
-const QString kSearchingRelay = QStringLiteral("Procurando servidor da Orvanta...");
+    zelr::Text("Os dados deste Orvanta ZEL ainda não foram buscados; aguarde e tente novamente.");
+const QString kWaitNoUSB = zelr::Text("Este Orvanta ZEL está sem um Pen Drive válido conectado.");
+const QString kSearchingRelay = zelr::Text("Procurando servidor da Orvanta...");
 
 } // namespace
 
@@ -76,8 +76,8 @@ const QString kSearchingRelay = QStringLiteral("Procurando servidor da Orvanta..
 TfrmMain::TfrmMain(const Options& options)
     : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
     setObjectName(QStringLiteral("frmMain"));
-    // The configuration library speaks through the same language door as the screens.
-    zelconfig::SetTranslator([language = FLanguage](const QString& text) { return language.GetLang(text); });
+    // The code below the screens speaks through the same language door as the screens.
+    zelr::SetTranslation([this](const QString& text) { return GetLang(text); });
     setWindowTitle(kCaption);
     FMessages = new TMessageService(this);
     buildPages();
@@ -130,6 +130,7 @@ TfrmMain::TfrmMain(const Options& options)
 
 TfrmMain::~TfrmMain() {
     tmrTick->stop();
+    zelr::SetTranslation({});
     // The session and the facade's sockets go before the store they write into.
     delete FSession;
     FSession = nullptr;
@@ -235,7 +236,7 @@ void TfrmMain::enterState(TAppState value) {
         showPage(tbSceneList);
         FRC->HelloAndGetStatus();
         FillSceneList();
-        lbZELName->setText(GetLang(QStringLiteral("Cenas:")) + QLatin1Char(' ') + FData->ZelID());
+        lbZELName->setText(GetLang(zelr::Text("Cenas:")) + QLatin1Char(' ') + FData->ZelID());
         RefreshSceneStatus();
         break;
     case asConnectedEditHere:

@@ -2,6 +2,7 @@
 // the chosen backup under a new name (or keeps it) before the editors open it.
 
 #include "frMain.h"
+#include "designedText.h"
 
 #include "backupFiles.h"
 #include "backupList.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-const QString kMsgCopyFailed = QStringLiteral("Não foi possível criar uma cópia do arquivo de backup.");
-const QString kFactoryHint = QStringLiteral(
+const QString kMsgCopyFailed = zelr::Text("Não foi possível criar uma cópia do arquivo de backup.");
+const QString kFactoryHint = zelr::Text(
     "\"Default\" é a imagem de fábrica, refeita a cada início do programa: as alterações são feitas em uma "
     "cópia com outro nome.");
 
@@ -30,15 +31,15 @@ const QString kFactoryHint = QStringLiteral(
 QWidget* TfrmMain::buildBackupListPage() {
     QWidget* page = newPage(QStringLiteral("tbEditBackup"));
     QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("btReturnEditBackup"), QStringLiteral("lbHeader"),
-                                       QStringLiteral("Editar backup"), new QWidget);
-    form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
+                                       zelr::Text("Editar backup"), new QWidget);
+    form->addWidget(newCaption(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados")));
     lstBackup = new TBackupList(Messages(), [this](const QString& text) { return GetLang(text); });
     lstBackup->setObjectName(QStringLiteral("lstBackup"));
     zel::ui::ClickItemsFromKeyboard(lstBackup);
     form->addWidget(lstBackup, 1);
-    btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
+    btEditBackup = newButton(QStringLiteral("btEditBackup"), zelr::Text("Editar"), "primary");
     zel::ui::SetKeyRole(btEditBackup, zel::ui::KeyRole::Default);
-    btDeleteBackup = newButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"), "danger");
+    btDeleteBackup = newButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"), "danger");
     form->addWidget(btEditBackup);
     form->addWidget(btDeleteBackup);
 
@@ -53,8 +54,8 @@ QWidget* TfrmMain::buildBackupListPage() {
 QWidget* TfrmMain::buildBackupCopyPage() {
     QWidget* page = newPage(QStringLiteral("tbEditBackupNewName"));
     QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("SpeedButton1"), QStringLiteral("Label1"),
-                                       QStringLiteral("Copiar backup e editar"), new QWidget);
-    form->addWidget(newCaption(QStringLiteral("lbBackupName"), QStringLiteral("Nome do backup")));
+                                       zelr::Text("Copiar backup e editar"), new QWidget);
+    form->addWidget(newCaption(QStringLiteral("lbBackupName"), zelr::Text("Nome do backup")));
     edBackupName = new QLineEdit;
     edBackupName->setObjectName(QStringLiteral("edBackupName"));
     form->addWidget(edBackupName);
@@ -63,7 +64,7 @@ QWidget* TfrmMain::buildBackupCopyPage() {
     lbFactoryHint->hide();
     form->addWidget(lbFactoryHint);
     form->addSpacing(6);
-    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), QStringLiteral("Fazer uma cópia e editar"),
+    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), zelr::Text("Fazer uma cópia e editar"),
                                  "primary");
     zel::ui::SetKeyRole(btEditBackupCopy, zel::ui::KeyRole::Default);
     form->addWidget(btEditBackupCopy);

@@ -2,6 +2,7 @@
 // network page with the units found by discovery.
 
 #include "frMain.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "lanDiscovery.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int kZelIdLength = 10;
-const QString kMsgPasswordNotSaved = QStringLiteral(
+const QString kMsgPasswordNotSaved = zelr::Text(
     "A senha não foi salva: o cofre de senhas do sistema recusou ou está bloqueado. A conexão continua, mas a "
     "senha terá de ser digitada de novo na próxima vez.");
 
@@ -93,7 +94,7 @@ void TfrmMain::edCloudIDChangeTracking() {
         edCloudID->setText(clean);
     btCloudConnect->setEnabled(IsValidCloudLogin(edCloudID->text(), edCloudPassword->text()));
     showLoginHint(lbCloudHint, IsValidCloudLogin(edCloudID->text(), QStringLiteral("-")),
-                  QStringLiteral("Digite o ID do Orvanta ZEL: 10 caracteres, começando pela letra a."),
+                  zelr::Text("Digite o ID do Orvanta ZEL: 10 caracteres, começando pela letra a."),
                   !edCloudPassword->text().isEmpty());
 }
 
@@ -107,7 +108,7 @@ void TfrmMain::showLoginHint(QLabel* hint, bool addressOk, const QString& addres
     if (typed && !addressOk)
         text = GetLang(addressMissing);
     else if (typed && !passwordOk)
-        text = GetLang(QStringLiteral("Digite a senha."));
+        text = GetLang(zelr::Text("Digite a senha."));
     hint->setText(text);
     hint->setVisible(!text.isEmpty());
 }
@@ -151,7 +152,7 @@ void TfrmMain::btCloudClearListClick() {
 void TfrmMain::edLocalIPChangeTracking() {
     btLocalConnect->setEnabled(IsValidLocalLogin(edLocalIP->text(), edLocalPassword->text()));
     showLoginHint(lbLocalHint, IsValidLocalLogin(edLocalIP->text(), QStringLiteral("-")),
-                  QStringLiteral("Digite o endereço IP do Orvanta ZEL, como 192.168.0.10."),
+                  zelr::Text("Digite o endereço IP do Orvanta ZEL, como 192.168.0.10."),
                   !edLocalPassword->text().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // and the send-back of the pages an editor changed.
 
 #include "frMain.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
@@ -182,7 +183,7 @@ void TfrmMain::sendBack() {
     }
     // Pages built on anything but the unit's current image would overwrite it with stale data.
     if (!StoreHoldsUnitImage()) {
-        Messages().ShowMessage(GetLang(QStringLiteral(
+        Messages().ShowMessage(GetLang(zelr::Text(
             "Os dados deste Orvanta ZEL mudaram ou ainda não foram buscados; nada foi enviado.")));
         return;
     }

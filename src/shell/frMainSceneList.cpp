@@ -1,6 +1,7 @@
 // The scene list: the unit's scenes with their swatches, the running mark and the unit's clock.
 
 #include "frMain.h"
+#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
@@ -14,10 +15,10 @@ using namespace zel;
 
 namespace {
 
-const QString kRunning = QStringLiteral("Executando ");
+const QString kRunning = zelr::Text("Executando ");
 // A touched scene stays marked so until the unit's status shows the change: a unit that does not
 // answer leaves the mark, not a list that seems to ignore the touch.
-const QString kPending = QStringLiteral("Aguardando o Orvanta ZEL...");
+const QString kPending = zelr::Text("Aguardando o Orvanta ZEL...");
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 

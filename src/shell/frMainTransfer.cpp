@@ -3,6 +3,7 @@
 // left incomplete.
 
 #include "frMain.h"
+#include "designedText.h"
 #include "frMainTexts.h"
 
 #include "appConstants.h"
@@ -21,14 +22,14 @@ using namespace zel::session;
 
 namespace {
 
-const QString kMsgWrongPage = QStringLiteral("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
-const QString kMsgChangeRefused = QStringLiteral("O Orvanta ZEL recusou a alteração.");
-const QString kMsgIncompleteImage = QStringLiteral(
+const QString kMsgWrongPage = zelr::Text("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
+const QString kMsgChangeRefused = zelr::Text("O Orvanta ZEL recusou a alteração.");
+const QString kMsgIncompleteImage = zelr::Text(
     "A configuração deste Orvanta ZEL está incompleta: uma transferência anterior foi interrompida.");
 const QString kAskResendLastData =
-    QStringLiteral("Enviar novamente ao Orvanta ZEL os últimos dados dele guardados neste aplicativo?");
-const QString kAskRestoreBackup = QStringLiteral("Escolher um backup para restaurar no Orvanta ZEL?");
-const QString kMsgNoLastData = QStringLiteral("Os últimos dados deste Orvanta ZEL não estão mais neste aplicativo.");
+    zelr::Text("Enviar novamente ao Orvanta ZEL os últimos dados dele guardados neste aplicativo?");
+const QString kAskRestoreBackup = zelr::Text("Escolher um backup para restaurar no Orvanta ZEL?");
+const QString kMsgNoLastData = zelr::Text("Os últimos dados deste Orvanta ZEL não estão mais neste aplicativo.");
 
 } // namespace
 

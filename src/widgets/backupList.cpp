@@ -1,4 +1,5 @@
 #include "backupList.h"
+#include "designedText.h"
 
 #include "backupFiles.h"
 #include "messageService.h"
@@ -11,10 +12,10 @@ namespace {
 constexpr int kRowHeight = 44;
 constexpr int kNameRole = Qt::UserRole;
 
-const QString kAskRemove = QStringLiteral("Remover o backup \"%1\"?");
-const QString kMsgGone = QStringLiteral("O backup \"%1\" não existe mais.");
-const QString kFactoryNote = QStringLiteral("imagem de fábrica");
-const QString kMsgDeleteFailed = QStringLiteral("Não foi possível excluir o backup.");
+const QString kAskRemove = zelr::Text("Remover o backup \"%1\"?");
+const QString kMsgGone = zelr::Text("O backup \"%1\" não existe mais.");
+const QString kFactoryNote = zelr::Text("imagem de fábrica");
+const QString kMsgDeleteFailed = zelr::Text("Não foi possível excluir o backup.");
 } // namespace
 
 TBackupList::TBackupList(TMessageService& messages, Translate lang, QWidget* parent)

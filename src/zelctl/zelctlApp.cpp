@@ -1,7 +1,7 @@
 #include "zelctlApp.h"
 
 #include "classOrvantaZELData.h"
-#include "configTexts.h"
+#include "designedText.h"
 #include "dataFolder.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
@@ -58,13 +58,13 @@ const QList<TZelctl::TCommand>& TZelctl::Commands() {
 
 TZelctl::TZelctl(QStringList arguments) : FArguments(std::move(arguments)) {
     const TLanguage& language = FLanguage;
-    zelconfig::SetTranslator([&language](const QString& s) { return language.GetLang(s); });
+    zelr::SetTranslation([&language](const QString& s) { return language.GetLang(s); });
     AddOptions();
 }
 
 TZelctl::~TZelctl() {
     FUnit.reset();
-    zelconfig::SetTranslator({});
+    zelr::SetTranslation({});
 }
 
 void TZelctl::AddOptions() {
