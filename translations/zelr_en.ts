@@ -1343,5 +1343,417 @@
         <source>Não foi possível excluir o backup.</source>
         <translation>Cannot delete the backup.</translation>
     </message>
+    <message>
+        <source>Idioma do sistema</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>Idioma do programa</source>
+        <translation>Program language</translation>
+    </message>
+    <message>
+        <source>lista os ZEL que respondem na rede local</source>
+        <translation>list the units that answer on the local network</translation>
+    </message>
+    <message>
+        <source>ID, contador de alterações, relógio, cena em execução, edição, pen drive, rede</source>
+        <translation>ID, change counter, clock, running scene, edit mode, USB drive, network</translation>
+    </message>
+    <message>
+        <source>as cenas do ZEL: posição, nome, marca da cena em execução</source>
+        <translation>the unit&apos;s scenes: slot, name, running mark</translation>
+    </message>
+    <message>
+        <source>inicia uma cena, pela posição ou pelo nome</source>
+        <translation>start a scene, by slot or by name</translation>
+    </message>
+    <message>
+        <source>desliga a saída do ZEL</source>
+        <translation>switch the unit&apos;s output off</translation>
+    </message>
+    <message>
+        <source>acerta o relógio do ZEL (now, ou por ex. 2026-12-13T21:30:00)</source>
+        <translation>set the unit&apos;s clock (now, or e.g. 2026-12-13T21:30:00)</translation>
+    </message>
+    <message>
+        <source>toda a configuração do ZEL em um arquivo de backup (senhas padrão)</source>
+        <translation>the unit&apos;s whole configuration into a backup file (default passwords)</translation>
+    </message>
+    <message>
+        <source>substitui toda a configuração do ZEL (mostra o que muda e pergunta)</source>
+        <translation>replace the unit&apos;s whole configuration (shows what changes, then asks)</translation>
+    </message>
+    <message>
+        <source>a configuração como documento JSON (na saída padrão sem OUT)</source>
+        <translation>the configuration as a JSON document (to standard output without OUT)</translation>
+    </message>
+    <message>
+        <source>um documento JSON em um arquivo de backup</source>
+        <translation>a JSON document into a backup file</translation>
+    </message>
+    <message>
+        <source>o que muda da configuração A para a B</source>
+        <translation>what changes from configuration A to B</translation>
+    </message>
+    <message>
+        <source>erros e avisos de uma configuração (código de saída 1 com um erro)</source>
+        <translation>errors and warnings of a configuration (exit code 1 on an error)</translation>
+    </message>
+    <message>
+        <source>O ZEL no endereço &lt;address&gt; da rede local.</source>
+        <translation>The unit at &lt;address&gt; on the local network.</translation>
+    </message>
+    <message>
+        <source>O ZEL &lt;zelid&gt; pelo servidor Nimbora das configurações.</source>
+        <translation>The unit &lt;zelid&gt; through the relay of the settings.</translation>
+    </message>
+    <message>
+        <source>Saída para programas (discover, status, scenes, check, diff).</source>
+        <translation>Machine-readable output (discover, status, scenes, check, diff).</translation>
+    </message>
+    <message>
+        <source>backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.</source>
+        <translation>backup, export: keep the unit&apos;s password digests instead of the default passwords&apos;.</translation>
+    </message>
+    <message>
+        <source>restore: faz sem perguntar.</source>
+        <translation>restore: do it without asking.</translation>
+    </message>
+    <message>
+        <source>discover: espera respostas por &lt;ms&gt; milissegundos (padrão %1).</source>
+        <translation>discover: listen &lt;ms&gt; milliseconds for answers (default %1).</translation>
+    </message>
+    <message>
+        <source>O que fazer (veja acima).</source>
+        <translation>What to do (see above).</translation>
+    </message>
+    <message>
+        <source>Orvanta ZEL pela linha de comando, sobre os arquivos do zelr.</source>
+        <translation>Orvanta ZEL from the command line, on the files of zelr.</translation>
+    </message>
+    <message>
+        <source>Comandos:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>SOURCE é um arquivo de backup (uma imagem inteira), um documento de configuração (JSON) ou unit:</source>
+        <translation>SOURCE is a backup file (one whole image), a configuration document (JSON), or unit:</translation>
+    </message>
+    <message>
+        <source>(a imagem do ZEL indicado por --host ou --cloud).</source>
+        <translation>(the image of the unit given by --host or --cloud).</translation>
+    </message>
+    <message>
+        <source>A senha vem de ZELR_PASSWORD, senão do que o zelr guardou para o ZEL ID,</source>
+        <translation>The password comes from ZELR_PASSWORD, else from what zelr saved for the ZEL ID,</translation>
+    </message>
+    <message>
+        <source>senão é perguntada no terminal; nunca vem da linha de comando.</source>
+        <translation>else it is asked on the terminal; never from the command line.</translation>
+    </message>
+    <message>
+        <source>Códigos de saída:</source>
+        <translation>Exit codes:</translation>
+    </message>
+    <message>
+        <source>--wait recebe um número de milissegundos</source>
+        <translation>--wait takes a number of milliseconds</translation>
+    </message>
+    <message>
+        <source>indique o ZEL com --host ENDEREÇO ou --cloud ZELID</source>
+        <translation>name the unit with --host ADDRESS or --cloud ZELID</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ZEL ID (dez letras e dígitos)</source>
+        <translation>&quot;%1&quot; is no ZEL ID (ten letters and digits)</translation>
+    </message>
+    <message>
+        <source> (veja zelctl --help)</source>
+        <translation> (see zelctl --help)</translation>
+    </message>
+    <message>
+        <source>nenhum comando (veja zelctl --help)</source>
+        <translation>no command given (see zelctl --help)</translation>
+    </message>
+    <message>
+        <source>uso: zelctl %1</source>
+        <translation>usage: zelctl %1</translation>
+    </message>
+    <message>
+        <source>comando desconhecido &quot;%1&quot; (veja zelctl --help)</source>
+        <translation>unknown command &quot;%1&quot; (see zelctl --help)</translation>
+    </message>
+    <message>
+        <source>nenhum ZEL respondeu em %1 ms (sondagem enviada para %2)</source>
+        <translation>no unit answered within %1 ms (probe sent to %2)</translation>
+    </message>
+    <message>
+        <source>  0  feito</source>
+        <translation>  0  done</translation>
+    </message>
+    <message>
+        <source>  1  check encontrou um erro na configuração</source>
+        <translation>  1  check found an error in the configuration</translation>
+    </message>
+    <message>
+        <source>  2  uso: comando ou opção desconhecida, argumentos errados, sem senha</source>
+        <translation>  2  usage: unknown command or option, wrong arguments, no password</translation>
+    </message>
+    <message>
+        <source>  3  erro de arquivo: não foi possível ler ou gravar, ou não é backup nem documento</source>
+        <translation>  3  file error: cannot read or write a file, or it is not a backup or document</translation>
+    </message>
+    <message>
+        <source>  4  sem conexão: nada responde, ou a conexão caiu</source>
+        <translation>  4  cannot connect: nothing answers, or the connection was lost</translation>
+    </message>
+    <message>
+        <source>  5  login recusado: senha incorreta ou controles remotos demais no ZEL</source>
+        <translation>  5  login refused: wrong password or too many remotes on the unit</translation>
+    </message>
+    <message>
+        <source>  6  ZEL recusou: uma página ou comando foi recusado, ou o ZEL não pode aceitar agora</source>
+        <translation>  6  unit refused: a page or command was refused, or the unit cannot take it now</translation>
+    </message>
+    <message>
+        <source>%1: arquivo não encontrado</source>
+        <translation>%1: no such file</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível ler: %2</source>
+        <translation>%1: cannot read: %2</translation>
+    </message>
+    <message>
+        <source>%1: não é um backup (%2 bytes) nem um documento de configuração (tem %3 bytes)</source>
+        <translation>%1: neither a backup (%2 bytes) nor a configuration document (it has %3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível criar: %2</source>
+        <translation>%1: cannot create: %2</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível gravar: %2</source>
+        <translation>%1: cannot write: %2</translation>
+    </message>
+    <message>
+        <source>nenhum problema</source>
+        <translation>no findings</translation>
+    </message>
+    <message>
+        <source>o ZEL não tem cena na posição %1</source>
+        <translation>the unit has no scene in slot %1</translation>
+    </message>
+    <message>
+        <source>o ZEL não tem cena com o nome &quot;%1&quot;</source>
+        <translation>the unit has no scene named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cenas se chamam &quot;%2&quot;: indique a posição</source>
+        <translation>%1 scenes are named &quot;%2&quot;: give the slot instead</translation>
+    </message>
+    <message>
+        <source>set-time recebe &quot;now&quot; ou uma data e hora como 2026-12-13T21:30:00</source>
+        <translation>set-time takes &quot;now&quot; or a date and time like 2026-12-13T21:30:00</translation>
+    </message>
+    <message>
+        <source>o relógio do ZEL vai de 2000 a 2255</source>
+        <translation>the unit&apos;s clock runs from 2000 to 2255</translation>
+    </message>
+    <message>
+        <source>sim</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>não</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>id:                %1</source>
+        <translation>id:             %1</translation>
+    </message>
+    <message>
+        <source>contador:          %1</source>
+        <translation>change counter: %1</translation>
+    </message>
+    <message>
+        <source>relógio:           %1</source>
+        <translation>clock:          %1</translation>
+    </message>
+    <message>
+        <source>cena em execução:  %1</source>
+        <translation>running scene:  %1</translation>
+    </message>
+    <message>
+        <source>nenhuma (desligado)</source>
+        <translation>none (off)</translation>
+    </message>
+    <message>
+        <source>edição:            %1</source>
+        <translation>edit mode:      %1</translation>
+    </message>
+    <message>
+        <source>sim, outro controle remoto</source>
+        <translation>yes, another remote</translation>
+    </message>
+    <message>
+        <source>pen drive:         %1</source>
+        <translation>usb drive:      %1</translation>
+    </message>
+    <message>
+        <source>rede:              %1 máscara %2 gateway %3, dhcp %4</source>
+        <translation>network:        %1 mask %2 gateway %3, dhcp %4</translation>
+    </message>
+    <message>
+        <source>ligado</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>desligado</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>login:             %1</source>
+        <translation>login:          %1</translation>
+    </message>
+    <message>
+        <source>administrador (pode editar)</source>
+        <translation>administrator (may edit)</translation>
+    </message>
+    <message>
+        <source>apenas executar cenas</source>
+        <translation>run scenes only</translation>
+    </message>
+    <message>
+        <source>  (em execução)</source>
+        <translation>  (running)</translation>
+    </message>
+    <message>
+        <source>o ZEL não iniciou a cena %1</source>
+        <translation>the unit did not start scene %1</translation>
+    </message>
+    <message>
+        <source>o ZEL não desligou a saída</source>
+        <translation>the unit did not switch its output off</translation>
+    </message>
+    <message>
+        <source>o relógio do ZEL não aceitou a nova hora</source>
+        <translation>the unit&apos;s clock did not take the new time</translation>
+    </message>
+    <message>
+        <source>restore substitui toda a configuração do ZEL, inclusive as senhas: confirme com --yes</source>
+        <translation>restore replaces the unit&apos;s whole configuration, passwords included: confirm with --yes</translation>
+    </message>
+    <message>
+        <source>Substituir toda a configuração de %1, inclusive as senhas? [y/N] </source>
+        <translation>Replace the whole configuration of %1, passwords included? [y/N] </translation>
+    </message>
+    <message>
+        <source>não confirmado; nada foi enviado</source>
+        <translation>not confirmed; nothing was sent</translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>Senha de %1: </source>
+        <translation>Password for %1: </translation>
+    </message>
+    <message>
+        <source>sem senha: defina %1, ou rode o zelctl em um terminal para ser perguntado</source>
+        <translation>no password: set %1, or run zelctl on a terminal to be asked</translation>
+    </message>
+    <message>
+        <source>a conexão com o ZEL caiu</source>
+        <translation>the connection to the unit was lost</translation>
+    </message>
+    <message>
+        <source>nada atende em %1 (conexão recusada)</source>
+        <translation>nothing listens at %1 (connection refused)</translation>
+    </message>
+    <message>
+        <source>nenhum ZEL respondeu em %1</source>
+        <translation>no unit answered at %1</translation>
+    </message>
+    <message>
+        <source>não foi possível alcançar o servidor Nimbora em %1:%2</source>
+        <translation>cannot reach the relay at %1:%2</translation>
+    </message>
+    <message>
+        <source>o ZEL %1 não respondeu pelo servidor Nimbora (não registrado nele, ou offline)</source>
+        <translation>unit %1 did not answer through the relay (not registered with it, or offline)</translation>
+    </message>
+    <message>
+        <source>login recusado: senha incorreta</source>
+        <translation>login refused: wrong password</translation>
+    </message>
+    <message>
+        <source>login recusado: controles remotos demais conectados ao ZEL</source>
+        <translation>login refused: too many remotes are connected to the unit</translation>
+    </message>
+    <message>
+        <source>o ZEL não enviou o status</source>
+        <translation>the unit sent no status</translation>
+    </message>
+    <message>
+        <source>o ZEL ficou offline</source>
+        <translation>the unit went offline</translation>
+    </message>
+    <message>
+        <source>o ZEL está sem um pen drive válido conectado</source>
+        <translation>the unit has no valid USB drive connected</translation>
+    </message>
+    <message>
+        <source>outro controle remoto está editando o ZEL</source>
+        <translation>another remote is editing the unit</translation>
+    </message>
+    <message>
+        <source>a configuração do ZEL está incompleta (uma transferência anterior foi interrompida); o restore a substitui inteira</source>
+        <translation>the unit&apos;s configuration is incomplete (an earlier transfer was interrupted); the restore replaces it whole</translation>
+    </message>
+    <message>
+        <source>outro controle remoto está editando o ZEL; tente de novo quando ele terminar</source>
+        <translation>another remote is editing the unit; try again when it is done</translation>
+    </message>
+    <message>
+        <source>a configuração do ZEL está incompleta: uma transferência anterior foi interrompida (restaure um backup para repará-la)</source>
+        <translation>the unit&apos;s configuration is incomplete: an earlier transfer was interrupted (restore a backup to repair it)</translation>
+    </message>
+    <message>
+        <source>a configuração do ZEL tem um formato que este programa não conhece (versão %1)</source>
+        <translation>the unit&apos;s configuration has a format this program does not know (version %1)</translation>
+    </message>
+    <message>
+        <source>o ZEL parou de responder durante o download (página %1 de %2)</source>
+        <translation>the unit stopped answering during the download (page %1 of %2)</translation>
+    </message>
+    <message>
+        <source>o ZEL enviou a página %1 quando a %2 foi pedida</source>
+        <translation>the unit sent page %1 when page %2 was asked for</translation>
+    </message>
+    <message>
+        <source>a imagem foi lida mas não guardada como os últimos dados do ZEL: </source>
+        <translation>the image was read but not kept as the unit&apos;s last data: </translation>
+    </message>
+    <message>
+        <source>o ZEL parou de responder durante o envio</source>
+        <translation>the unit stopped answering during the upload</translation>
+    </message>
+    <message>
+        <source>o ZEL recusou a alteração (depois de %1 de %2 páginas)</source>
+        <translation>the unit refused the change (after %1 of %2 pages)</translation>
+    </message>
+    <message>
+        <source>o ZEL aceitou a imagem, mas ela não foi guardada como os últimos dados dele: </source>
+        <translation>the unit took the image, but it was not kept as its last data: </translation>
+    </message>
+    <message>
+        <source>esta senha só executa cenas; um restore precisa da senha do administrador</source>
+        <translation>this password may only run scenes; a restore needs the administrator password</translation>
+    </message>
+    <message>
+        <source>o ZEL aceitou a configuração mas não saiu da edição</source>
+        <translation>the unit took the configuration but did not leave edit mode</translation>
+    </message>
 </context>
 </TS>

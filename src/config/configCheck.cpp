@@ -216,7 +216,8 @@ void checkNames(TConfigTable table, int count, NameOf nameOf, TFindings& out) {
         if (it == firstSlot.constEnd())
             firstSlot.insert(name, slot);
         else
-            out.Add(TFindingLevel::Warning, table, slot, name, zelr::Tr("o nome também é usado na posição %1").arg(*it));
+            out.Add(TFindingLevel::Warning, table, slot, name,
+                    zelr::Tr("o nome também é usado na posição %1").arg(*it));
     }
 }
 

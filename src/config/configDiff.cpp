@@ -30,7 +30,9 @@ void diffMarkers(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) 
         w.Add(UnshownBytesChanged());
 }
 
-QString artNetText(Byte universe) { return universe == kNoArtNet ? zelr::Tr("não enviado") : QString::number(universe); }
+QString artNetText(Byte universe) {
+    return universe == kNoArtNet ? zelr::Tr("não enviado") : QString::number(universe);
+}
 
 void diffDevice(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
     const ZELCONFIG& ca = a.ZELConfigs;
@@ -107,7 +109,8 @@ void diffFixtures(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out)
         a.ZELFixtures, b.ZELFixtures, TConfigTable::Fixtures, [](const ZELFIXTURE& f) { return ReadFixedText(f.Name); },
         [&](TDiffWriter& w, const ZELFIXTURE& x, const ZELFIXTURE& y) {
             w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name));
-            w.Field(zelr::Tr("Tipo de luminária"), fixtureTypeLabel(a, x.FixtureType), fixtureTypeLabel(b, y.FixtureType));
+            w.Field(zelr::Tr("Tipo de luminária"), fixtureTypeLabel(a, x.FixtureType),
+                    fixtureTypeLabel(b, y.FixtureType));
             const DmxChannel at = decodeAddress(fixtureAddress(x)), to = decodeAddress(fixtureAddress(y));
             w.Field(zelr::Tr("Universo DMX"), at.universe, to.universe);
             w.Field(zelr::Tr("Canal DMX"), at.channel, to.channel);

@@ -81,7 +81,8 @@ void diffPart(TDiffWriter& w, const QString& where, const ZELDATA& a, const ZELD
     };
     field(zelr::Tr("Cores"), colorList(a, x), colorList(b, y));
     field(zelr::Tr("Grupos"), groupList(a, x), groupList(b, y));
-    field(zelr::Tr("Efeito"), TDiffWriter::Quoted(EffectCaption(x.Effect)), TDiffWriter::Quoted(EffectCaption(y.Effect)));
+    field(zelr::Tr("Efeito"), TDiffWriter::Quoted(EffectCaption(x.Effect)),
+          TDiffWriter::Quoted(EffectCaption(y.Effect)));
     for (const auto& number : kPartNumbers)
         field(zelr::Tr(number.caption), QString::number(x.*number.member), QString::number(y.*number.member));
 }
@@ -90,7 +91,10 @@ void diffStep(TDiffWriter& w, int number, const ZELDATA& a, const ZELDATA& b, co
               const ZELSCENESTEP& y) {
     const QString where = zelr::Tr("passo %1").arg(number);
     if (x.StepTime != y.StepTime)
-        w.Add(QStringLiteral("%1: %2 %3 -> %4").arg(where, zelr::Tr("Tempo deste passo")).arg(x.StepTime).arg(y.StepTime));
+        w.Add(QStringLiteral("%1: %2 %3 -> %4")
+                  .arg(where, zelr::Tr("Tempo deste passo"))
+                  .arg(x.StepTime)
+                  .arg(y.StepTime));
     const auto parts =
         align(PlayedParts(x), PlayedParts(y), [&](int i, int j) { return SameBytes(x.Parts[i], y.Parts[j]); });
     for (const TAligned& p : parts) {
@@ -119,7 +123,9 @@ void diffScene(TDiffWriter& w, const ZELDATA& a, const ZELDATA& b, const ZELSCEN
     }
 }
 
-QString everyText(Byte value, int last) { return value >= 1 && value <= last ? QString::number(value) : zelr::Tr("todos"); }
+QString everyText(Byte value, int last) {
+    return value >= 1 && value <= last ? QString::number(value) : zelr::Tr("todos");
+}
 
 QString sceneText(const ZELDATA& image, Byte scene) {
     return scene < kSceneCount ? TDiffWriter::Quoted(SceneName(image, scene)) : zelr::Tr("* Desligar");

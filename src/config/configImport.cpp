@@ -5,8 +5,8 @@
 
 #include "configJson.h"
 #include "configModel.h"
-#include "designedText.h"
 #include "configWire.h"
+#include "designedText.h"
 
 #include <QJsonParseError>
 

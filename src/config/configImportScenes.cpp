@@ -2,8 +2,8 @@
 
 #include "configImport.h"
 #include "configModel.h"
-#include "designedText.h"
 #include "configWire.h"
+#include "designedText.h"
 
 #include <set>
 

@@ -13,9 +13,10 @@ using namespace zel;
 namespace zelconfig {
 
 const TByteField<ZELCOLOR> kColorLevels[8] = {
-    {"red", zelr::Mark("Vermelho"), &ZELCOLOR::Red},   {"green", zelr::Mark("Verde"), &ZELCOLOR::Green},    {"blue", zelr::Mark("Azul"), &ZELCOLOR::Blue},
-    {"white", zelr::Mark("Branco"), &ZELCOLOR::White}, {"ambar", zelr::Mark("Ambar"), &ZELCOLOR::Ambar},    {"uv", zelr::Mark("UV"), &ZELCOLOR::UV},
-    {"cyan", zelr::Mark("Ciano"), &ZELCOLOR::Cyan},    {"lime", zelr::Mark("Verde lima"), &ZELCOLOR::Lime},
+    {"red", zelr::Mark("Vermelho"), &ZELCOLOR::Red},  {"green", zelr::Mark("Verde"), &ZELCOLOR::Green},
+    {"blue", zelr::Mark("Azul"), &ZELCOLOR::Blue},    {"white", zelr::Mark("Branco"), &ZELCOLOR::White},
+    {"ambar", zelr::Mark("Ambar"), &ZELCOLOR::Ambar}, {"uv", zelr::Mark("UV"), &ZELCOLOR::UV},
+    {"cyan", zelr::Mark("Ciano"), &ZELCOLOR::Cyan},   {"lime", zelr::Mark("Verde lima"), &ZELCOLOR::Lime},
 };
 
 const TByteField<ZELSCENEPART> kPartNumbers[9] = {

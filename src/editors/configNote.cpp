@@ -1,6 +1,6 @@
 #include "configNote.h"
-#include "designedText.h"
 
+#include "designedText.h"
 #include "frMain.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "frameEdit.h"
-#include "designedText.h"
 
+#include "designedText.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "messageService.h"

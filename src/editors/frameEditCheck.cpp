@@ -1,7 +1,7 @@
 #include "frameEditCheck.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "frameEditItem.h"
 #include "headerBar.h"

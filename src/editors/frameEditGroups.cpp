@@ -1,13 +1,13 @@
 #include "frameEditGroups.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
-#include "nameField.h"
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
+#include "nameField.h"
 #include "verticalScrollArea.h"
 
 #include <QHBoxLayout>
@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <cstddef>
 
 using namespace zel;

@@ -1,7 +1,7 @@
 #include "frameEditGroupsFixtures.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "footerBar.h"
 #include "frMain.h"
@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <iterator>
 

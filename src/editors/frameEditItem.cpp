@@ -1,7 +1,7 @@
 #include "frameEditItem.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
@@ -23,7 +23,7 @@ TfraEditItem::TfraEditItem(TfrmMain& main) : TfraEdit(main) {
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     btCancel = HeaderList->LeftButton();
     btDelete = HeaderList->AddRightButton(QStringLiteral("btDelete"), zel::ui::NamedIcon(QStringLiteral("delete")), {},
-                                         Lang(zelr::Text("Excluir")));
+                                          Lang(zelr::Text("Excluir")));
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* layout = NewPageColumn(HeaderList);
@@ -113,4 +113,6 @@ QAbstractButton* TfraEditItem::SaveButton() const { return btSave; }
 
 void TfraEditItem::Discard() { Main().SetAppEditState(FListState); }
 
-void TfraEditItem::btCancelClick() { LeaveAsking([this] { Discard(); }); }
+void TfraEditItem::btCancelClick() {
+    LeaveAsking([this] { Discard(); });
+}

@@ -1,8 +1,8 @@
 #include "frameEditItemColor.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "nameField.h"
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,9 +25,8 @@ constexpr int kColorPageCount = 8;
 constexpr int kMaxLevel = 255;
 
 // The level bytes of a colour, in the order of the level fields.
-constexpr Byte ZELCOLOR::*kLevelBytes[] = {&ZELCOLOR::Red,   &ZELCOLOR::Green, &ZELCOLOR::Blue,
-                                           &ZELCOLOR::White, &ZELCOLOR::Ambar, &ZELCOLOR::UV,
-                                           &ZELCOLOR::Cyan,  &ZELCOLOR::Lime};
+constexpr Byte ZELCOLOR::*kLevelBytes[] = {&ZELCOLOR::Red,   &ZELCOLOR::Green, &ZELCOLOR::Blue, &ZELCOLOR::White,
+                                           &ZELCOLOR::Ambar, &ZELCOLOR::UV,    &ZELCOLOR::Cyan, &ZELCOLOR::Lime};
 
 // What a level field stands for, also while its text is half typed: a text that is no number
 // (an emptied field) counts as 0, so the unit goes dark on that channel as the field shows.
@@ -103,9 +103,7 @@ void TfraEditItemColor::FillFields() {
     edRedChangeTracking();
 }
 
-void TfraEditItemColor::edNameChangeTracking() {
-    btSave->setEnabled(!edName->text().trimmed().isEmpty());
-}
+void TfraEditItemColor::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemColor::edRedChangeTracking() {
     // A backup file being edited belongs to no unit: nothing is sent then.
@@ -137,15 +135,14 @@ QString TfraEditItemColor::DeleteAsk() {
             const ZELSCENESTEP& step = scene.Steps[s];
             const int parts = std::min<int>(step.PartCount, kPartCount);
             for (int p = 0; p < parts; ++p)
-                uses += int(std::count(std::begin(step.Parts[p].Colors), std::end(step.Parts[p].Colors),
-                                       Byte(FCurrentId)));
+                uses +=
+                    int(std::count(std::begin(step.Parts[p].Colors), std::end(step.Parts[p].Colors), Byte(FCurrentId)));
         }
     }
     if (uses == 0)
         return {};
-    return Lang(zelr::Text(
-                    "Esta cor está sendo usada em %% cena(s), remova a cor das cenas e tente apagar esta "
-                    "cor novamente."))
+    return Lang(zelr::Text("Esta cor está sendo usada em %% cena(s), remova a cor das cenas e tente apagar esta "
+                           "cor novamente."))
         .replace(QStringLiteral("%%"), QString::number(uses));
 }
 

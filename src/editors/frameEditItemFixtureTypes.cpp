@@ -1,11 +1,11 @@
 #include "frameEditItemFixtureTypes.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
-#include "nameField.h"
 #include "lineEditCase.h"
+#include "nameField.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +22,22 @@ constexpr int kTypeFirstPage = 1;
 constexpr int kTypePageCount = 4;
 
 const char* const kLegend[] = {
-    zelr::Mark("R = Red / Vermelho"), zelr::Mark("G = Green / Verde"), zelr::Mark("B = Blue / Azul"), zelr::Mark("W = White / Branco"),
-    zelr::Mark("A = Ambar"), zelr::Mark("U = UV"), zelr::Mark("Y = Ciano"), zelr::Mark("L = Verde lima"),
-    zelr::Mark("D = Dimmer"), zelr::Mark("S = Strobo"), zelr::Mark("E = Efeito"), zelr::Mark("P = Parametro da luminária"),
-    zelr::Mark("V = Velocidade"), zelr::Mark("C = Quantidade de pixels no efeito"), zelr::Mark("T = Total de pixels na saída"), zelr::Mark("X = Ignorar canal"),
+    zelr::Mark("R = Red / Vermelho"),
+    zelr::Mark("G = Green / Verde"),
+    zelr::Mark("B = Blue / Azul"),
+    zelr::Mark("W = White / Branco"),
+    zelr::Mark("A = Ambar"),
+    zelr::Mark("U = UV"),
+    zelr::Mark("Y = Ciano"),
+    zelr::Mark("L = Verde lima"),
+    zelr::Mark("D = Dimmer"),
+    zelr::Mark("S = Strobo"),
+    zelr::Mark("E = Efeito"),
+    zelr::Mark("P = Parametro da luminária"),
+    zelr::Mark("V = Velocidade"),
+    zelr::Mark("C = Quantidade de pixels no efeito"),
+    zelr::Mark("T = Total de pixels na saída"),
+    zelr::Mark("X = Ignorar canal"),
 };
 
 } // namespace
@@ -41,7 +53,7 @@ TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TfrmMain& main) : TfraEditIte
     AddField(edName);
     AddField(NewLabel(QStringLiteral("lbHelp"),
                       zelr::Text("Informe no campo acima  os canais DMX em sequencia por função/tipo de acordo "
-                                     "com as letras abaixo:"),
+                                 "com as letras abaixo:"),
                       "hint"));
     int line = 0;
     for (const char* legend : kLegend)
@@ -76,7 +88,7 @@ QString TfraEditItemFixtureTypes::DeleteAsk() {
     if (users == 0)
         return {};
     return Lang(zelr::Text("Este tipo de luminária está sendo usado em %% luminária(s), altere as luminárias e "
-                               "tente apagar novamente."))
+                           "tente apagar novamente."))
         .replace(QStringLiteral("%%"), QString::number(users));
 }
 

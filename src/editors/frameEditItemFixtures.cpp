@@ -1,12 +1,12 @@
 #include "frameEditItemFixtures.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "fixtureRunName.h"
 #include "frMain.h"
-#include "nameField.h"
 #include "messageService.h"
+#include "nameField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -30,9 +31,7 @@ constexpr int kFixturesPageCount =
     pageOfOffset(kFixturesOffset + kFixtureCount * int(sizeof(ZELFIXTURE)) - 1) - kFixturesFirstPage;
 static_assert(kFixturesFirstPage == 12 && kFixturesPageCount == 80);
 
-constexpr int pageOfFixture(int slot) {
-    return pageOfOffset(kFixturesOffset + slot * int(sizeof(ZELFIXTURE)));
-}
+constexpr int pageOfFixture(int slot) { return pageOfOffset(kFixturesOffset + slot * int(sizeof(ZELFIXTURE))); }
 
 constexpr int kMaxUniverse = kUniverseCount - 1;
 
@@ -109,8 +108,7 @@ void TfraEditItemFixtures::proposeAddress() {
     int next = 1;
     for (const ZELFIXTURE& fixture : d.ZELFixtures)
         if (isUsed(fixture) && fixture.FixtureType < kFixtureTypeCount)
-            next =
-                std::max(next, fixtureAddress(fixture) + d.ZELFixtureTypes[fixture.FixtureType].ChannelCount);
+            next = std::max(next, fixtureAddress(fixture) + d.ZELFixtureTypes[fixture.FixtureType].ChannelCount);
     const DmxChannel proposal = decodeAddress(next);
     edUniverse->setValue(proposal.universe);
     edChannel->setValue(proposal.channel);
@@ -153,9 +151,7 @@ void TfraEditItemFixtures::FillFields() {
     }
 }
 
-void TfraEditItemFixtures::edNameChangeTracking() {
-    btSave->setEnabled(!edName->text().trimmed().isEmpty());
-}
+void TfraEditItemFixtures::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemFixtures::Save() {
     const int type = selectedType();
@@ -173,8 +169,7 @@ void TfraEditItemFixtures::Save() {
         const int lastSlot = saveRun(type, universe, channel, runName.prefix, runName.start, quantity);
         // At least the pages a run of this size needs; more when it had to skip slots in use, so
         // that every fixture made reaches the unit now.
-        Main().SendDataPageCount =
-            std::max(quantity / 2 + 1, pageOfFixture(lastSlot) - Main().SendDataStartPage);
+        Main().SendDataPageCount = std::max(quantity / 2 + 1, pageOfFixture(lastSlot) - Main().SendDataStartPage);
     } else {
         WriteFixedText(edName->text(), first.Name);
         first.FixtureType = Byte(type);
@@ -218,9 +213,8 @@ QString TfraEditItemFixtures::DeleteAsk() {
         groups += isMember(group, FCurrentId) ? 1 : 0;
     if (groups == 0)
         return {};
-    return Lang(zelr::Text(
-                    "Esta luminária está sendo usada em %% grupo(s) de luminária(s), altere os grupos e "
-                    "tente apagar novamente."))
+    return Lang(zelr::Text("Esta luminária está sendo usada em %% grupo(s) de luminária(s), altere os grupos e "
+                           "tente apagar novamente."))
         .replace(QStringLiteral("%%"), QString::number(groups));
 }
 
@@ -231,9 +225,7 @@ void TfraEditItemFixtures::clearSlot(int slot) {
     setFixtureAddress(fixture, 1);
 }
 
-void TfraEditItemFixtures::Delete() {
-    clearSlot(FCurrentId);
-}
+void TfraEditItemFixtures::Delete() { clearSlot(FCurrentId); }
 
 void TfraEditItemFixtures::DeleteAll() {
     // Group memberships stay: they belong to the slots, not to the fixtures that were in them.

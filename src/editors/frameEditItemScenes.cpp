@@ -1,14 +1,14 @@
 #include "frameEditItemScenes.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
-#include "nameField.h"
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
 #include "frameSimulator.h"
+#include "nameField.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
+
 #include <algorithm>
 #include <cstring>
 
@@ -32,8 +33,9 @@ constexpr int kScenePagesAfterFirst = 8;
 constexpr int kStepBytes = int(sizeof(ZELSCENEPART)) * kPartCount;
 
 // The effects in the order of their numbers.
-const char* const kEffectCaptions[] = {zelr::Mark("Cor fixa"),         zelr::Mark("Cores alternadas"), zelr::Mark("Cores alternadas com fade"),
-                                       zelr::Mark("Degrade esquerda"), zelr::Mark("Degrade direita"),  zelr::Mark("Pontos aleatórios")};
+const char* const kEffectCaptions[] = {
+    zelr::Mark("Cor fixa"),         zelr::Mark("Cores alternadas"), zelr::Mark("Cores alternadas com fade"),
+    zelr::Mark("Degrade esquerda"), zelr::Mark("Degrade direita"),  zelr::Mark("Pontos aleatórios")};
 
 QPushButton* newButton(const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption);
@@ -54,14 +56,14 @@ TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
     AddField(edName);
     edStepFade = addSpin(QStringLiteral("edStepFade"), zelr::Text("Fade entre os passos"), 0, true);
 
-    AddField(newNavigator(zelr::Text("Passo"), QStringLiteral("Step"), btStepPrior, lbStep, btStepNext,
-                          btStepAdd, btStepRemove));
+    AddField(newNavigator(zelr::Text("Passo"), QStringLiteral("Step"), btStepPrior, lbStep, btStepNext, btStepAdd,
+                          btStepRemove));
     edStepTime = addSpin(QStringLiteral("edStepTime"), zelr::Text("Tempo deste passo"), 1, true);
     btSimStep = newButton(QStringLiteral("btSimStep"), Lang(zelr::Text("Simular passo")));
     AddField(btSimStep);
 
-    AddField(newNavigator(zelr::Text("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext,
-                          btPartAdd, btPartRemove));
+    AddField(newNavigator(zelr::Text("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext, btPartAdd,
+                          btPartRemove));
     btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(zelr::Text("Grupos")));
     btPartColors = newButton(QStringLiteral("btPartColors"), Lang(zelr::Text("Cores")));
     AddField(btPartFixtureGroup);
@@ -117,8 +119,7 @@ TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
 }
 
 QWidget* TfraEditItemScenes::newNavigator(const QString& caption, const QString& prefix, QPushButton*& prior,
-                                          QLabel*& label, QPushButton*& next, QPushButton*& add,
-                                          QPushButton*& remove) {
+                                          QLabel*& label, QPushButton*& next, QPushButton*& add, QPushButton*& remove) {
     auto* box = new QWidget;
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -200,13 +201,12 @@ void TfraEditItemScenes::Save() {
 
 QString TfraEditItemScenes::DeleteAsk() {
     const auto& schedulers = Main().Data().Data.ZELSchedulers;
-    const auto uses = std::count_if(std::begin(schedulers), std::end(schedulers), [this](const ZELSCHEDULER& s) {
-        return s.Name[0] != 0 && s.Scene == FCurrentId;
-    });
+    const auto uses = std::count_if(std::begin(schedulers), std::end(schedulers),
+                                    [this](const ZELSCHEDULER& s) { return s.Name[0] != 0 && s.Scene == FCurrentId; });
     if (uses == 0)
         return {};
     return Lang(zelr::Text("Esta cena está sendo usada em %% agendamento(s), altere os agendamentos e tente "
-                               "apagar novamente."))
+                           "apagar novamente."))
         .replace(QStringLiteral("%%"), QString::number(uses));
 }
 
@@ -250,8 +250,8 @@ void TfraEditItemScenes::SetEditingStep(int value) {
     ZELSCENE& s = scene();
     if (s.StepCount == 0)
         s.StepCount = 1;
-    FEditingStep = showPosition({btStepPrior, btStepNext, btStepAdd, btStepRemove, lbStep}, value, s.StepCount,
-                                kStepCount);
+    FEditingStep =
+        showPosition({btStepPrior, btStepNext, btStepAdd, btStepRemove, lbStep}, value, s.StepCount, kStepCount);
     RefreshStep();
 }
 
@@ -267,8 +267,8 @@ void TfraEditItemScenes::SetEditingPart(int value) {
     ZELSCENESTEP& st = step();
     if (st.PartCount == 0)
         st.PartCount = 1;
-    FEditingPart = showPosition({btPartPrior, btPartNext, btPartAdd, btPartRemove, lbPart}, value, st.PartCount,
-                                kPartCount);
+    FEditingPart =
+        showPosition({btPartPrior, btPartNext, btPartAdd, btPartRemove, lbPart}, value, st.PartCount, kPartCount);
     RefreshPart();
 }
 

@@ -1,7 +1,7 @@
 #include "frameEditItemScenesColors.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "headerBar.h"

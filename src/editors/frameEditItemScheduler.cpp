@@ -1,8 +1,8 @@
 #include "frameEditItemScheduler.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "commaText.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "nameField.h"
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
+
 #include <algorithm>
 
 using namespace zel;
@@ -34,9 +35,7 @@ const char* const kWeekdayItems =
     zelr::Mark("\"* Todos os dias\",Segunda-feira,Terça-feira,Quarta-feira,Quinta-feira,Sexta-feira,Sábado,Domingo");
 
 // Index 0 of the day, month and weekday lists is "every"; index n is the value n.
-void selectValue(QComboBox* list, Byte value, int last) {
-    list->setCurrentIndex(value <= last ? value : 0);
-}
+void selectValue(QComboBox* list, Byte value, int last) { list->setCurrentIndex(value <= last ? value : 0); }
 Byte selectedValue(const QComboBox* list) {
     return list->currentIndex() >= 1 ? Byte(list->currentIndex()) : kEveryValue;
 }
@@ -135,9 +134,7 @@ void TfraEditItemScheduler::FillFields() {
     edName->setText(ReadFixedText(s.Name));
 }
 
-void TfraEditItemScheduler::edNameChangeTracking() {
-    btSave->setEnabled(!edName->text().trimmed().isEmpty());
-}
+void TfraEditItemScheduler::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemScheduler::Save() {
     ZELSCHEDULER& s = Main().Data().Data.ZELSchedulers[FCurrentId];
@@ -150,9 +147,7 @@ void TfraEditItemScheduler::Save() {
     s.DayOfWeek = selectedValue(cbDayOfWeek);
 }
 
-QString TfraEditItemScheduler::DeleteAsk() {
-    return {};
-} // nothing refers to a scheduler
+QString TfraEditItemScheduler::DeleteAsk() { return {}; } // nothing refers to a scheduler
 
 void TfraEditItemScheduler::Delete() {
     // The deleted record bubbles down to the last slot, so every later scheduler moves up one slot

@@ -1,15 +1,15 @@
 #include "frameEditItemSchedulerOrder.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "footerBar.h"
 #include "frMain.h"
 #include "frameEditItemScheduler.h"
 #include "headerBar.h"
-#include "keyboardNavigation.h"
 #include "itemList.h"
+#include "keyboardNavigation.h"
 #include "uiIcons.h"
 
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>

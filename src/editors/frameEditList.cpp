@@ -1,8 +1,8 @@
 #include "frameEditList.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
+#include "designedText.h"
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "footerBar.h"
@@ -27,18 +27,12 @@ constexpr int kIconFixtures = 8;
 // The editor of each table's entries.
 TAppEditState itemStateOf(TAppEditState listState) {
     switch (listState) {
-    case aesListFixtureTypes:
-        return aesItemFixtureTypes;
-    case aesListFixtures:
-        return aesItemFixtures;
-    case aesListColors:
-        return aesItemColors;
-    case aesListScenes:
-        return aesItemScenes;
-    case aesListScheduler:
-        return aesItemScheduler;
-    default:
-        return aesNone;
+    case aesListFixtureTypes: return aesItemFixtureTypes;
+    case aesListFixtures: return aesItemFixtures;
+    case aesListColors: return aesItemColors;
+    case aesListScenes: return aesItemScenes;
+    case aesListScheduler: return aesItemScheduler;
+    default: return aesNone;
     }
 }
 
@@ -49,7 +43,7 @@ QIcon pictureOf(const QImage& image) { return QIcon(QPixmap::fromImage(image)); 
 TfraEditList::TfraEditList(TfrmMain& main) : TfraEditListBase(main) {
     setObjectName(QStringLiteral("fraEditList"));
     btAdd = HeaderList->AddRightButton(QStringLiteral("btAdd"), ui::NamedIcon(QStringLiteral("add")), {},
-                                      Lang(zelr::Text("Adicionar")));
+                                       Lang(zelr::Text("Adicionar")));
     btAdd->hide();
     connect(btAdd, &QToolButton::clicked, this, &TfraEditList::btAddClick);
 
@@ -76,23 +70,12 @@ void TfraEditList::RefreshList() {
     lst->clear();
     FFirstIdForInsert = -1;
     switch (Main().AppEditState()) {
-    case aesListFixtureTypes:
-        fillFixtureTypes();
-        break;
-    case aesListFixtures:
-        fillFixtures();
-        break;
-    case aesListColors:
-        fillColors();
-        break;
-    case aesListScenes:
-        fillScenes();
-        break;
-    case aesListScheduler:
-        fillSchedulers();
-        break;
-    default:
-        break;
+    case aesListFixtureTypes: fillFixtureTypes(); break;
+    case aesListFixtures: fillFixtures(); break;
+    case aesListColors: fillColors(); break;
+    case aesListScenes: fillScenes(); break;
+    case aesListScheduler: fillSchedulers(); break;
+    default: break;
     }
     lst->setUpdatesEnabled(true);
     btAdd->setVisible(FFirstIdForInsert >= 0);
@@ -127,8 +110,8 @@ void TfraEditList::fillColors() {
 void TfraEditList::fillScenes() {
     SetTitle(Lang(zelr::Text("Cenas")));
     fillTable(Main().Data().Data.ZELScenes, [this](int slot, const ZELSCENE& s) {
-        lst->AddItem(pictureOf(Main().CreateColorBitmapForScene(slot)), ReadFixedText(s.Name),
-                     editors::SceneDetail(s), QString::number(slot));
+        lst->AddItem(pictureOf(Main().CreateColorBitmapForScene(slot)), ReadFixedText(s.Name), editors::SceneDetail(s),
+                     QString::number(slot));
     });
 }
 

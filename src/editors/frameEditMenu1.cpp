@@ -1,7 +1,7 @@
 #include "frameEditMenu1.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "itemList.h"
 
@@ -20,14 +20,16 @@ struct MenuEntry {
 // A backup file holds only the image: the entries after the first three act on a live unit.
 constexpr int kEntriesForBackups = 3;
 const MenuEntry kEntries[] = {
-    {zelr::Mark("Editar tabelas"), zelr::Mark("Tipos de luminária, luminárias, grupos, cores, cenas e agendamentos"), "edit", 0, aesMenu2},
+    {zelr::Mark("Editar tabelas"), zelr::Mark("Tipos de luminária, luminárias, grupos, cores, cenas e agendamentos"),
+     "edit", 0, aesMenu2},
     {zelr::Mark("Universos DMX"), zelr::Mark("Configuração dos universos DMX"), "udmx", 3, aesUDMX},
     {zelr::Mark("Senhas"), zelr::Mark("Alterar as senhas deste Orvanta ZEL"), "password", 14, aesPassword},
     {zelr::Mark("Data e hora"), zelr::Mark("Alterar a data e hora"), "datetime", 1, aesDateTime},
     {zelr::Mark("Rede"), zelr::Mark("Alterar a configuração de rede"), "net", 2, aesNet},
     {zelr::Mark("Reiniciar"), zelr::Mark("Reiniciar este Orvanta ZEL"), "restart", 4, aesRestart},
     {zelr::Mark("Backup"), zelr::Mark("Backup de todos os dados deste Orvanta ZEL"), "backup", 5, aesBackup},
-    {zelr::Mark("Restaurar backup"), zelr::Mark("Recuperar um backup existente neste Orvanta ZEL"), "restore", 6, aesRestore},
+    {zelr::Mark("Restaurar backup"), zelr::Mark("Recuperar um backup existente neste Orvanta ZEL"), "restore", 6,
+     aesRestore},
     {zelr::Mark("ZEL ID"), zelr::Mark("Gerar um novo ID neste Orvanta ZEL"), "id", 13, aesID},
     {zelr::Mark("Teste"), zelr::Mark("Testar os canais DMX das saídas"), "test", 15, aesTestDMX},
     {zelr::Mark("Idioma do ZEL"), zelr::Mark("Alterar o idioma do display deste ZEL"), "lang", 16, aesLanguage},

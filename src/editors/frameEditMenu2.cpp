@@ -1,10 +1,10 @@
 #include "frameEditMenu2.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "editListTexts.h"
-#include "frameEditCheck.h"
 #include "frMain.h"
+#include "frameEditCheck.h"
 #include "itemList.h"
 
 using namespace zel;
@@ -24,12 +24,14 @@ struct TableEntry {
 const TableEntry kTables[] = {
     {zelr::Mark("Tipos de luminária"), "fixturetypes", 7, aesListFixtureTypes,
      [](const ZELDATA& d) { return usedCount(d.ZELFixtureTypes); }},
-    {zelr::Mark("Luminárias"), "fixtures", 8, aesListFixtures, [](const ZELDATA& d) { return usedCount(d.ZELFixtures); }},
+    {zelr::Mark("Luminárias"), "fixtures", 8, aesListFixtures,
+     [](const ZELDATA& d) { return usedCount(d.ZELFixtures); }},
     // Every group exists, named or not.
     {zelr::Mark("Grupos de luminárias"), "groups", 9, aesListGroups, [](const ZELDATA&) { return kGroupCount; }},
     {zelr::Mark("Cores"), "colors", 10, aesListColors, [](const ZELDATA& d) { return usedCount(d.ZELColors); }},
     {zelr::Mark("Cenas"), "scenes", 11, aesListScenes, [](const ZELDATA& d) { return usedCount(d.ZELScenes); }},
-    {zelr::Mark("Agendamentos"), "scheduler", 12, aesListScheduler, [](const ZELDATA& d) { return usedCount(d.ZELSchedulers); }},
+    {zelr::Mark("Agendamentos"), "scheduler", 12, aesListScheduler,
+     [](const ZELDATA& d) { return usedCount(d.ZELSchedulers); }},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "frameEditPatchMap.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "patchMapView.h"

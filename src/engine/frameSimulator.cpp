@@ -1,10 +1,10 @@
 #include "frameSimulator.h"
-#include "designedText.h"
 
 #include "cellGrid.h"
 #include "classOrvantaZELData.h"
 #include "classOrvantaZELProcessScene.h"
 #include "colorFolding.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "footerBar.h"
 #include "frMain.h"

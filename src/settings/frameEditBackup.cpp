@@ -1,8 +1,8 @@
 #include "frameEditBackup.h"
-#include "designedText.h"
 
 #include "backupFiles.h"
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "lineEditCase.h"
 #include "messageService.h"
@@ -20,8 +20,7 @@ const QString kTempSuffix = QStringLiteral(".temp");
 const QString kMsgDone = zelr::Text("Backup criado com sucesso.");
 const QString kMsgFailed = zelr::Text("Não foi possível criar o arquivo de backup.");
 // The passwords come from the settings, so the note names whatever every backup really carries.
-const QString kPasswordsNote =
-    zelr::Text("Todas os backups são armazendos com a senha padrão: '%1' e '%2'.");
+const QString kPasswordsNote = zelr::Text("Todas os backups são armazendos com a senha padrão: '%1' e '%2'.");
 } // namespace
 
 TfraEditBackup::TfraEditBackup(TfrmMain& main)

@@ -1,7 +1,8 @@
 #include "frameEditDateTime.h"
-#include "designedText.h"
 
 #include "classRC.h"
+#include "dateTimeText.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "messageService.h"
 #include "sectionTyping.h"
@@ -15,11 +16,6 @@
 
 #include <initializer_list>
 
-namespace {
-// The unit counts years from 2000 in one byte.
-constexpr int kUnitYearBase = 2000;
-} // namespace
-
 TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditDateTime"), zelr::Text("Data e hora")) {
     lbDate = NewLabel(QStringLiteral("lbDate"), zelr::Text("Data"), "caption");
@@ -29,7 +25,8 @@ TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
     lbTime = NewLabel(QStringLiteral("lbTime"), zelr::Text("Hora"), "caption");
     edTime = new QTimeEdit;
     edTime->setObjectName(QStringLiteral("edTime"));
-    edTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    edDate->setDisplayFormat(zel::ui::DateFormat());
+    edTime->setDisplayFormat(QLatin1String(zel::ui::kTimeFormat));
     zel::ui::TypeOverSections(edDate);
     zel::ui::TypeOverSections(edTime);
     btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
@@ -71,7 +68,8 @@ void TfraEditDateTime::sendMoment(const QDateTime& moment) {
     using Byte = zel::rc::Byte;
     // A send that could not be written keeps the screen, so the user sees nothing was set.
     if (!Main().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()), Byte(date.dayOfWeek()),
-                                  Byte(date.day()), Byte(date.month()), Byte((date.year() - kUnitYearBase) & 0xFF)))
+                                  Byte(date.day()), Byte(date.month()),
+                                  Byte((date.year() - zel::rc::kUnitYearBase) & 0xFF)))
         return;
     Main().SetAppEditState(aesMenu1);
 }

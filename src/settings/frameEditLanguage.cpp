@@ -1,7 +1,7 @@
 #include "frameEditLanguage.h"
-#include "designedText.h"
 
 #include "classRC.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "rcProtocol.h"
 

@@ -1,8 +1,8 @@
 #include "frameEditNet.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "messageService.h"
 
@@ -54,8 +54,7 @@ TfraEditNet::TfraEditNet(TfrmMain& main)
     connect(btSend, &QPushButton::clicked, this, &TfraEditNet::btSendClick);
 }
 
-TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QString& caption,
-                                             const QString& prefix) {
+TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QString& caption, const QString& prefix) {
     Body()->addWidget(NewLabel(labelName, caption, "caption"));
     auto* row = new QHBoxLayout;
     Octets boxes{};

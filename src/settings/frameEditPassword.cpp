@@ -1,7 +1,7 @@
 #include "frameEditPassword.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "lineEditCase.h"
 #include "passwordDigest.h"
@@ -32,9 +32,8 @@ QLineEdit* newPasswordEdit(const QString& name) {
     QAction* show = edit->addAction(zel::ui::NamedIcon(QStringLiteral("eye")), QLineEdit::TrailingPosition);
     show->setObjectName(name + QStringLiteral("Show"));
     show->setCheckable(true);
-    QObject::connect(show, &QAction::toggled, edit, [edit](bool shown) {
-        edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    QObject::connect(show, &QAction::toggled, edit,
+                     [edit](bool shown) { edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
     return edit;
 }
 
@@ -52,7 +51,8 @@ TfraEditPassword::TfraEditPassword(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditPassword"), zelr::Text("Senhas")) {
     edExecPassword = newPasswordEdit(QStringLiteral("edExecPassword"));
     edAdminPassword = newPasswordEdit(QStringLiteral("edAdminPassword"));
-    Body()->addWidget(NewLabel(QStringLiteral("lbExecPassword"), zelr::Text("Senha do usuário apenas execução"), "caption"));
+    Body()->addWidget(
+        NewLabel(QStringLiteral("lbExecPassword"), zelr::Text("Senha do usuário apenas execução"), "caption"));
     Body()->addWidget(edExecPassword);
     Body()->addWidget(NewLabel(QStringLiteral("lbAdminPassword"), zelr::Text("Senha do administrador"), "caption"));
     Body()->addWidget(edAdminPassword);

@@ -1,7 +1,7 @@
 #include "frameEditReset.h"
-#include "designedText.h"
 
 #include "classRC.h"
+#include "designedText.h"
 #include "frMain.h"
 
 #include <QLabel>
@@ -18,7 +18,7 @@ TfraEditReset::TfraEditReset(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditReset"), zelr::Text("Reiniciar ZEL")) {
     Body()->addWidget(NewLabel(QStringLiteral("lbInfo"),
                                zelr::Text("Atenção! O Orvanta ZEL pode demorar alguns instântes até ficar "
-                                              "acessivel novamente depois da reinicialização."),
+                                          "acessivel novamente depois da reinicialização."),
                                "note"));
     btReset = NewButton(QStringLiteral("btReset"), zelr::Text("Reiniciar agora"));
     Body()->addWidget(btReset);

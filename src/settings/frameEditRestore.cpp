@@ -1,8 +1,8 @@
 #include "frameEditRestore.h"
-#include "designedText.h"
 
 #include "backupList.h"
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "messageService.h"
 
@@ -41,8 +41,7 @@ bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
 
 TfraEditRestore::TfraEditRestore(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditRestore"), zelr::Text("Restaurar backup")) {
-    Body()->addWidget(
-        NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
+    Body()->addWidget(NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
     lst = new TBackupList(main.Messages(), [this](const QString& text) { return Lang(text); });
     lst->setObjectName(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
@@ -111,6 +110,4 @@ void TfraEditRestore::restore(const QString& chosen) {
     main.SetAppEditState(aesSendData);
 }
 
-void TfraEditRestore::btDeleteClick() {
-    lst->RemoveChosen();
-}
+void TfraEditRestore::btDeleteClick() { lst->RemoveChosen(); }

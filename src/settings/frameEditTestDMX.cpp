@@ -1,7 +1,7 @@
 #include "frameEditTestDMX.h"
-#include "designedText.h"
 
 #include "classRC.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "verticalScrollArea.h"
 

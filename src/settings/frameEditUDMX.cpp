@@ -1,7 +1,7 @@
 #include "frameEditUDMX.h"
-#include "designedText.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 
 #include <QCheckBox>

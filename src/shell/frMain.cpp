@@ -1,7 +1,6 @@
 // The main window's life: creation, the application states and the tick.
 
 #include "frMain.h"
-#include "frMainTexts.h"
 
 #include "appConstants.h"
 #include "classOrvantaZELData.h"
@@ -11,9 +10,11 @@
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "colorFolding.h"
-#include "designedText.h"
 #include "dataFolder.h"
 #include "defaultData.h"
+#include "designedText.h"
+#include "elidedLabel.h"
+#include "frMainTexts.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
@@ -52,8 +53,7 @@ const QString kMsgTooManyRemotes =
 const QString kMsgLocalLoginTimeout =
     zelr::Text("Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.");
 const QString kMsgOffline = zelr::Text("Orvanta ZEL ficou offline.");
-const QString kMsgIncompatible =
-    zelr::Text("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
+const QString kMsgIncompatible = zelr::Text("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
 
 const QString kWaitCloudLogin = zelr::Text("Conectando com o Orvanta ZEL...");
 const QString kWaitLocalLogin = zelr::Text("Conectando com o Orvanta ZEL (rede local)...");
@@ -61,7 +61,7 @@ const QString kWaitEditOther =
     zelr::Text("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
 const QString kWaitEditOtherThenDownload =
     zelr::Text("Outro controle remoto está editando este Orvanta ZEL. Os dados dele serão buscados assim que a "
-                   "edição terminar.");
+               "edição terminar.");
 const QString kMsgConnectionRefused =
     zelr::Text("Nenhum Orvanta ZEL atende neste endereço: a conexão foi recusada. Confira o endereço IP.");
 const QString kMsgNotUnitImage =
@@ -73,20 +73,22 @@ const QString kSearchingRelay = zelr::Text("Procurando servidor da Orvanta...");
 
 // --- Creation and close --------------------------------------------------------------------------
 
-TfrmMain::TfrmMain(const Options& options)
-    : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
+TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language.value_or(QStringLiteral("pt"))) {
     setObjectName(QStringLiteral("frmMain"));
     // The code below the screens speaks through the same language door as the screens.
     zelr::SetTranslation([this](const QString& text) { return GetLang(text); });
     setWindowTitle(kCaption);
     FMessages = new TMessageService(this);
-    buildPages();
-    lbVersion->setText(GetAppVersion());
 
     FDataPath = PrepareDataFolder();
-    showDataFolder();
-    // The settings come first: the default image takes its passwords from them.
+    // The settings come first: they hold the language, and the default image takes its passwords
+    // from them.
     FIniFile = std::make_unique<QSettings>(FDataPath + kSettingsFile, QSettings::IniFormat);
+    if (!options.language)
+        FLanguage = TLanguage(TLanguage::CodeForChoice(TLanguage::ChosenCode(*FIniFile)));
+    buildPages();
+    lbVersion->setText(GetAppVersion());
+    ShowTranslated(lbDataFolder, [this] { showDataFolder(); });
     zel::ui::RememberWindowGeometry(*this, *FIniFile);
     const TDefaultPasswords passwords = TDefaultPasswords::fromSettings(*FIniFile);
     try {
@@ -157,7 +159,9 @@ QString TfrmMain::GetAppVersion() {
         .arg(ZELR_VERSION_TWEAK);
 }
 
-QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const { return zel::CreateColorBitmapForScene(*FData, sceneId); }
+QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const {
+    return zel::CreateColorBitmapForScene(*FData, sceneId);
+}
 
 QColor TfrmMain::GetRGBColor(int colorId) const { return zel::GetRGBColor(*FData, colorId); }
 
@@ -191,8 +195,7 @@ void TfrmMain::SetAppState(TAppState value) {
 void TfrmMain::enterState(TAppState value) {
     switch (value) {
     case asNone:
-    case asConnectedEndEdit:
-        break;
+    case asConnectedEndEdit: break;
     case asMenu:
         FData->SetBackupFile(QString());
         showPage(tbMenu);
@@ -245,12 +248,8 @@ void TfrmMain::enterState(TAppState value) {
         SetAppEditState(aesMenu1);
         showPage(tbEdit);
         break;
-    case asConnectedEditOther:
-        showWait(editOtherText());
-        break;
-    case asConnectedNoUSB:
-        showWait(kWaitNoUSB);
-        break;
+    case asConnectedEditOther: showWait(editOtherText()); break;
+    case asConnectedNoUSB: showWait(kWaitNoUSB); break;
     case asShowBackupList:
         SetAppEditState(aesNone);
         RefreshBackupList();
@@ -337,34 +336,25 @@ void TfrmMain::tmrTickTimer() {
         if (!relay.Online())
             SetAppState(asWaitCloudLoginSearchOrvantaServer);
         break;
-    case asTryCloudLogin:
-        tickTryCloudLogin();
-        break;
-    case asTryLocalLogin:
-        tickTryLocalLogin();
-        break;
+    case asTryCloudLogin: tickTryCloudLogin(); break;
+    case asTryLocalLogin: tickTryLocalLogin(); break;
     case asNeedNewData:
         if (FAppStateTimer > kDownloadTimeoutTicks)
             startAgainWith(kMsgNoAnswer);
         else
             downloadStep();
         break;
-    case asConnectedShowList:
-        tickConnected(true);
-        break;
+    case asConnectedShowList: tickConnected(true); break;
     case asConnectedEditHere:
     case asConnectedEditOther:
-    case asConnectedNoUSB:
-        tickConnected(false);
-        break;
+    case asConnectedNoUSB: tickConnected(false); break;
     case asSendData:
         if (FAppStateTimer > kUploadTimeoutTicks)
             startAgainWith(kMsgNoAnswer);
         else
             uploadStep();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -435,27 +425,17 @@ void TfrmMain::tickConnected(bool refreshSceneMarks) {
 
 bool TfrmMain::CheckUnitStatus() {
     switch (FSession->CheckStatus()) {
-    case TStatusVerdict::NoNews:
-        return false;
-    case TStatusVerdict::Offline:
-        startAgainWith(kMsgOffline);
-        return false;
-    case TStatusVerdict::NoUsbDrive:
-        SetAppState(asConnectedNoUSB);
-        return true;
-    case TStatusVerdict::Incompatible:
-        startAgainWith(kMsgIncompatible);
-        return false;
+    case TStatusVerdict::NoNews: return false;
+    case TStatusVerdict::Offline: startAgainWith(kMsgOffline); return false;
+    case TStatusVerdict::NoUsbDrive: SetAppState(asConnectedNoUSB); return true;
+    case TStatusVerdict::Incompatible: startAgainWith(kMsgIncompatible); return false;
     case TStatusVerdict::OtherEditor:
         SetAppState(asConnectedEditOther);
         // The other remote may have changed the unit meanwhile: then its image is fetched afterwards.
         lbWaitMessage->setText(GetLang(editOtherText()));
         return true;
-    case TStatusVerdict::NeedDownload:
-        SetAppState(asNeedNewData);
-        return true;
-    case TStatusVerdict::Current:
-        break;
+    case TStatusVerdict::NeedDownload: SetAppState(asNeedNewData); return true;
+    case TStatusVerdict::Current: break;
     }
     // The other remote is done and left the image as the store holds it.
     if (!FSession->UnitInEditMode() && FAppState == asConnectedEditOther)

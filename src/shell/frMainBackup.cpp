@@ -1,12 +1,11 @@
 // Offline backup editing: the list of the backup files in the data folder, and the page that copies
 // the chosen backup under a new name (or keeps it) before the editors open it.
 
-#include "frMain.h"
-#include "designedText.h"
-
 #include "backupFiles.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
+#include "designedText.h"
+#include "frMain.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
 
@@ -20,9 +19,9 @@
 namespace {
 
 const QString kMsgCopyFailed = zelr::Text("Não foi possível criar uma cópia do arquivo de backup.");
-const QString kFactoryHint = zelr::Text(
-    "\"Default\" é a imagem de fábrica, refeita a cada início do programa: as alterações são feitas em uma "
-    "cópia com outro nome.");
+const QString kFactoryHint =
+    zelr::Text("\"Default\" é a imagem de fábrica, refeita a cada início do programa: as alterações são feitas em uma "
+               "cópia com outro nome.");
 
 } // namespace
 
@@ -64,8 +63,7 @@ QWidget* TfrmMain::buildBackupCopyPage() {
     lbFactoryHint->hide();
     form->addWidget(lbFactoryHint);
     form->addSpacing(6);
-    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), zelr::Text("Fazer uma cópia e editar"),
-                                 "primary");
+    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), zelr::Text("Fazer uma cópia e editar"), "primary");
     zel::ui::SetKeyRole(btEditBackupCopy, zel::ui::KeyRole::Default);
     form->addWidget(btEditBackupCopy);
     form->addStretch(1);
@@ -98,9 +96,7 @@ void TfrmMain::btEditBackupClick() {
     edBackupNameChangeTracking();
 }
 
-void TfrmMain::btDeleteBackupClick() {
-    lstBackup->RemoveChosen();
-}
+void TfrmMain::btDeleteBackupClick() { lstBackup->RemoveChosen(); }
 
 bool TfrmMain::keepsChosenBackup(const QString& typed) const {
     // The factory image is never edited in place: every start would undo the edits.
@@ -120,8 +116,8 @@ void TfrmMain::btEditBackupCopyClick() {
         return;
     // The same backup, whatever the letter case typed (or with its ending typed too): open the
     // file as it is named, which a case-sensitive file system needs.
-    FNewBackupName = keep || keepsChosenBackup(zel::TypedBackupName(typed)) ? FOriginalBackupName
-                                                                             : zel::TypedBackupName(typed);
+    FNewBackupName =
+        keep || keepsChosenBackup(zel::TypedBackupName(typed)) ? FOriginalBackupName : zel::TypedBackupName(typed);
     const QString source = FData->BackupFileName(FOriginalBackupName);
     const QFileInfo sourceFile(source);
     if (!sourceFile.exists() || sourceFile.isSymLink()) {

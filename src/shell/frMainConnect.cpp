@@ -1,10 +1,9 @@
 // The connection screens: cloud ID and password with the recent connections, and the local
 // network page with the units found by discovery.
 
-#include "frMain.h"
-#include "designedText.h"
-
 #include "classOrvantaZELData.h"
+#include "designedText.h"
+#include "frMain.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
 #include "savedCloudConnections.h"
@@ -49,9 +48,9 @@ bool TfrmMain::IsValidCloudLogin(const QString& id, const QString& password) {
 }
 
 bool TfrmMain::IsValidLocalLogin(const QString& ip, const QString& password) {
-    static const QRegularExpression address(QStringLiteral(
-        "\\b(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
-        "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b"));
+    static const QRegularExpression address(
+        QStringLiteral("\\b(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
+                       "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b"));
     if (password.isEmpty())
         return false;
     QRegularExpressionMatchIterator matches = address.globalMatch(ip);

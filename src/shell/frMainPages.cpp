@@ -1,11 +1,10 @@
 // The pages of the main window: start menu, cloud and local connection, scene list, wait page and
 // the edit page that hosts one editor frame at a time.
 
-#include "frMain.h"
-#include "designedText.h"
-
 #include "busyIndicator.h"
+#include "designedText.h"
 #include "elidedLabel.h"
+#include "frMain.h"
 #include "headerBar.h"
 #include "itemList.h"
 #include "keyboardNavigation.h"
@@ -76,7 +75,8 @@ QWidget* TfrmMain::newPage(const QString& name) {
 }
 
 QPushButton* TfrmMain::newButton(const QString& name, const QString& caption, const char* role) {
-    auto* button = new QPushButton(GetLang(caption));
+    auto* button = new QPushButton;
+    ShowTranslated(button, [this, button, caption] { button->setText(GetLang(caption)); });
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     if (role)
@@ -85,7 +85,8 @@ QPushButton* TfrmMain::newButton(const QString& name, const QString& caption, co
 }
 
 QLabel* TfrmMain::newCaption(const QString& name, const QString& caption) {
-    auto* label = new QLabel(GetLang(caption));
+    auto* label = new QLabel;
+    ShowTranslated(label, [this, label, caption] { label->setText(GetLang(caption)); });
     label->setObjectName(name);
     label->setProperty("role", "caption");
     return label;
@@ -146,6 +147,7 @@ QWidget* TfrmMain::buildMenuPage() {
     lbDataFolder->setProperty("role", "version");
     lbDataFolder->setAlignment(Qt::AlignCenter);
     layout->addWidget(lbDataFolder);
+    layout->addWidget(newLanguageChoice(), 0, Qt::AlignHCenter);
     return page;
 }
 
@@ -172,8 +174,10 @@ QVBoxLayout* TfrmMain::newMenuSubPage(QWidget* page, const QString& backName, co
                                       const QString& title, QWidget* body) {
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(backName, titleName);
-    header->Title()->setText(GetLang(title));
-    header->SetBackHelp(GetLang(zelr::Text("Voltar")));
+    ShowTranslated(header, [this, header, title] {
+        header->Title()->setText(GetLang(title));
+        header->SetBackHelp(GetLang(zelr::Text("Voltar")));
+    });
     connect(header->LeftButton(), &QToolButton::clicked, this, [this] { SetAppState(asMenu); });
     layout->addWidget(header);
     layout->addWidget(body, 1);
@@ -187,7 +191,9 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.layout = newMenuSubPage(page, n.back, n.titleName, n.title, f.body);
     f.address = newEdit(n.addressEdit, false);
     // An example, marked as one: a bare sample reads like a value already filled in.
-    f.address->setPlaceholderText(GetLang(zelr::Text("ex.:")) + QLatin1Char(' ') + n.placeholder);
+    ShowTranslated(f.address, [this, edit = f.address, sample = n.placeholder] {
+        edit->setPlaceholderText(GetLang(zelr::Text("ex.:")) + QLatin1Char(' ') + sample);
+    });
     f.password = newEdit(n.passwordEdit, true);
     f.connectButton = newButton(n.connect, zelr::Text("Conectar"), "primary");
     f.connectButton->setEnabled(false);
@@ -288,9 +294,11 @@ QWidget* TfrmMain::buildSceneListPage() {
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(QStringLiteral("btReturnToConnection"), QStringLiteral("lbZELName"));
     lbZELName = header->Title();
-    header->SetBackHelp(GetLang(zelr::Text("Voltar")));
-    btEdit = header->AddRightButton(QStringLiteral("btEdit"), NamedIcon(QStringLiteral("edit")), {},
-                                    GetLang(zelr::Text("Editar")));
+    btEdit = header->AddRightButton(QStringLiteral("btEdit"), NamedIcon(QStringLiteral("edit")));
+    ShowTranslated(header, [this, header] {
+        header->SetBackHelp(GetLang(zelr::Text("Voltar")));
+        THeaderBar::SetHelp(btEdit, GetLang(zelr::Text("Editar")));
+    });
     connect(header->LeftButton(), &QToolButton::clicked, this, &TfrmMain::StartAgain);
     connect(btEdit, &QToolButton::clicked, this, [this] { SetAppState(asConnectedEditHere); });
     layout->addWidget(header);

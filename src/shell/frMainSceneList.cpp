@@ -1,13 +1,15 @@
 // The scene list: the unit's scenes with their swatches, the running mark and the unit's clock.
 
-#include "frMain.h"
-#include "designedText.h"
-
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "dateTimeText.h"
+#include "designedText.h"
 #include "fixedText.h"
+#include "frMain.h"
 #include "itemList.h"
+#include "rcProtocol.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPixmap>
 
@@ -21,6 +23,18 @@ const QString kRunning = zelr::Text("Executando ");
 const QString kPending = zelr::Text("Aguardando o Orvanta ZEL...");
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The unit's clock as every date and time on screen is shown; a clock that reads no real moment
+// (a unit whose clock was never set) is shown digit by digit, as the unit reports it.
+QString unitClockText(const TOrvantaZELData& d) {
+    const QDateTime moment(QDate(rc::kUnitYearBase + d.StatusYear(), d.StatusMonth(), d.StatusDay()),
+                           QTime(d.StatusHour(), d.StatusMinute()));
+    if (moment.isValid())
+        return zel::ui::DateTimeText(moment);
+    return QStringLiteral("%1/%2/%3 %4:%5")
+        .arg(twoDigits(d.StatusDay()), twoDigits(d.StatusMonth()), twoDigits(d.StatusYear()), twoDigits(d.StatusHour()),
+             twoDigits(d.StatusMinute()));
+}
 
 // The row's scene number, or -1 when its tag is not a number.
 int sceneIdOf(const QListWidgetItem* item) {
@@ -47,9 +61,7 @@ void TfrmMain::FillSceneList() {
 
 void TfrmMain::RefreshSceneStatus() {
     const TOrvantaZELData& d = *FData;
-    lbZELDateTime->setText(QStringLiteral("%1/%2/%3 %4:%5 ")
-                               .arg(twoDigits(d.StatusDay()), twoDigits(d.StatusMonth()), twoDigits(d.StatusYear()),
-                                    twoDigits(d.StatusHour()), twoDigits(d.StatusMinute())));
+    lbZELDateTime->setText(unitClockText(d) + QLatin1Char(' '));
     if (FPendingSceneRow >= 0 && d.ExecutorSlot() == FPendingSceneSlot)
         FPendingSceneRow = -1;
     for (int row = 0; row < lstScenes->count(); ++row) {

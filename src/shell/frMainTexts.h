@@ -1,8 +1,9 @@
 #pragma once
 // Texts of the main window used by more than one of its files (untranslated; shown through GetLang).
 
-#include <QString>
 #include "designedText.h"
+
+#include <QString>
 
 namespace zel::app::text {
 

@@ -2,13 +2,12 @@
 // end, the upload's progress and its end, and the repair of an image that an interrupted transfer
 // left incomplete.
 
-#include "frMain.h"
-#include "designedText.h"
-#include "frMainTexts.h"
-
 #include "appConstants.h"
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "designedText.h"
+#include "frMain.h"
+#include "frMainTexts.h"
 #include "messageService.h"
 #include "zelSession.h"
 
@@ -24,8 +23,8 @@ namespace {
 
 const QString kMsgWrongPage = zelr::Text("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
 const QString kMsgChangeRefused = zelr::Text("O Orvanta ZEL recusou a alteração.");
-const QString kMsgIncompleteImage = zelr::Text(
-    "A configuração deste Orvanta ZEL está incompleta: uma transferência anterior foi interrompida.");
+const QString kMsgIncompleteImage =
+    zelr::Text("A configuração deste Orvanta ZEL está incompleta: uma transferência anterior foi interrompida.");
 const QString kAskResendLastData =
     zelr::Text("Enviar novamente ao Orvanta ZEL os últimos dados dele guardados neste aplicativo?");
 const QString kAskRestoreBackup = zelr::Text("Escolher um backup para restaurar no Orvanta ZEL?");
@@ -74,14 +73,9 @@ void TfrmMain::resendLastData() {
         return;
     QString fileError;
     switch (FSession->PrepareResendLastData(fileError)) {
-    case TRepair::FileError:
-        Messages().ShowMessage(fileError);
-        return;
-    case TRepair::NoLastData:
-        Messages().ShowMessage(GetLang(kMsgNoLastData));
-        return;
-    case TRepair::Ready:
-        break;
+    case TRepair::FileError: Messages().ShowMessage(fileError); return;
+    case TRepair::NoLastData: Messages().ShowMessage(GetLang(kMsgNoLastData)); return;
+    case TRepair::Ready: break;
     }
     if (!FRC->StartEdit())
         return;
@@ -104,16 +98,12 @@ void TfrmMain::openRestore() {
 void TfrmMain::uploadStep() {
     const TUploadStep step = FSession->UploadStep();
     switch (step.kind) {
-    case TUploadStep::Waiting:
-        return;
-    case TUploadStep::Refused:
-        startAgainWith(kMsgChangeRefused);
-        return;
+    case TUploadStep::Waiting: return;
+    case TUploadStep::Refused: startAgainWith(kMsgChangeRefused); return;
     case TUploadStep::Page:
     case TUploadStep::Confirming:
-        setWaitProgress(
-            QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(step.counter).arg(step.count),
-            step.counter, step.count);
+        setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(step.counter).arg(step.count),
+                        step.counter, step.count);
         FAppStateTimer = 0;
         SendDataPageCounter = FSession->UploadCounter();
         return;

@@ -1,7 +1,7 @@
 #include "backupList.h"
-#include "designedText.h"
 
 #include "backupFiles.h"
+#include "designedText.h"
 #include "messageService.h"
 #include "uiIcons.h"
 
@@ -30,8 +30,9 @@ void TBackupList::ShowBackups(const QString& dataPath) {
     const QIcon picture = zel::ui::NamedIcon(QStringLiteral("backup"));
     for (const QString& name : zel::BackupNames(dataPath)) {
         // The factory image says what it is: every start rebuilds it.
-        const QString text =
-            zel::IsFactoryBackupName(name) ? name + QStringLiteral(" (") + FLang(kFactoryNote) + QLatin1Char(')') : name;
+        const QString text = zel::IsFactoryBackupName(name)
+                                 ? name + QStringLiteral(" (") + FLang(kFactoryNote) + QLatin1Char(')')
+                                 : name;
         auto* item = new QListWidgetItem(picture, text, this);
         // The row's text may carry a note; the name it stands for is kept apart.
         item->setData(kNameRole, name);

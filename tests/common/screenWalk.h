@@ -5,6 +5,7 @@
 
 #include "appStates.h"
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "frameEditGroupsFixtures.h"
@@ -88,10 +89,11 @@ inline void chooseFirstRow(TfrmMain& w, const char* page) {
     }
 }
 
-// The longest text the program shows in a box.
-inline const QString kLongestMessage =
-    QStringLiteral("Atenção! O novo ID deste ZEL é: a123456789, este código também foi copiado para memória do seu "
-                   "dispositivo.");
+// The longest text the program shows in a box, in the window's language.
+inline QString LongestMessage(const TfrmMain& w) {
+    return w.GetLang(zelr::Text("Atenção! O novo ID deste ZEL é:")) + QStringLiteral(" a123456789, ") +
+           w.GetLang(zelr::Text("este código também foi copiado para memória do seu dispositivo."));
+}
 
 inline std::vector<ScreenVisit> ScreenWalk() {
     auto editState = [](TAppEditState state) {
@@ -180,11 +182,11 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("schedulers"), true, editState(aesListScheduler)},
         {QStringLiteral("scheduler"), true, item(aesItemScheduler, &TfrmMain::fraEditItemScheduler)},
         {QStringLiteral("schedulerorder"), true, editState(aesItemSchedulerOrder)},
-        {QStringLiteral("message"), true, [](TfrmMain& w) { w.Messages().ShowMessage(kLongestMessage); }},
+        {QStringLiteral("message"), true, [](TfrmMain& w) { w.Messages().ShowMessage(LongestMessage(w)); }},
         {QStringLiteral("question"), true,
          [](TfrmMain& w) {
              w.Messages().Forget();
-             w.Messages().Confirm(kLongestMessage, [] {});
+             w.Messages().Confirm(LongestMessage(w), [] {});
          }},
         {QStringLiteral("waitother"), true,
          [](TfrmMain& w) {

@@ -135,7 +135,8 @@ void TestConfigCheck::newFindingsAfterASave() {
 void TestConfigCheck::textsPassThroughTheTranslator() {
     TImageBuilder b = TImageBuilder::Default();
     b.Color(12, "Azul", 0, 0, 250);
-    zelr::SetTranslation([](const QString& text) { return text == QLatin1String("Cores") ? QStringLiteral("Colors") : text; });
+    zelr::SetTranslation(
+        [](const QString& text) { return text == QLatin1String("Cores") ? QStringLiteral("Colors") : text; });
     const QString place = CheckConfiguration(b.Image()).value(0).Place();
     zelr::SetTranslation({});
     QCOMPARE(place, QStringLiteral("Colors 12 'Azul'"));
