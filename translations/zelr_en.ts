@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Conectar em um ZEL na rede local</source>
-        <translation>Connect to a ZEL on the local network</translation>
+        <translation>Connect to a ZEL on the LAN</translation>
     </message>
     <message>
         <source>Editar backup offline</source>
@@ -1754,6 +1754,10 @@
     <message>
         <source>o ZEL aceitou a configuração mas não saiu da edição</source>
         <translation>the unit took the configuration but did not leave edit mode</translation>
+    </message>
+    <message>
+        <source>itens</source>
+        <translation>items</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ QString CountText(const TfrmMain& main, int count) {
         return main.GetLang(zelr::Text("Nenhum item"));
     if (count == 1)
         return main.GetLang(zelr::Text("1 item"));
-    return QString::number(count) + QLatin1Char(' ') + main.GetLang(QStringLiteral("itens"));
+    return QString::number(count) + QLatin1Char(' ') + main.GetLang(zelr::Text("itens"));
 }
 
 QString FixtureTypeDetail(const TfrmMain& main, const ZELFIXTURETYPE& type) {
@@ -24,7 +24,7 @@ QString FixtureTypeDetail(const TfrmMain& main, const ZELFIXTURETYPE& type) {
 
 QString FixtureDetail(const ZELFIXTURE& fixture) {
     const DmxChannel at = decodeAddress(fixtureAddress(fixture));
-    return zelr::Text("Un=%1 Ch=%2").arg(at.universe).arg(at.channel);
+    return zelr::Tr("Un=%1 Ch=%2").arg(at.universe).arg(at.channel);
 }
 
 QString ColorDetail(const ZELCOLOR& c) {
@@ -39,7 +39,7 @@ QString ColorDetail(const ZELCOLOR& c) {
         .arg(c.Lime);
 }
 
-QString SceneDetail(const ZELSCENE& scene) { return zelr::Text("Passos=%1").arg(scene.StepCount); }
+QString SceneDetail(const ZELSCENE& scene) { return zelr::Tr("Passos=%1").arg(scene.StepCount); }
 
 bool SchedulesScene(const ZELSCHEDULER& scheduler) { return scheduler.Scene < kSceneCount; }
 

@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "configModel.h"
 #include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
@@ -31,11 +32,6 @@ constexpr int kMaxValue = 255;
 constexpr int kScenesFirstPage = 127;
 constexpr int kScenePagesAfterFirst = 8;
 constexpr int kStepBytes = int(sizeof(ZELSCENEPART)) * kPartCount;
-
-// The effects in the order of their numbers.
-const char* const kEffectCaptions[] = {
-    zelr::Mark("Cor fixa"),         zelr::Mark("Cores alternadas"), zelr::Mark("Cores alternadas com fade"),
-    zelr::Mark("Degrade esquerda"), zelr::Mark("Degrade direita"),  zelr::Mark("Pontos aleatórios")};
 
 QPushButton* newButton(const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption);
@@ -174,8 +170,9 @@ void TfraEditItemScenes::ClearFields() {
         edStepFade->setValue(0);
         const QSignalBlocker effect(cbPartEffect);
         cbPartEffect->clear();
-        for (const char* caption : kEffectCaptions)
-            cbPartEffect->addItem(Lang(QString::fromUtf8(caption)));
+        // The effects in the order of their numbers, named as the configuration's documents name them.
+        for (int effect = 0; effect < zelconfig::kEffectCount; ++effect)
+            cbPartEffect->addItem(zelconfig::EffectCaption(effect));
         cbPartEffect->setCurrentIndex(0);
     }
     SetEditingStep(0);

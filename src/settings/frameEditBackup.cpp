@@ -37,7 +37,9 @@ TfraEditBackup::TfraEditBackup(TfrmMain& main)
     Body()->addWidget(btDoBackup);
     const zel::TDefaultPasswords& defaults = main.Data().DefaultPasswords();
     // With the factory passwords this is the designed text, word for word.
-    Body()->addWidget(NewLabel(QStringLiteral("Label1"), kPasswordsNote.arg(defaults.exec, defaults.admin), "hint"));
+    QLabel* note = NewLabel(QStringLiteral("Label1"), QString(), "hint");
+    note->setText(Lang(kPasswordsNote).arg(defaults.exec, defaults.admin));
+    Body()->addWidget(note);
     Body()->addStretch(1);
 
     connect(edbackupName, &QLineEdit::textChanged, this, &TfraEditBackup::edbackupNameChangeTracking);

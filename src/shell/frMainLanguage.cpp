@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 
 #include <algorithm>
@@ -70,10 +71,14 @@ void TfrmMain::ShowTranslated(QObject* owner, std::function<void()> show) {
 }
 
 void TfrmMain::dropEditFrames() {
-    const auto drop = [](auto*& frame) {
-        delete frame;
-        frame = nullptr;
-    };
+    // Every frame lives under the window (the one shown last on the edit page); each pointer below
+    // names one of them.
+    QList<QPointer<TfraEdit>> frames;
+    for (TfraEdit* frame : findChildren<TfraEdit*>())
+        frames.append(frame);
+    for (const QPointer<TfraEdit>& frame : frames)
+        delete frame.data();
+    const auto drop = [](auto*& frame) { frame = nullptr; };
     FFrameEdit = nullptr;
     drop(fraEditMenu1);
     drop(fraEditMenu2);

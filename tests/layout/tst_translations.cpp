@@ -88,7 +88,7 @@ void TestTranslations::choiceIsKeptAndTakesEffectAtOnce() {
     QVERIFY(window.fraEditMenu1);
 
     chooseLanguage(window, QStringLiteral("en"));
-    QCOMPARE(menuCaption(window), QStringLiteral("Connect to a ZEL on the local network"));
+    QCOMPARE(menuCaption(window), QStringLiteral("Connect to a ZEL on the LAN"));
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("edLocalIP"))->placeholderText(),
              QStringLiteral("e.g. 192.168.0.10"));
     QVERIFY(window.findChildren<TfraEdit*>().isEmpty());
@@ -102,7 +102,7 @@ void TestTranslations::choiceIsKeptAndTakesEffectAtOnce() {
         options.vault = &session.vault;
         TfrmMain next(options);
         QCOMPARE(next.Language().Code(), QStringLiteral("en"));
-        QCOMPARE(menuCaption(next), QStringLiteral("Connect to a ZEL on the local network"));
+        QCOMPARE(menuCaption(next), QStringLiteral("Connect to a ZEL on the LAN"));
     }
     chooseLanguage(window, QString());
     QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("ui/language"));
