@@ -89,8 +89,8 @@ public:
     QString GetLang(const QString& s) const { return FLanguage.GetLang(s); }
     const TLanguage& Language() const { return FLanguage; }
     // The user's choice of language (a code of TLanguage::Choices(), or empty for the computer's
-    // language): kept in zelr.ini and put in force at once. Screens not shown now are made again
-    // in the new language when next opened.
+    // language): kept in zelr.ini and put in force at once. Offered on the start menu, where no
+    // editor is open: the editor screens are made again in the new language when next opened.
     void SetLanguageChoice(const QString& code);
     // Runs show now and again after every change of language, for as long as owner lives: the
     // way a text that stays on screen follows the language.

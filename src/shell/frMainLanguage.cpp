@@ -16,10 +16,13 @@
 namespace {
 
 // Each language is offered by its own name, as a user who does not read the current one looks
-// for it.
+// for it (the locale's own name would be a country's: "American English").
 QString nativeName(const QString& code) {
-    const QLocale locale(code);
-    const QString name = locale.nativeLanguageName();
+    if (code == QLatin1String("pt"))
+        return QStringLiteral("Português");
+    if (code == QLatin1String("en"))
+        return QStringLiteral("English");
+    const QString name = QLocale(code).nativeLanguageName();
     return name.isEmpty() ? code : name.left(1).toUpper() + name.mid(1);
 }
 
