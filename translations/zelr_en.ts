@@ -1759,5 +1759,33 @@
         <source>itens</source>
         <translation>items</translation>
     </message>
+    <message>
+        <source>seg</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> D=%1</source>
+        <translation> D=%1</translation>
+    </message>
+    <message>
+        <source> M=%1</source>
+        <translation> M=%1</translation>
+    </message>
+    <message>
+        <source> W=%1</source>
+        <translation> W=%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
 </context>
 </TS>

@@ -48,11 +48,11 @@ QString ScheduleText(const TfrmMain& main, const ZELSCHEDULER& s) {
     QString text = twoDigits(s.Hour) + QLatin1Char(':') + twoDigits(s.Minute);
     // 0 and 255 mean "every day / month / weekday" and add nothing.
     if (s.Day >= 1 && s.Day <= 31)
-        text += QStringLiteral(" D=%1").arg(s.Day);
+        text += main.GetLang(zelr::Text(" D=%1")).arg(s.Day);
     if (s.Month >= 1 && s.Month <= 12)
-        text += QStringLiteral(" M=%1").arg(s.Month);
+        text += main.GetLang(zelr::Text(" M=%1")).arg(s.Month);
     if (s.DayOfWeek >= 1 && s.DayOfWeek <= 7)
-        text += QStringLiteral(" W=%1").arg(s.DayOfWeek);
+        text += main.GetLang(zelr::Text(" W=%1")).arg(s.DayOfWeek);
     text += QLatin1Char(' ');
     if (SchedulesScene(s))
         text += ReadFixedText(main.Data().Data.ZELScenes[s.Scene].Name);

@@ -151,7 +151,7 @@ QSpinBox* TfraEditItemScenes::addSpin(const QString& name, const QString& captio
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(spin, 1);
-    layout->addWidget(NewLabel(QStringLiteral("lbSeconds") + name.mid(2), QStringLiteral("seg")));
+    layout->addWidget(NewLabel(QStringLiteral("lbSeconds") + name.mid(2), zelr::Text("seg")));
     AddField(row);
     return spin;
 }

@@ -25,7 +25,9 @@ TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
     lbTime = NewLabel(QStringLiteral("lbTime"), zelr::Text("Hora"), "caption");
     edTime = new QTimeEdit;
     edTime->setObjectName(QStringLiteral("edTime"));
-    edDate->setDisplayFormat(zel::ui::DateFormat());
+    const QLocale locale = Main().Language().Locale();
+    edDate->setLocale(locale);
+    edDate->setDisplayFormat(zel::ui::DateFormat(locale));
     edTime->setDisplayFormat(QLatin1String(zel::ui::kTimeFormat));
     zel::ui::TypeOverSections(edDate);
     zel::ui::TypeOverSections(edTime);

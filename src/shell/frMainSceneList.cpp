@@ -26,11 +26,11 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 
 // The unit's clock as every date and time on screen is shown; a clock that reads no real moment
 // (a unit whose clock was never set) is shown digit by digit, as the unit reports it.
-QString unitClockText(const TOrvantaZELData& d) {
+QString unitClockText(const TOrvantaZELData& d, const QLocale& locale) {
     const QDateTime moment(QDate(rc::kUnitYearBase + d.StatusYear(), d.StatusMonth(), d.StatusDay()),
                            QTime(d.StatusHour(), d.StatusMinute()));
     if (moment.isValid())
-        return zel::ui::DateTimeText(moment);
+        return zel::ui::DateTimeText(moment, locale);
     return QStringLiteral("%1/%2/%3 %4:%5")
         .arg(twoDigits(d.StatusDay()), twoDigits(d.StatusMonth()), twoDigits(d.StatusYear()), twoDigits(d.StatusHour()),
              twoDigits(d.StatusMinute()));
@@ -61,7 +61,7 @@ void TfrmMain::FillSceneList() {
 
 void TfrmMain::RefreshSceneStatus() {
     const TOrvantaZELData& d = *FData;
-    lbZELDateTime->setText(unitClockText(d) + QLatin1Char(' '));
+    lbZELDateTime->setText(unitClockText(d, FLanguage.Locale()) + QLatin1Char(' '));
     if (FPendingSceneRow >= 0 && d.ExecutorSlot() == FPendingSceneSlot)
         FPendingSceneRow = -1;
     for (int row = 0; row < lstScenes->count(); ++row) {

@@ -65,6 +65,13 @@ QString TLanguage::CodeForChoice(const QString& chosen, const QLocale& computer)
     return chosen.isEmpty() ? CodeOfLocale(computer) : chosen;
 }
 
+QLocale TLanguage::Locale() const {
+    const QLocale computer = QLocale::system();
+    if (computer.language() != QLocale::C && CodeOfLocale(computer) == FCode)
+        return computer;
+    return QLocale(FCode);
+}
+
 TLanguage::TLanguage(QString code) : FCode(std::move(code)), FCatalogue(catalogueOf(FCode)) {}
 
 QString TLanguage::GetLang(const QString& s) const {

@@ -33,6 +33,10 @@ public:
     // True when a catalogue exists for the language, so designed texts are translated.
     bool HasTable() const { return FCatalogue != nullptr; }
 
+    // The locale dates are written in: the computer's, when it speaks this language; otherwise the
+    // language's own (a Portuguese screen on an English computer writes dates as Portuguese does).
+    QLocale Locale() const;
+
     // The text to show for a Portuguese text: its translation when one exists, else the text itself.
     QString GetLang(const QString& s) const;
 

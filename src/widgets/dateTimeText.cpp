@@ -5,10 +5,10 @@
 
 namespace zel::ui {
 
-QString DateFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
+QString DateFormat(const QLocale& locale) { return locale.dateFormat(QLocale::ShortFormat); }
 
-QString DateTimeText(const QDateTime& moment) {
-    return QLocale().toString(moment.date(), DateFormat()) + QLatin1Char(' ') +
+QString DateTimeText(const QDateTime& moment, const QLocale& locale) {
+    return locale.toString(moment.date(), DateFormat(locale)) + QLatin1Char(' ') +
            moment.time().toString(QLatin1String(kTimeFormat));
 }
 

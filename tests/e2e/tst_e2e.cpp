@@ -72,7 +72,8 @@ private slots:
 
         // The clock label shows the unit's date and time, as every date on screen is written.
         const QDateTime unitTime = s.unit->UnitTime();
-        const QString unitDay = QLocale().toString(unitTime.date(), zel::ui::DateFormat());
+        const QLocale locale = s.window->Language().Locale();
+        const QString unitDay = locale.toString(unitTime.date(), zel::ui::DateFormat(locale));
         QTRY_VERIFY(s.child<QLabel>("lbZELDateTime")->text().startsWith(unitDay + QLatin1Char(' ')));
         QVERIFY(s.child<QLabel>("lbZELDateTime")->text().endsWith(' '));
     }

@@ -24,7 +24,16 @@ QStringList wordsOf(const QString& text) {
 }
 
 // Names that stay what they are in any language: the languages on the language choices.
-const QStringList kOwnNames{QStringLiteral("Português")};
+const QStringList kOwnNames{QStringLiteral("Português"), QStringLiteral("English")};
+
+// Words of the data the walk leaves as they are: the factory default fixture type, the default
+// passwords every backup carries.
+const QStringList kDataWords{QStringLiteral("rgb"), QStringLiteral("qarbeno")};
+
+bool isDataWord(const QString& word) {
+    static const QRegularExpression widestName(QStringLiteral("^w+$"));
+    return kDataWords.contains(word) || widestName.match(word).hasMatch();
+}
 
 // The program's data shown beside the designed texts: folder names are the computer's.
 const QStringList kDataLabels{QStringLiteral("lbDataFolder"), QStringLiteral("lbVersion")};
@@ -57,6 +66,7 @@ TCatalogueWords ReadCatalogueWords(const QString& tsFile) {
     }
     result.portugueseOnly = portuguese - english;
     result.englishOnly = english - portuguese;
+    result.all = portuguese | english;
     return result;
 }
 
@@ -100,7 +110,7 @@ QStringList TextsNotIn(const QString& language, const QStringList& texts, const 
             continue;
         bool foreignWord = false;
         for (const QString& w : wordsOf(text))
-            foreignWord = foreignWord || foreign.contains(w);
+            foreignWord = foreignWord || foreign.contains(w) || !(words.all.contains(w) || isDataWord(w));
         if (foreignWord || (english && text.contains(portugueseLetter)))
             wrong.append(text);
     }

@@ -15,6 +15,7 @@ namespace zelrtest {
 struct TCatalogueWords {
     QSet<QString> portugueseOnly; // lower case
     QSet<QString> englishOnly;
+    QSet<QString> all;
     int messages = 0;
 };
 
@@ -25,8 +26,9 @@ TCatalogueWords ReadCatalogueWords(const QString& tsFile);
 // their help, placeholders, list rows and their details, combo box items), each once.
 QStringList VisibleTexts(const QWidget* root);
 
-// The texts that do not read in the language: those with a word of the other language, and, for
-// English, those with a letter of Portuguese (an accent, a cedilla).
+// The texts that do not read in the language: those with a word of the other language or a word
+// the catalogue does not know (a text never marked for translation), and, for English, those with
+// a letter of Portuguese (an accent, a cedilla). The image's names on screen are made of "W" only.
 QStringList TextsNotIn(const QString& language, const QStringList& texts, const TCatalogueWords& words);
 
 } // namespace zelrtest

@@ -119,7 +119,7 @@ void TestTranslations::datesTakeOneForm() {
     window.SetAppState(asConnectedEditHere);
     window.SetAppEditState(aesDateTime);
     auto* picker = session.child<QDateEdit>("edDate");
-    QCOMPARE(picker->displayFormat(), zel::ui::DateFormat());
+    QCOMPARE(picker->displayFormat(), zel::ui::DateFormat(window.Language().Locale()));
     const QDate unitDay(zel::rc::kUnitYearBase + window.Data().StatusYear(), window.Data().StatusMonth(),
                         window.Data().StatusDay());
     picker->setDate(unitDay);
