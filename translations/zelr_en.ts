@@ -1787,5 +1787,69 @@
         <source>Não</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Escolher cor</source>
+        <translation>Pick a color</translation>
+    </message>
+    <message>
+        <source>Define vermelho, verde e azul pela cor escolhida</source>
+        <translation>Sets red, green and blue from the color picked</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descer</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Todos os grupos</source>
+        <translation>All groups</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo</source>
+        <translation>No groups</translation>
+    </message>
+    <message>
+        <source>Nenhuma cor</source>
+        <translation>No colors</translation>
+    </message>
+    <message>
+        <source>Tudo no máximo</source>
+        <translation>All at full</translation>
+    </message>
+    <message>
+        <source>Tudo apagado</source>
+        <translation>All at zero</translation>
+    </message>
+    <message>
+        <source>Nenhuma luminária cadastrada.</source>
+        <translation>No fixtures patched.</translation>
+    </message>
+    <message>
+        <source>O tipo desta luminária não tem canais.</source>
+        <translation>This fixture&apos;s type has no channels.</translation>
+    </message>
+    <message>
+        <source>Universo</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Por canal</source>
+        <translation>By channel</translation>
+    </message>
+    <message>
+        <source>Por luminária</source>
+        <translation>By fixture</translation>
+    </message>
+    <message>
+        <source>Buscar cena</source>
+        <translation>Find a scene</translation>
+    </message>
+    <message>
+        <source>canal</source>
+        <translation>channel</translation>
+    </message>
 </context>
 </TS>

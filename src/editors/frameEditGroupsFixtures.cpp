@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
+#include "elidedLabel.h"
 #include "fixedText.h"
 #include "footerBar.h"
 #include "frMain.h"
@@ -35,6 +36,12 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
+    // Which group these boxes fill: the title alone says only "fixtures".
+    lbGroup = new TElidedLabel;
+    lbGroup->setObjectName(QStringLiteral("lbGroup"));
+    lbGroup->setProperty("role", "section");
+    lbGroup->setContentsMargins(16, 8, 16, 0);
+    body->addWidget(lbGroup);
 
     auto* boxes = new QWidget;
     FBoxes = new QVBoxLayout(boxes);
@@ -58,6 +65,9 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
 
 void TfraEditGroupsFixtures::RefreshForGroup(int id) {
     FId = id;
+    const QString name = ReadFixedText(Main().Data().Data.ZELGroupNames[id]);
+    const QString group = Lang(zelr::Text("Grupo")) + QLatin1Char(' ') + QString::number(id + 1);
+    lbGroup->SetFullText(name.isEmpty() ? group : group + QStringLiteral(": ") + name);
     for (QCheckBox*& box : listCheckBox) {
         delete box;
         box = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// The members of one fixture group: a check box per fixture in use. Save writes the group's
+// The members of one fixture group, named under the title: a check box per fixture in use. Save writes the group's
 // membership into the image without sending it; the groups screen sends it with the names.
 
 #include "frameEdit.h"
@@ -12,6 +12,7 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
+class TElidedLabel;
 class THeaderBar;
 
 class TfraEditGroupsFixtures : public TfraEdit {
@@ -38,6 +39,7 @@ private:
     // By fixture slot; empty for slots not in use.
     std::array<QCheckBox*, zel::kFixtureCount> listCheckBox{};
     THeaderBar* HeaderList;
+    TElidedLabel* lbGroup;
     QToolButton* btReturn;
     QToolButton* btSave;
     QScrollArea* sb;

@@ -2,13 +2,21 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "colorFolding.h"
+#include "colorSwatch.h"
 #include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "nameField.h"
+#include "uiIcons.h"
 
+#include <QColorDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -23,6 +31,8 @@ namespace {
 constexpr int kColorFirstPage = 4;
 constexpr int kColorPageCount = 8;
 constexpr int kMaxLevel = 255;
+// Where red, green and blue sit among the level fields.
+constexpr std::size_t kRedField = 0, kGreenField = 1, kBlueField = 2;
 
 // The level bytes of a colour, in the order of the level fields.
 constexpr Byte ZELCOLOR::*kLevelBytes[] = {&ZELCOLOR::Red,   &ZELCOLOR::Green, &ZELCOLOR::Blue, &ZELCOLOR::White,
@@ -41,6 +51,14 @@ int levelOf(const QSpinBox* field) {
 TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemColor"));
     SetTitle(Lang(zelr::Text("Cores")));
+    pnSwatch = new TColorSwatch;
+    pnSwatch->setObjectName(QStringLiteral("pnSwatch"));
+    AddField(pnSwatch);
+    btPickColor = new QPushButton(zel::ui::NamedIcon(QStringLiteral("palette")), Lang(zelr::Text("Escolher cor")));
+    btPickColor->setObjectName(QStringLiteral("btPickColor"));
+    btPickColor->setToolTip(Lang(zelr::Text("Define vermelho, verde e azul pela cor escolhida")));
+    AddField(btPickColor);
+    connect(btPickColor, &QPushButton::clicked, this, &TfraEditItemColor::btPickColorClick);
     AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
@@ -55,10 +73,10 @@ TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
         const char* caption;
     };
     const LevelField levels[] = {
-        {edRed, "edRed", "lbRed", "Vermelho"},    {edGreen, "edGreen", "lbGreen", "Verde"},
-        {edBlue, "edBlue", "lbBlue", "Azul"},     {edWhite, "edWhite", "lbWhite", "Branco"},
-        {edAmbar, "edAmbar", "lbAmbar", "Ambar"}, {edUV, "edUV", "lbUV", "UV"},
-        {edCyan, "edCyan", "lbCyan", "Ciano"},    {edLime, "edLime", "lbLime", "Verde lima"},
+        {edRed, "edRed", "lbRed", zelr::Mark("Vermelho")},    {edGreen, "edGreen", "lbGreen", zelr::Mark("Verde")},
+        {edBlue, "edBlue", "lbBlue", zelr::Mark("Azul")},     {edWhite, "edWhite", "lbWhite", zelr::Mark("Branco")},
+        {edAmbar, "edAmbar", "lbAmbar", zelr::Mark("Ambar")}, {edUV, "edUV", "lbUV", zelr::Mark("UV")},
+        {edCyan, "edCyan", "lbCyan", zelr::Mark("Ciano")},    {edLime, "edLime", "lbLime", zelr::Mark("Verde lima")},
     };
     int index = 0;
     for (const LevelField& level : levels) {
@@ -66,14 +84,85 @@ TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
         level.field = new QSpinBox;
         level.field->setObjectName(QString::fromLatin1(level.name));
         level.field->setRange(0, kMaxLevel);
-        AddField(level.field);
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setObjectName(QStringLiteral("sl") + QString::fromLatin1(level.name).mid(2));
+        slider->setRange(0, kMaxLevel);
+        slider->setPageStep(16);
+        slider->setAccessibleName(Lang(QString::fromUtf8(level.caption)));
+        auto* row = new QWidget;
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(12);
+        rowLayout->addWidget(slider, 1);
+        rowLayout->addWidget(level.field);
+        AddField(row);
         // Every way a level changes counts: the text line tells of typing (a field emptied too),
         // the value of a step by arrow key, spin button or wheel, which sets the text silently.
-        connect(level.field->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-                &TfraEditItemColor::edRedChangeTracking);
-        connect(level.field, &QSpinBox::valueChanged, this, &TfraEditItemColor::edRedChangeTracking);
+        connect(level.field->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &TfraEditItemColor::levelEdited);
+        connect(level.field, &QSpinBox::valueChanged, this, &TfraEditItemColor::levelEdited);
+        // The slider is another hand on the number: the field stays the one place of the level.
+        connect(slider, &QSlider::valueChanged, level.field, &QSpinBox::setValue);
+        FLevelSliders[index] = slider;
         FLevelFields[index++] = level.field;
     }
+}
+
+std::array<int, 8> TfraEditItemColor::levels() const {
+    std::array<int, 8> l{};
+    for (std::size_t i = 0; i < l.size(); ++i)
+        l[i] = levelOf(FLevelFields[i]);
+    return l;
+}
+
+void TfraEditItemColor::levelEdited() {
+    const std::array<int, 8> l = levels();
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const QSignalBlocker quiet(FLevelSliders[i]);
+        FLevelSliders[i]->setValue(l[i]);
+    }
+    pnSwatch->SetColor(FoldLevels(l));
+    edRedChangeTracking();
+}
+
+void TfraEditItemColor::SetPickedColor(const QColor& color) {
+    std::array<int, 8> l = levels();
+    l[kRedField] = color.red();
+    l[kGreenField] = color.green();
+    l[kBlueField] = color.blue();
+    showPickedLevels(l);
+}
+
+void TfraEditItemColor::showPickedLevels(const std::array<int, 8>& levels) {
+    // The picker does not block: by its answer the editor may have been left.
+    if (!IsEditing())
+        return;
+    setLevels(levels);
+    levelEdited();
+}
+
+void TfraEditItemColor::btPickColorClick() {
+    const std::array<int, 8> before = levels();
+    // A child of the window, not of this screen: its own fields are no fields of the colour.
+    FPicker = new QColorDialog(QColor(before[kRedField], before[kGreenField], before[kBlueField]), &Main());
+    FPicker->setObjectName(QStringLiteral("dlgPickColor"));
+    FPicker->setWindowTitle(Lang(zelr::Text("Escolher cor")));
+    FPicker->setAttribute(Qt::WA_DeleteOnClose);
+    // The widget dialog reports each colour as it is chosen; a platform's own may not.
+    FPicker->setOption(QColorDialog::DontUseNativeDialog);
+    connect(FPicker, &QColorDialog::currentColorChanged, this, &TfraEditItemColor::SetPickedColor);
+    connect(FPicker, &QColorDialog::colorSelected, this, &TfraEditItemColor::SetPickedColor);
+    connect(FPicker, &QDialog::rejected, this, [this, before] { showPickedLevels(before); });
+    FPicker->open();
+}
+
+void TfraEditItemColor::hideEvent(QHideEvent* event) {
+    // Whatever takes the screen away (the unit gone, the window closing) takes its picker too,
+    // without its answer: the levels belong to an editor that is no longer shown.
+    if (FPicker) {
+        FPicker->disconnect(this);
+        FPicker->close();
+    }
+    TfraEditItem::hideEvent(event);
 }
 
 void TfraEditItemColor::setLevels(const std::array<int, 8>& levels) {

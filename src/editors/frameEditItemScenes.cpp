@@ -2,7 +2,6 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
-#include "configModel.h"
 #include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
@@ -10,6 +9,7 @@
 #include "frameEditItemScenesGroups.h"
 #include "frameSimulator.h"
 #include "nameField.h"
+#include "partSummaryRow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -60,6 +60,18 @@ TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
 
     AddField(newNavigator(zelr::Text("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext, btPartAdd,
                           btPartRemove));
+    // What every part of the step paints, without opening its sub-screens; a click chooses the part.
+    auto* summaries = new QWidget;
+    summaries->setObjectName(QStringLiteral("pnPartSummaries"));
+    auto* summaryRows = new QVBoxLayout(summaries);
+    summaryRows->setContentsMargins(0, 0, 0, 0);
+    summaryRows->setSpacing(4);
+    for (int p = 0; p < kPartCount; ++p) {
+        FPartSummaries[p] = new TPartSummaryRow(p);
+        summaryRows->addWidget(FPartSummaries[p]);
+        connect(FPartSummaries[p], &TPartSummaryRow::clicked, this, [this, p] { SetEditingPart(p); });
+    }
+    AddField(summaries);
     btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(zelr::Text("Grupos")));
     btPartColors = newButton(QStringLiteral("btPartColors"), Lang(zelr::Text("Cores")));
     AddField(btPartFixtureGroup);
@@ -170,9 +182,8 @@ void TfraEditItemScenes::ClearFields() {
         edStepFade->setValue(0);
         const QSignalBlocker effect(cbPartEffect);
         cbPartEffect->clear();
-        // The effects in the order of their numbers, named as the configuration's documents name them.
-        for (int effect = 0; effect < zelconfig::kEffectCount; ++effect)
-            cbPartEffect->addItem(zelconfig::EffectCaption(effect));
+        for (const char* caption : zel::kEffectCaptions)
+            cbPartEffect->addItem(Lang(QString::fromUtf8(caption)));
         cbPartEffect->setCurrentIndex(0);
     }
     SetEditingStep(0);
@@ -281,8 +292,21 @@ void TfraEditItemScenes::RefreshPart() {
         f.spin->setValue(p.*f.field);
     }
     FCanSet = true;
+    refreshPartSummaries();
     // The unit follows the step and part on screen, not only the typed changes.
     sendStepToUnit();
+}
+
+void TfraEditItemScenes::refreshPartSummaries() {
+    const int parts = std::min<int>(step().PartCount, kPartCount);
+    for (int p = 0; p < kPartCount; ++p) {
+        TPartSummaryRow* row = FPartSummaries[p];
+        row->setVisible(p < parts);
+        if (p >= parts)
+            continue;
+        row->SetSummary(SummarizePart(Main(), step().Parts[p]));
+        row->SetCurrent(p == FEditingPart);
+    }
 }
 
 bool TfraEditItemScenes::SetPart() {
@@ -297,6 +321,7 @@ bool TfraEditItemScenes::SetPart() {
             p.*f.field = Byte(f.spin->value());
         step().StepTime = Byte(edStepTime->value());
     }
+    refreshPartSummaries();
     return sendStepToUnit();
 }
 

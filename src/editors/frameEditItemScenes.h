@@ -1,6 +1,7 @@
 #pragma once
 // Editor of one scene: its name, the fade between its steps, and for each step its time and its
-// parts (groups, colour list, effect and the values of the fixtures' extra channels).
+// parts (groups, colour list, effect and the values of the fixtures' extra channels). Under the
+// part's navigation a line per part of the step tells what it paints.
 //
 // Unlike the other entry editors it writes every change into the image at once: the unit shows
 // the step being edited while it is edited, and the simulator plays the scene as it stands. So
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class TPartSummaryRow;
 
 class TfraEditItemScenes : public TfraEditItem {
     Q_OBJECT
@@ -47,6 +49,8 @@ private:
 
     void RefreshStep();
     void RefreshPart();
+    // The overview line of every part of the step shown, the part shown marked.
+    void refreshPartSummaries();
     // Writes the part's controls into the record (not while they are being filled) and shows the
     // step on the unit; false when the step could not be sent.
     bool SetPart();
@@ -89,15 +93,15 @@ private:
     QPushButton *btPartPrior, *btPartNext, *btPartAdd, *btPartRemove;
     QPushButton *btPartFixtureGroup, *btPartColors, *btSimStep, *btSimScene;
     QComboBox* cbPartEffect;
-    QSpinBox *edPartEffectParameter, *edPartColorTime, *edPartFadeTime, *edPartStrobeChannel,
-        *edPartEffectChannel, *edPartEffectParameterChannel, *edPartSpeedChannel, *edPartPixelCountChannel,
-        *edPartTotalPixelsChannel;
+    QSpinBox *edPartEffectParameter, *edPartColorTime, *edPartFadeTime, *edPartStrobeChannel, *edPartEffectChannel,
+        *edPartEffectParameterChannel, *edPartSpeedChannel, *edPartPixelCountChannel, *edPartTotalPixelsChannel;
     // Each part spin box beside the byte of the part it edits.
     struct PartField {
         QSpinBox* spin;
         zel::Byte zel::ZELSCENEPART::*field;
     };
     std::array<PartField, 9> FPartFields{};
+    std::array<TPartSummaryRow*, zel::kPartCount> FPartSummaries{};
     // The scene and its name as they were when the editor was filled: every other field writes
     // into the scene at once, so the record itself tells whether something changed.
     zel::ZELSCENE FSceneAtStart{};

@@ -6,8 +6,11 @@
 #include "frMain.h"
 #include "headerBar.h"
 #include "itemList.h"
+#include "scenePartTexts.h"
+#include "uiIcons.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -19,10 +22,6 @@ using namespace zel;
 namespace {
 constexpr int kSwatchSize = 256;
 constexpr int kListIconSize = 32;
-
-bool colorInUse(const ZELDATA& d, int colorId) {
-    return colorId >= 0 && colorId < kColorCount && d.ZELColors[colorId].Name[0] != 0;
-}
 } // namespace
 
 TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(main) {
@@ -54,16 +53,43 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(ma
     btAdd->setObjectName(QStringLiteral("btAdd"));
     btRemove = new QPushButton(Lang(zelr::Text("Remover")));
     btRemove->setObjectName(QStringLiteral("btRemove"));
+    const auto newMoveButton = [this](const QString& name, const QString& icon, const QString& help) {
+        auto* button = new QPushButton;
+        button->setObjectName(name);
+        button->setIcon(ui::NamedIcon(icon));
+        button->setIconSize({20, 20});
+        button->setToolTip(help);
+        button->setAccessibleName(help);
+        button->setEnabled(false);
+        return button;
+    };
+    btUp = newMoveButton(QStringLiteral("btUp"), QStringLiteral("move-up"), Lang(zelr::Text("Subir")));
+    btDown = newMoveButton(QStringLiteral("btDown"), QStringLiteral("move-down"), Lang(zelr::Text("Descer")));
     btAdd->setEnabled(false);
     btRemove->setEnabled(false);
     buttons->addWidget(btAdd);
     buttons->addStretch(1);
+    buttons->addWidget(btUp);
+    buttons->addWidget(btDown);
+    buttons->addStretch(1);
     buttons->addWidget(btRemove);
     body->addLayout(buttons);
+
+    // A line dragged to another place is a move like the buttons'.
+    lst2->setDragDropMode(QAbstractItemView::InternalMove);
+    lst2->setDefaultDropAction(Qt::MoveAction);
+    connect(lst2->model(), &QAbstractItemModel::rowsMoved, this, [this] {
+        writeList();
+        updateButtons();
+    });
+    // Ctrl+Up and Ctrl+Down move the chosen line, before the list takes them for its cursor.
+    lst2->installEventFilter(this);
 
     connect(btCancel, &QToolButton::clicked, this, &TfraEditItemScenesColors::btCancelClick);
     connect(btAdd, &QPushButton::clicked, this, &TfraEditItemScenesColors::btAddClick);
     connect(btRemove, &QPushButton::clicked, this, &TfraEditItemScenesColors::btRemoveClick);
+    connect(btUp, &QPushButton::clicked, this, &TfraEditItemScenesColors::btUpClick);
+    connect(btDown, &QPushButton::clicked, this, &TfraEditItemScenesColors::btDownClick);
     connect(lst1, &QListWidget::itemSelectionChanged, this, &TfraEditItemScenesColors::updateButtons);
     connect(lst2, &QListWidget::itemSelectionChanged, this, &TfraEditItemScenesColors::updateButtons);
     connect(lst1, &QListWidget::itemDoubleClicked, this, &TfraEditItemScenesColors::btAddClick);
@@ -88,20 +114,48 @@ void TfraEditItemScenesColors::EditColors(int scene, int step, int part, std::fu
     lst1->clear();
     lst2->clear();
     for (int c = 0; c < kColorCount; ++c)
-        if (colorInUse(d, c))
+        if (ColorSlotInUse(d, c))
             addColorLine(lst1, c);
-    // The list ends at its first empty entry, or at a colour that has been deleted since.
-    for (Byte c : d.ZELScenes[scene].Steps[step].Parts[part].Colors) {
-        if (!colorInUse(d, c))
-            break;
-        addColorLine(lst2, c);
-    }
+    const ZELSCENEPART& edited = d.ZELScenes[scene].Steps[step].Parts[part];
+    for (int i = 0; i < PartColorCount(d, edited); ++i)
+        addColorLine(lst2, edited.Colors[i]);
     updateButtons();
 }
 
 void TfraEditItemScenesColors::updateButtons() {
     btAdd->setEnabled(!lst1->selectedItems().isEmpty() && lst2->count() < kPartColorCount);
-    btRemove->setEnabled(!lst2->selectedItems().isEmpty());
+    const QList<QListWidgetItem*> chosen = lst2->selectedItems();
+    btRemove->setEnabled(!chosen.isEmpty());
+    const int row = chosen.isEmpty() ? -1 : lst2->row(chosen.first());
+    btUp->setEnabled(row > 0);
+    btDown->setEnabled(row >= 0 && row < lst2->count() - 1);
+}
+
+bool TfraEditItemScenesColors::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lst2 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            moveSelected(key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return TfraEdit::eventFilter(watched, event);
+}
+
+void TfraEditItemScenesColors::moveSelected(int places) {
+    const QList<QListWidgetItem*> selected = lst2->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int from = lst2->row(selected.first());
+    const int to = from + places;
+    if (to < 0 || to >= lst2->count())
+        return;
+    // The line keeps its selection, so it can be moved on at once.
+    QListWidgetItem* line = lst2->takeItem(from);
+    lst2->insertItem(to, line);
+    lst2->setCurrentItem(line);
+    writeList();
+    updateButtons();
 }
 
 void TfraEditItemScenesColors::writeList() {

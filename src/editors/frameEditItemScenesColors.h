@@ -1,7 +1,8 @@
 #pragma once
 // The colour list of one part of a scene: every colour of the table on one side, the part's list
-// (in playing order, up to eight entries, a colour may come twice) on the other. Each change is
-// written into the image at once and reported to the scenes editor.
+// (in playing order, up to eight entries, a colour may come twice) on the other. The part's list is
+// put in order with the up and down buttons, Ctrl+Up and Ctrl+Down, or by dragging a line. Each
+// change is written into the image at once and reported to the scenes editor.
 
 #include "frameEdit.h"
 
@@ -22,7 +23,13 @@ public:
 
     void btAddClick();
     void btRemoveClick();
+    // The selected line of the part's list one place earlier or later in the playing order.
+    void btUpClick() { moveSelected(-1); }
+    void btDownClick() { moveSelected(+1); }
     void btCancelClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What the two buttons may do with the current selections.
@@ -30,6 +37,7 @@ private:
     // The part's colour list becomes what lst2 shows.
     void writeList();
     void addColorLine(TItemList* list, int colorId);
+    void moveSelected(int places);
 
     int FScene = 0;
     int FStep = 0;
@@ -40,4 +48,5 @@ private:
     QToolButton* btCancel;
     TItemList *lst1, *lst2;
     QPushButton *btAdd, *btRemove;
+    QPushButton *btUp, *btDown;
 };

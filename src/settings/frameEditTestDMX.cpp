@@ -2,9 +2,11 @@
 
 #include "classRC.h"
 #include "designedText.h"
+#include "dmxFixtureTest.h"
 #include "frMain.h"
 #include "verticalScrollArea.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,6 +45,46 @@ int heldValue(const QSpinBox* box) { return std::clamp(box->value(), box->minimu
 
 TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditTestDMX"), zelr::Text("Testar saídas DMX")) {
+    // Two ways to the same channels: sixteen raw channels of a universe, or the channels of one
+    // fixture by their letters.
+    auto* modes = new QHBoxLayout;
+    modes->setSpacing(0);
+    btByChannel = NewButton(QStringLiteral("btByChannel"), zelr::Text("Por canal"));
+    auto* byFixture = NewButton(QStringLiteral("btByFixture"), zelr::Text("Por luminária"));
+    auto* modeGroup = new QButtonGroup(this);
+    for (QPushButton* mode : {btByChannel, byFixture}) {
+        mode->setCheckable(true);
+        mode->setProperty("role", "segment");
+        modeGroup->addButton(mode);
+        modes->addWidget(mode, 1);
+    }
+    btByChannel->setChecked(true);
+    Body()->addLayout(modes);
+
+    pgModes = new QStackedWidget;
+    pgModes->setObjectName(QStringLiteral("pgModes"));
+    pgModes->addWidget(newChannelPage());
+    FFixtureTest = new TDmxFixtureTest(
+        main, [this](int channel, zel::Byte level) { return setLevel(channel, level); },
+        [this](int channel) { return channels[channel]; });
+    pgModes->addWidget(FFixtureTest);
+    Body()->addWidget(pgModes, 1);
+
+    connect(btByChannel, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            showMode(pgModes->widget(0));
+    });
+    connect(byFixture, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            showMode(FFixtureTest);
+    });
+}
+
+QWidget* TfraEditTestDMX::newChannelPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pnChannelTest"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
     auto* choice = new QGridLayout;
     choice->addWidget(NewLabel(QStringLiteral("Label3"), zelr::Text("Universo DMX"), "caption"), 0, 0);
     choice->addWidget(NewLabel(QStringLiteral("Label1"), zelr::Text("Página"), "caption"), 0, 1);
@@ -51,13 +94,13 @@ TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
     choice->addWidget(edUniverse, 1, 0);
     choice->addWidget(edPage, 1, 1);
     choice->addWidget(btReset, 1, 2);
-    Body()->addLayout(choice);
+    column->addLayout(choice);
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(NewLabel(QStringLiteral("Label5"), zelr::Text("Canal"), "caption"));
     columns->addStretch(1);
     columns->addWidget(NewLabel(QStringLiteral("Label6"), zelr::Text("Valor"), "caption"));
-    Body()->addLayout(columns);
+    column->addLayout(columns);
 
     auto* rows = new QWidget;
     auto* grid = new QGridLayout(rows);
@@ -75,11 +118,21 @@ TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
         grid->addWidget(lv[row], row, 2);
         connect(f[row], &QSlider::valueChanged, this, [this, row] { F16Change(row); });
     }
-    Body()->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbChannels"), rows), 1);
+    column->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbChannels"), rows), 1);
 
     connect(edUniverse, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);
     connect(edPage, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);
     connect(btReset, &QPushButton::clicked, this, &TfraEditTestDMX::btResetClick);
+    return page;
+}
+
+void TfraEditTestDMX::showMode(QWidget* page) {
+    pgModes->setCurrentWidget(page);
+    // Each page shows what the other one set meanwhile.
+    if (page == FFixtureTest)
+        FFixtureTest->ShowLevels();
+    else
+        RefreshChannels();
 }
 
 int TfraEditTestDMX::ChannelIndex(int universe, int page, int row) {
@@ -87,6 +140,7 @@ int TfraEditTestDMX::ChannelIndex(int universe, int page, int row) {
 }
 
 void TfraEditTestDMX::StartTest() {
+    btByChannel->setChecked(true);
     {
         // The reset below shows the page once.
         const QSignalBlocker universeQuiet(edUniverse);
@@ -98,6 +152,8 @@ void TfraEditTestDMX::StartTest() {
     startOnUnit();
     ClearChannels();
     RefreshChannels();
+    // The fixtures may have been changed since the last visit.
+    FFixtureTest->Refill();
 }
 
 // Nothing goes to a unit while a backup file is open.
@@ -109,6 +165,7 @@ void TfraEditTestDMX::btResetClick() {
         return;
     ClearChannels();
     RefreshChannels();
+    FFixtureTest->ShowLevels();
 }
 
 void TfraEditTestDMX::ClearChannels() { channels.fill(0); }
@@ -136,10 +193,17 @@ void TfraEditTestDMX::F16Change(int row) {
     const auto level = zel::Byte(f[row]->value());
     // A level the unit did not get is neither remembered nor shown: the slider goes back to the
     // level the channel still has.
-    if (FCanSend && Main().EditingOnline() && !Main().RC().SendDMXTest(std::uint16_t(index), level)) {
+    if (FCanSend && !setLevel(index, level)) {
         RefreshChannels();
         return;
     }
     channels[index] = level;
     lv[row]->setText(QString::number(level));
+}
+
+bool TfraEditTestDMX::setLevel(int channel, zel::Byte level) {
+    if (Main().EditingOnline() && !Main().RC().SendDMXTest(std::uint16_t(channel), level))
+        return false;
+    channels[channel] = level;
+    return true;
 }

@@ -1,15 +1,19 @@
 #pragma once
 // Sets single DMX output channels of the connected unit by hand, sixteen channels of one universe
-// at a time, to check fixtures and cabling. Every slider movement goes to the unit at once; the
-// screen remembers the last level of all 4096 channels, so paging back shows them again.
+// at a time, or the channels of one patched fixture by their letters, to check fixtures and
+// cabling. Every slider movement goes to the unit at once; the screen remembers the last level of
+// all 4096 channels, so paging back (or switching between the two ways) shows them again.
 
 #include "frameEditSettings.h"
 
 #include <array>
 
 class QLabel;
+class QPushButton;
 class QSlider;
 class QSpinBox;
+class QStackedWidget;
+class TDmxFixtureTest;
 
 class TfraEditTestDMX : public TfraEditSettings {
     Q_OBJECT
@@ -21,7 +25,7 @@ public:
     explicit TfraEditTestDMX(TfrmMain& main);
 
     void Entered() override { StartTest(); }
-    // Universe 0, page 1, every level 0, and the unit in test mode.
+    // The raw channels, universe 0, page 1, every level 0, and the unit in test mode.
     void StartTest();
 
     // Shared by the sixteen sliders.
@@ -34,6 +38,12 @@ public:
     static int ChannelIndex(int universe, int page, int row);
 
 private:
+    QWidget* newChannelPage();
+    // Shows the page of raw channels or the page of one fixture.
+    void showMode(QWidget* page);
+    // Sends a level to a channel and remembers it; false when it could not be sent. While a
+    // backup file is open nothing is sent, and the level is only remembered.
+    bool setLevel(int channel, zel::Byte level);
     // Puts the unit into test mode; false when that could not be sent.
     bool startOnUnit();
     void ClearChannels();
@@ -49,4 +59,7 @@ private:
     std::array<QLabel*, kRowCount> lc{};
     std::array<QSlider*, kRowCount> f{};
     std::array<QLabel*, kRowCount> lv{};
+    QPushButton* btByChannel;
+    QStackedWidget* pgModes;
+    TDmxFixtureTest* FFixtureTest;
 };

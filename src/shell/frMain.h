@@ -281,6 +281,8 @@ private:
     // The touched row whose change the unit has not confirmed yet (-1: none), and the slot asked for.
     int FPendingSceneRow = -1;
     int FPendingSceneSlot = -1;
+    // The running scene last scrolled into view (-1: none yet since the list was filled).
+    int FRunningSceneInView = -1;
 
     // --- State ---
     TLanguage FLanguage;

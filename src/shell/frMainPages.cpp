@@ -9,6 +9,7 @@
 #include "itemList.h"
 #include "keyboardNavigation.h"
 #include "lineEditCase.h"
+#include "listSearch.h"
 #include "phoneStyle.h"
 #include "uiIcons.h"
 
@@ -308,6 +309,13 @@ QWidget* TfrmMain::buildSceneListPage() {
     lstScenes->setIconSize({40, 40});
     zel::ui::ClickItemsFromKeyboard(lstScenes);
     connect(lstScenes, &QListWidget::itemClicked, this, &TfrmMain::lstScenesItemClick);
+    // A unit with more scenes than fit on the screen gets a search field above them.
+    auto* search = new TListSearch(lstScenes, QStringLiteral("edSceneSearch"), QString());
+    ShowTranslated(search, [this, field = search->Field()] {
+        field->setPlaceholderText(GetLang(zelr::Text("Buscar cena")));
+        field->setAccessibleName(field->placeholderText());
+    });
+    layout->addWidget(search);
     layout->addWidget(lstScenes, 1);
 
     auto* footer = new QWidget;

@@ -47,6 +47,7 @@ int sceneIdOf(const QListWidgetItem* item) {
 
 void TfrmMain::FillSceneList() {
     FPendingSceneRow = -1;
+    FRunningSceneInView = -1;
     lstScenes->setUpdatesEnabled(false);
     lstScenes->clear();
     for (int slot = 0; slot < kSceneCount; ++slot) {
@@ -74,6 +75,12 @@ void TfrmMain::RefreshSceneStatus() {
             TItemList::SetDetail(item, GetLang(kPending));
         else
             TItemList::SetDetail(item, running ? GetLang(kRunning) : QString(), running);
+        // A scene that starts (on entry, or by a scheduler or the unit's own keys) is brought into
+        // view once; later the user scrolls freely.
+        if (running && id != FRunningSceneInView && !item->isHidden()) {
+            lstScenes->scrollToItem(item);
+            FRunningSceneInView = id;
+        }
     }
 }
 

@@ -32,6 +32,8 @@ QPushButton[role="primary"]:disabled { background: #b9cdef; color: #f4f7fc; }
 QPushButton[role="menu"] { text-align: left; padding: 16px 12px; font-size: 14px; font-weight: 600; }
 QPushButton[role="danger"] { color: #c92a2a; }
 QPushButton[role="danger"]:disabled { color: #a7b0bc; }
+QPushButton[role="segment"] { padding: 8px 10px; font-size: 14px; border-radius: 0px; }
+QPushButton[role="segment"]:checked { background: #1e6ad8; color: white; border-color: #1e6ad8; font-weight: 600; }
 
 QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px solid #d5dbe3; border-radius: 8px;
               padding: 9px 10px; font-size: 15px; }

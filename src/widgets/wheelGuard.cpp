@@ -1,5 +1,6 @@
 #include "wheelGuard.h"
 
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -14,11 +15,12 @@ namespace {
 
 const char* const kWheelScrollsPage = "wheelScrollsPage";
 
-// The number field or list that a widget belongs to (the text line inside a spin box is its own
+// The number field, slider or list that a widget belongs to (the text line inside a spin box is its own
 // widget), or nullptr.
 QWidget* valueField(QObject* object) {
     for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget()) {
-        if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w))
+        if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+            (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)))
             return w;
         if (w->isWindow())
             break;
@@ -42,10 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
             // A field that the wheel may focus would take the focus first and then the value.
-            if (auto* field = qobject_cast<QWidget*>(watched); field && field == valueField(watched) &&
-                                                                 (field->focusPolicy() & Qt::WheelFocus) ==
-                                                                     Qt::WheelFocus &&
-                                                                 guardedPage(field))
+            if (auto* field = qobject_cast<QWidget*>(watched);
+                field && field == valueField(watched) && (field->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus &&
+                guardedPage(field))
                 field->setFocusPolicy(Qt::StrongFocus);
             return false;
         }

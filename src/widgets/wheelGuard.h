@@ -1,5 +1,5 @@
 #pragma once
-// In a page that scrolls, the mouse wheel scrolls the page. A number field or a list under the
+// In a page that scrolls, the mouse wheel scrolls the page. A number field, a slider or a list under the
 // pointer changes its value by the wheel only while it has the keyboard focus (the user chose it);
 // otherwise a turn of the wheel meant to scroll would silently change whatever passes under it.
 

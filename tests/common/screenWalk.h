@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 #include <vector>
@@ -89,6 +91,9 @@ inline void chooseFirstRow(TfrmMain& w, const char* page) {
     }
 }
 
+// Room kept above the parts' overview when it is scrolled to: the part's navigation.
+constexpr int kAboveParts = 90;
+
 // The longest text the program shows in a box, in the window's language.
 inline QString LongestMessage(const TfrmMain& w) {
     return w.GetLang(zelr::Text("Atenção! O novo ID deste ZEL é:")) + QStringLiteral(" a123456789, ") +
@@ -131,6 +136,13 @@ inline std::vector<ScreenVisit> ScreenWalk() {
              w.SetAppState(asConnectedEditHere); // and back: the list is filled again from the stressed image
              w.SetAppState(asConnectedEndEdit);
          }},
+        {QStringLiteral("scenesearch"), true,
+         [](TfrmMain& w) {
+             // More scenes than fit bring the search field; a typed filter keeps a few.
+             w.SetAppState(asConnectedShowList);
+             if (auto* search = named<QLineEdit>(w, "edSceneSearch"); search && search->isVisible())
+                 search->setText(QStringLiteral("a"));
+         }},
         {QStringLiteral("settings"), true, editState(aesMenu1)},
         {QStringLiteral("datetime"), true, editState(aesDateTime)},
         {QStringLiteral("network"), true, editState(aesNet)},
@@ -150,6 +162,11 @@ inline std::vector<ScreenVisit> ScreenWalk() {
              chooseFirstRow(w, "fraEditRestore");
          }},
         {QStringLiteral("dmxtest"), true, editState(aesTestDMX)},
+        {QStringLiteral("dmxfixture"), true,
+         [editState](TfrmMain& w) {
+             editState(aesTestDMX)(w);
+             named<QAbstractButton>(w, "btByFixture")->click();
+         }},
         {QStringLiteral("tables"), true, editState(aesMenu2)},
         {QStringLiteral("check"), true, editState(aesCheckConfig)},
         {QStringLiteral("fixturetypes"), true, editState(aesListFixtureTypes)},
@@ -167,7 +184,20 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("color"), true, item(aesItemColors, &TfrmMain::fraEditItemColor)},
         {QStringLiteral("sceneslist"), true, editState(aesListScenes)},
         {QStringLiteral("sceneeditor"), true, item(aesItemScenes, &TfrmMain::fraEditItemScenes)},
-        {QStringLiteral("partcolors"), true, [](TfrmMain& w) { named<QAbstractButton>(w, "btPartColors")->click(); }},
+        {QStringLiteral("sceneparts"), true,
+         [](TfrmMain& w) {
+             // The overview of the step's parts, under the part's navigation.
+             auto* area = w.FrameEdit()->findChild<QScrollArea*>(QStringLiteral("sbEdit"));
+             auto* parts = named<QWidget>(w, "pnPartSummaries");
+             area->verticalScrollBar()->setValue(parts->mapTo(area->widget(), QPoint()).y() - kAboveParts);
+         }},
+        {QStringLiteral("partcolors"), true,
+         [](TfrmMain& w) {
+             named<QAbstractButton>(w, "btPartColors")->click();
+             // A chosen line of the part's list: the buttons that move it are lit.
+             if (auto* list = named<QListWidget>(w, "lst2"); list && list->count() > 1)
+                 list->setCurrentRow(1);
+         }},
         {QStringLiteral("partgroups"), true,
          [item](TfrmMain& w) {
              item(aesItemScenes, &TfrmMain::fraEditItemScenes)(w);

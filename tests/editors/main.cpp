@@ -1,6 +1,7 @@
 #include "multiTestMain.h"
 #include "tst_colorsFixturesEditors.h"
 #include "tst_configScreens.h"
+#include "tst_editingTools.h"
 #include "tst_editorSafety.h"
 #include "tst_editors.h"
 #include "tst_groupsEditors.h"
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
                             TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety,
-                            TestConfigScreens>(argc, argv);
+                            TestConfigScreens, TestEditingTools>(argc, argv);
 }

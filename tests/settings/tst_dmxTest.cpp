@@ -1,10 +1,13 @@
 // The DMX channel test against a stand-in unit: the channel each slider of each page sets, what
 // paging, "Reset" and leaving the screen send, and the levels the screen shows again.
 
+#include "classOrvantaZELData.h"
 #include "editSession.h"
+#include "fixedText.h"
 #include "frameEditTestDMX.h"
 #include "tst_settings.h"
 
+#include <QComboBox>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -52,6 +55,29 @@ bool pageAtZero() {
         if (slider(row)->value() != 0 || levelLabel(row) != QStringLiteral("0"))
             return false;
     return true;
+}
+
+// Patches fixture slot 20, of a type with the letters given, at address, and shows it on the
+// fixture page of the test.
+void showFixture(int address, const QString& letters) {
+    TfrmMain& w = *shared->window;
+    zel::ZELDATA& d = w.Data().Data;
+    d.ZELFixtureTypes[3].ChannelCount = zel::Byte(letters.size());
+    zel::WriteFixedText(letters, d.ZELFixtureTypes[3].Channels);
+    zel::ZELFIXTURE& fixture = d.ZELFixtures[20];
+    zel::WriteFixedText(QStringLiteral("Par frente"), fixture.Name);
+    fixture.FixtureType = 3;
+    zel::setFixtureAddress(fixture, address);
+    w.SetAppEditState(aesTestDMX);
+    QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btByFixture"), Qt::LeftButton);
+    auto* fixtures = childOf<QComboBox>(w.FrameEdit(), "cbFixture");
+    fixtures->setCurrentIndex(fixtures->findData(20));
+}
+QSlider* fixtureSlider(int offset) {
+    return shared->window->FrameEdit()->findChild<QSlider*>(QStringLiteral("slChannel%1").arg(offset + 1));
+}
+QString fixtureLabel(const char* prefix, int offset) {
+    return shared->window->FrameEdit()->findChild<QLabel*>(QStringLiteral("%1%2").arg(prefix).arg(offset + 1))->text();
 }
 
 } // namespace
@@ -162,4 +188,66 @@ void TestDMXTest::everyEntryStartsFresh() {
     QVERIFY(syncWithUnit());
     QCOMPARE(testStarts(), qsizetype(2));
     QCOMPARE(levelsSent().size(), 1);
+}
+
+void TestDMXTest::fixtureSliderSetsAddressPlusOffset_data() {
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("channel"); // as sent to the unit; -1: beyond the output, no slider
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first channel, R") << 1 << 0 << 0 << "1";
+    QTest::newRow("universe 1, channel 510, third letter") << 512 + 510 << 2 << 1023 << "512";
+    QTest::newRow("last channel of universe 7") << 4094 << 2 << 4095 << "512";
+    QTest::newRow("beyond the last channel") << 4094 << 3 << -1 << QString::fromUtf8("—");
+}
+
+void TestDMXTest::fixtureSliderSetsAddressPlusOffset() {
+    QFETCH(int, address);
+    QFETCH(int, offset);
+    QFETCH(int, channel);
+    QFETCH(QString, shown);
+    TfrmMain& w = *shared->window;
+    showFixture(address, QStringLiteral("RGBWD"));
+    QStringList letters;
+    for (int i = 0; i < 5; ++i)
+        letters << fixtureLabel("lbLetter", i);
+    QCOMPARE(letters, QStringList({"R", "G", "B", "W", "D"}));
+    QCOMPARE(fixtureLabel("lbChannel", offset), shown);
+    QVERIFY(!fixtureSlider(5));
+    if (channel < 0) {
+        QVERIFY(!fixtureSlider(offset)->isEnabled());
+        return;
+    }
+    fixtureSlider(offset)->setValue(200);
+    QCOMPARE(fixtureLabel("lbLevel", offset), QString("200"));
+    QVERIFY(syncWithUnit());
+    QCOMPARE(levelsSent(), (QList<QPair<int, int>>{{channel, 200}}));
+    const QByteArray byFixture = shared->unit->CommandsWithCode(appcmd::kSendDMXTest).last().data;
+
+    // The raw channel page shows the level, and sends the very same command for that channel.
+    QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btByChannel"), Qt::LeftButton);
+    const int universe = channel / 512, page = channel % 512 / 16 + 1, row = channel % 16;
+    showPage(universe, page);
+    QCOMPARE(slider(row)->value(), 200);
+    slider(row)->setValue(0);
+    slider(row)->setValue(200);
+    QVERIFY(syncWithUnit());
+    QCOMPARE(shared->unit->CommandsWithCode(appcmd::kSendDMXTest).last().data, byFixture);
+}
+
+void TestDMXTest::wholeFixtureFullAndOff() {
+    TfrmMain& w = *shared->window;
+    showFixture(4, QStringLiteral("RGB"));
+    QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btAllFull"), Qt::LeftButton);
+    for (int offset = 0; offset < 3; ++offset) {
+        QCOMPARE(fixtureSlider(offset)->value(), 255);
+        QCOMPARE(fixtureLabel("lbLevel", offset), QString("255"));
+    }
+    QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btAllOff"), Qt::LeftButton);
+    QCOMPARE(fixtureSlider(1)->value(), 0);
+    QVERIFY(syncWithUnit());
+    QCOMPARE(levelsSent(), (QList<QPair<int, int>>{{3, 255}, {4, 255}, {5, 255}, {3, 0}, {4, 0}, {5, 0}}));
+    // Only the fixture's own channels changed.
+    QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btByChannel"), Qt::LeftButton);
+    QVERIFY(pageAtZero());
 }

@@ -96,4 +96,7 @@ private slots:
     void pagingBackShowsLevelsWithoutSending();
     void resetStartsAgainAtZero();
     void everyEntryStartsFresh();
+    void fixtureSliderSetsAddressPlusOffset_data();
+    void fixtureSliderSetsAddressPlusOffset();
+    void wholeFixtureFullAndOff();
 };

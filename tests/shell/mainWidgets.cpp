@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return zelrtest::runTests(argc, argv, {newMainWindowTest, newBackupPagesTest, newSceneListPendingTest});
+    return zelrtest::runTests(argc, argv,
+                              {newMainWindowTest, newBackupPagesTest, newSceneListPendingTest, newSceneListSearchTest});
 }

@@ -5,3 +5,4 @@
 QObject* newMainWindowTest();
 QObject* newBackupPagesTest();
 QObject* newSceneListPendingTest();
+QObject* newSceneListSearchTest();

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -74,10 +75,10 @@ private slots:
         const QImage swatch = CreateColorBitmapForScene(*store, 0);
         QCOMPARE(swatch.size(), QSize(256, 256));
         const QColor red(255, 0, 0), blue(0, 0, 255);
-        QCOMPARE(swatch.pixelColor(10, 10), red);     // colour 3
-        QCOMPARE(swatch.pixelColor(200, 10), blue);   // colour 5
-        QCOMPARE(swatch.pixelColor(10, 200), red);    // colour 3 again (repeats count)
-        QCOMPARE(swatch.pixelColor(200, 200), red);   // padded with the first
+        QCOMPARE(swatch.pixelColor(10, 10), red);   // colour 3
+        QCOMPARE(swatch.pixelColor(200, 10), blue); // colour 5
+        QCOMPARE(swatch.pixelColor(10, 200), red);  // colour 3 again (repeats count)
+        QCOMPARE(swatch.pixelColor(200, 200), red); // padded with the first
 
         // Steps beyond StepCount and parts beyond PartCount are not looked at.
         scene.StepCount = 1;
@@ -174,9 +175,10 @@ private slots:
         TMessageService messages(&window);
         QString done;
         auto ask = [&] {
-            messages.Choose("?", {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
-                                  {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
-                                  {"Continuar editando", "btAnswerContinue", {}}},
+            messages.Choose("?",
+                            {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
+                             {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
+                             {"Continuar editando", "btAnswerContinue", {}}},
                             2);
             return messages.OpenBox();
         };
@@ -238,8 +240,12 @@ private slots:
         spin->setValue(100);
         auto* list = new QComboBox;
         list->addItems({"a", "b", "c"});
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setRange(0, 255);
+        slider->setValue(50);
         column->addWidget(spin);
         column->addWidget(list);
+        column->addWidget(slider);
         column->addSpacing(3000);
         QScrollArea* area = ui::NewVerticalScrollArea("sb", content);
         area->resize(300, 400);
@@ -258,7 +264,7 @@ private slots:
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
         };
-        for (QWidget* field : std::initializer_list<QWidget*>{spin, list, late}) {
+        for (QWidget* field : std::initializer_list<QWidget*>{spin, list, slider, late}) {
             const int scrolled = area->verticalScrollBar()->value();
             wheel(field);
             QVERIFY(area->verticalScrollBar()->value() > scrolled);
@@ -267,6 +273,7 @@ private slots:
         }
         QCOMPARE(spin->value(), 100);
         QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(slider->value(), 50);
         QCOMPARE(late->value(), 0);
 
         spin->setFocus();

@@ -1,0 +1,43 @@
+#include "colorSwatch.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kHeight = 84;
+constexpr qreal kRadius = 12;
+// Perceived brightness above which dark text reads better than white.
+constexpr int kLightPatch = 150;
+} // namespace
+
+TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent) {
+    setMinimumHeight(kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TColorSwatch::SetColor(const QColor& color) {
+    if (color == FColor)
+        return;
+    FColor = color;
+    setToolTip(color.name().toUpper());
+    update();
+}
+
+QSize TColorSwatch::sizeHint() const { return {200, kHeight}; }
+
+void TColorSwatch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // A hairline keeps a white or pale mix apart from the white page.
+    p.setPen(QPen(palette().color(QPalette::Mid), 1));
+    p.setBrush(FColor);
+    p.drawRoundedRect(r, kRadius, kRadius);
+
+    const int brightness = (FColor.red() * 299 + FColor.green() * 587 + FColor.blue() * 114) / 1000;
+    p.setPen(brightness > kLightPatch ? QColor(0x20, 0x24, 0x2a) : Qt::white);
+    QFont font = p.font();
+    font.setWeight(QFont::DemiBold);
+    p.setFont(font);
+    p.drawText(r.adjusted(12, 8, -12, -8), Qt::AlignRight | Qt::AlignBottom, FColor.name().toUpper());
+}
