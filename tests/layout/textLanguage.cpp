@@ -108,8 +108,10 @@ QStringList TextsNotIn(const QString& language, const QStringList& texts, const 
     for (const QString& text : texts) {
         if (kOwnNames.contains(text))
             continue;
+        // A colour's code ("#FF0000") reads the same in any language.
+        static const QRegularExpression colorCode(QStringLiteral("#[0-9A-Fa-f]{6}"));
         bool foreignWord = false;
-        for (const QString& w : wordsOf(text))
+        for (const QString& w : wordsOf(QString(text).remove(colorCode)))
             foreignWord = foreignWord || foreign.contains(w) || !(words.all.contains(w) || isDataWord(w));
         if (foreignWord || (english && text.contains(portugueseLetter)))
             wrong.append(text);
