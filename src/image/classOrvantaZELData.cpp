@@ -137,12 +137,14 @@ void TOrvantaZELData::LoadImageAndIncreaseVersion(const ZELDATA& image) {
 }
 
 // A replaced image must be fetched by every other remote: its counter moves on from the one the
-// unit had, whatever the new image carried.
+// unit had, whatever the new image carried. It becomes the unit's last data only once the unit has
+// confirmed the upload: a restore cut short must not leave a last data file that claims the unit
+// holds the backup, since that file, under the counter the unit took with page 0, would stand for
+// the unit's image at the next login and hide the pages that never arrived.
 void TOrvantaZELData::takeNextVersion(Byte previous) {
     const Byte version = nextVersion(previous, 9);
     Data.ZELBegin.BaseVersion = version;
     Data.ZELEnd.BaseVersion = version;
-    SaveData();
 }
 
 void TOrvantaZELData::LoadLastData() {

@@ -58,9 +58,10 @@ public:
     // LoadFile, LoadFileAndIncreaseVersion and ResetPasswordFile answer false, changing nothing, when
     // the file to read does not exist.
     bool LoadFile(const QString& fileName);
+    // The file's image replaces the store's under the next change counter; it is saved as the unit's
+    // last data by the upload that sends it, once the unit confirmed it.
     bool LoadFileAndIncreaseVersion(const QString& fileName);
-    // The same for an image already read: it replaces the store's under the next change counter and
-    // is saved as the unit's last data.
+    // The same for an image already read.
     void LoadImageAndIncreaseVersion(const zel::ZELDATA& image);
     void LoadLastData();
     void SaveData();

@@ -59,6 +59,8 @@ QString TZelSession::TakeLastData() {
     } catch (const TFileError& e) {
         error = QString::fromStdString(e.what());
     }
+    // Stands for the unit's image once the unit reports the counter it carries.
+    RememberUnitImage();
     FImageSync.LastDataLoaded(QFile::exists(FData.LastDataFileName()), FData.Data.ZELBegin.BaseVersion,
                               FData.Data.ZELEnd.BaseVersion);
     return error;

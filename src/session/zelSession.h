@@ -10,9 +10,13 @@
 // Qt Core and Network only. The facade and the store belong to the caller.
 
 #include "unitImageSync.h"
+#include "zelImage.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class TOrvantaZELData;
 class TRC;
@@ -59,8 +63,8 @@ struct TUploadStep {
         Confirming, // page 1023 was acknowledged; the unit's next status must show the counter sent
         Done,       // the unit holds the store's image (stored as its last data, unless fileError)
     } kind = Waiting;
-    int counter = 0;   // pages of the range acknowledged before this answer
-    int count = 0;     // pages of the range
+    int counter = 0;   // pages acknowledged so far, this answer's included
+    int count = 0;     // pages the upload sends, the two marker pages included
     QString fileError; // Done: storing the image as the unit's last data failed
 };
 
@@ -107,13 +111,16 @@ public:
     int PageRequested() const { return FLastPageRequested; }
 
     // --- Upload: page 0, the range startPage .. startPage + pageCount, page 1023 ---
-    // Page 0 goes out now, with the counter the store's image carries. False when nothing is under
-    // way: the store does not hold the unit's image (or the user chose to replace it), so nothing
-    // was sent, or page 0 could not be written.
+    // Of the range only the pages that differ from the unit's image go, when that image is known; the whole
+    // range otherwise (see zel::session::UploadPages). Page 0 goes out now, with the counter the store's image
+    // carries. False when nothing is under way: the store does not hold the unit's image (or the user chose
+    // to replace it), so nothing was sent, or page 0 could not be written.
     bool StartUpload(int startPage, int pageCount);
     zel::session::TUploadStep UploadStep();
-    // Pages of the range acknowledged so far.
-    int UploadCounter() const { return FUploadCounter; }
+    // Pages acknowledged so far, of UploadPageCount().
+    int UploadCounter() const { return FUploadAcknowledged; }
+    // Pages the upload under way sends, page 0 and page 1023 included.
+    int UploadPageCount() const { return int(FUploadPages.size()); }
 
     // --- Repair of an image an interrupted transfer left incomplete ---
     // The stored last data becomes the store's image, under a counter above the unit's, so that
@@ -129,15 +136,18 @@ signals:
 private:
     bool SendStorePage(int page);
     zel::session::TUploadStep ConfirmUploadStep();
+    zel::session::TUploadStep UploadStepOf(zel::session::TUploadStep::Kind kind) const;
+    // The store's image is what the unit holds now (FImageSync is told the counter by the caller).
+    void RememberUnitImage();
 
     TOrvantaZELData& FData;
     TRC& FRC;
     TUnitImageSync FImageSync;
+    // What the unit holds, as last known; FImageSync says whether it still is.
+    std::unique_ptr<zel::ZELDATA> FUnitImage = std::make_unique<zel::ZELDATA>();
     int FLastPageRequested = 0;
     int FMarkerRestarts = 0;
-    int FLastPageSent = 0;
-    int FUploadStart = 0;
-    int FUploadCount = 0;
-    int FUploadCounter = 0;
+    QList<int> FUploadPages;
+    int FUploadAcknowledged = 0; // also the index in FUploadPages of the page awaiting its answer
     bool FConfirmingUpload = false;
 };

@@ -1,12 +1,13 @@
-// Moving the unit's image: the download page by page with its marker check, and the upload of a
-// page range between the two marker pages, each page only after the unit acknowledged the one
-// before, done only once the unit's status shows the counter that was sent.
+// Moving the unit's image: the download page by page with its marker check, and the upload of the
+// changed pages of a range between the two marker pages, each page only after the unit
+// acknowledged the one before, done only once the unit's status shows the counter that was sent.
 
 #include "zelSession.h"
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "classRCCommandRouterRemote.h"
+#include "uploadPlan.h"
 
 #include <cstddef>
 #include <cstring>
@@ -52,6 +53,7 @@ TDownloadStep TZelSession::DownloadStep() {
     }
     if (FData.TempData[0] == FData.TempData[offsetof(ZELDATA, ZELEnd)]) {
         const QString error = storeTo([this] { FData.SaveTempAndLoad(); });
+        RememberUnitImage();
         FImageSync.ImageFromUnit(FData.Data.ZELBegin.BaseVersion);
         return {TDownloadStep::Done, page, error};
     }
@@ -70,6 +72,8 @@ TDownloadStep TZelSession::DownloadStep() {
 
 // --- Upload --------------------------------------------------------------------------------------
 
+void TZelSession::RememberUnitImage() { *FUnitImage = FData.Data; }
+
 bool TZelSession::SendStorePage(int page) {
     auto& toSend = FRC.RCCommandRouterRemote().DataToSend;
     std::memcpy(toSend.data(), FData.Bytes() + pageOffset(page), kPageSize);
@@ -80,60 +84,60 @@ bool TZelSession::StartUpload(int startPage, int pageCount) {
     // Pages built on anything but the unit's current image would overwrite it with stale data.
     if (!FImageSync.StoreHoldsUnitImage())
         return false;
-    FUploadStart = startPage;
-    FUploadCount = pageCount;
-    FUploadCounter = 0;
-    FLastPageSent = 0;
+    FUploadPages =
+        UploadPages(FData.Data, FImageSync.UnitImageKnown() ? FUnitImage.get() : nullptr, startPage, pageCount);
+    FUploadAcknowledged = 0;
     FConfirmingUpload = false;
     ForgetUnreadAnswers();
-    return SendStorePage(0);
+    return SendStorePage(FUploadPages.first());
+}
+
+TUploadStep TZelSession::UploadStepOf(TUploadStep::Kind kind) const {
+    return {kind, FUploadAcknowledged, UploadPageCount(), {}};
 }
 
 TUploadStep TZelSession::UploadStep() {
     auto& router = FRC.RCCommandRouterRemote();
     if (router.GetLateRefusal())
-        return {TUploadStep::Refused, FUploadCounter, FUploadCount, {}};
+        return UploadStepOf(TUploadStep::Refused);
     if (FConfirmingUpload)
         return ConfirmUploadStep();
+    // No page awaits an answer: no upload is under way.
+    if (FUploadAcknowledged >= UploadPageCount())
+        return UploadStepOf(TUploadStep::Waiting);
     if (!router.GetReceivedSendStatus())
-        return {TUploadStep::Waiting, FUploadCounter, FUploadCount, {}};
-    const int counterBefore = FUploadCounter;
+        return UploadStepOf(TUploadStep::Waiting);
     if (!router.SendStatus())
-        return {TUploadStep::Refused, counterBefore, FUploadCount, {}};
-    if (FLastPageSent == 0) {
-        FUploadCounter = 0;
-        FLastPageSent = FUploadStart;
-    } else if (FLastPageSent == kLastPage) {
+        return UploadStepOf(TUploadStep::Refused);
+    ++FUploadAcknowledged;
+    if (FUploadAcknowledged == UploadPageCount()) {
         // Code 8 names no page: the upload is done once the unit's next status shows the counter
         // that went out with page 0. A status read before now says nothing about the end.
-        FUploadCounter = FUploadCount;
         FConfirmingUpload = true;
         router.GetIsStatusValid();
         FRC.HelloAndGetStatus();
-        return {TUploadStep::Confirming, counterBefore, FUploadCount, {}};
-    } else {
-        ++FLastPageSent;
-        ++FUploadCounter;
-        // A range that reaches the last page by itself ends there.
-        if (FUploadStart + FUploadCount < FLastPageSent)
-            FLastPageSent = kLastPage;
+        return UploadStepOf(TUploadStep::Confirming);
     }
-    SendStorePage(FLastPageSent);
-    return {TUploadStep::Page, counterBefore, FUploadCount, {}};
+    SendStorePage(FUploadPages.at(FUploadAcknowledged));
+    return UploadStepOf(TUploadStep::Page);
 }
 
 TUploadStep TZelSession::ConfirmUploadStep() {
     auto& router = FRC.RCCommandRouterRemote();
     // The true answer to page 1023 may come after an answer that was taken for it.
     if (router.GetReceivedSendStatus() && !router.SendStatus())
-        return {TUploadStep::Refused, FUploadCounter, FUploadCount, {}};
+        return UploadStepOf(TUploadStep::Refused);
     if (!router.GetIsStatusValid())
-        return {TUploadStep::Waiting, FUploadCounter, FUploadCount, {}};
+        return UploadStepOf(TUploadStep::Waiting);
     const int sent = FData.Data.ZELBegin.BaseVersion;
     if (router.ZELBaseVersion != sent)
-        return {TUploadStep::Refused, FUploadCounter, FUploadCount, {}};
+        return UploadStepOf(TUploadStep::Refused);
     FConfirmingUpload = false;
+    // The next upload compares against what the unit holds now.
+    RememberUnitImage();
     FImageSync.ImageFromUnit(sent);
     FImageSync.UnitCounterSeen(router.ZELBaseVersion);
-    return {TUploadStep::Done, FUploadCounter, FUploadCount, storeTo([this] { FData.SaveData(); })};
+    TUploadStep done = UploadStepOf(TUploadStep::Done);
+    done.fileError = storeTo([this] { FData.SaveData(); });
+    return done;
 }

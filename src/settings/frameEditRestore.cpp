@@ -90,8 +90,9 @@ void TfraEditRestore::btRestoreClick() {
 void TfraEditRestore::restore(const QString& chosen) {
     TOrvantaZELData& data = Main().Data();
     const QString file = data.BackupFileName(chosen);
-    // Loading replaces the image and stores it as the unit's last data. Should either step fail,
-    // the store goes back to the unit's own image, so no later edit sends pages of the backup.
+    // Loading replaces the image (the upload stores it as the unit's last data once the unit took
+    // it). Should reading fail half-way, the store goes back to the unit's own image, so no later
+    // edit sends pages of the backup.
     const auto unitImage = std::make_unique<zel::ZELDATA>(data.Data);
     bool loaded = false;
     if (!Main().RunFileAction([&] { loaded = data.LoadFileAndIncreaseVersion(file); })) {
@@ -103,7 +104,8 @@ void TfraEditRestore::restore(const QString& chosen) {
     if (!loaded)
         return;
     TfrmMain& main = Main();
-    // Page 0 goes first with the new change counter; then every other page up to the last.
+    // Page 0 goes first with the new change counter; then, of every other page up to the last, those
+    // that differ from what the unit holds.
     main.SendDataStartPage = 1;
     main.SendDataPageCount = zel::kPageCount;
     main.SetNextAppEditStateAfterSendTempData(aesMenu1);

@@ -191,6 +191,8 @@ private:
     void resendLastData();
     void openRestore();
     void uploadStep();
+    // "(acknowledged/pages)": what really goes to the unit, the two marker pages included.
+    void showUploadProgress(int acknowledged, int pages);
     void failWith(TAppState next, const QString& message);
     void startAgainWith(const QString& message);
 

@@ -152,13 +152,14 @@ void TfrmMain::sendBack() {
             GetLang(zelr::Text("Os dados deste Orvanta ZEL mudaram ou ainda não foram buscados; nada foi enviado.")));
         return;
     }
-    // Page 0 carries the new change counter; the upload loop of the tick sends the rest, each page
-    // after the unit took the one before.
+    // Page 0 carries the new change counter; the upload loop of the tick sends the rest (of the
+    // range, the pages that changed), each page after the unit took the one before.
     SendDataPageCounter = 0;
     if (!FSession->StartUpload(SendDataStartPage, SendDataPageCount))
         return;
     SetAppState(asSendData);
     FAppEditState = aesSendData;
+    showUploadProgress(0, FSession->UploadPageCount());
 }
 
 bool TfrmMain::mayCloseEditPage() {

@@ -102,8 +102,7 @@ void TfrmMain::uploadStep() {
     case TUploadStep::Refused: startAgainWith(kMsgChangeRefused); return;
     case TUploadStep::Page:
     case TUploadStep::Confirming:
-        setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(step.counter).arg(step.count),
-                        step.counter, step.count);
+        showUploadProgress(step.counter, step.count);
         FAppStateTimer = 0;
         SendDataPageCounter = FSession->UploadCounter();
         return;
@@ -115,4 +114,9 @@ void TfrmMain::uploadStep() {
         SetAppEditState(FNextAppEditStateAfterSendTempData);
         return;
     }
+}
+
+void TfrmMain::showUploadProgress(int acknowledged, int pages) {
+    setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(acknowledged).arg(pages), acknowledged,
+                    pages);
 }

@@ -263,10 +263,11 @@ bool TUnitLink::Download() {
 }
 
 void TUnitLink::Upload(int startPage, int pageCount) {
-    TProgressBar bar(QStringLiteral("upload"), pageCount);
     TUploadStep last;
     if (!FSession->StartUpload(startPage, pageCount))
         Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
+    // Only the pages that differ from the unit's image go: the bar counts those.
+    TProgressBar bar(QStringLiteral("upload"), FSession->UploadPageCount());
     const bool done = Await(
         [&] {
             const TUploadStep step = FSession->UploadStep();

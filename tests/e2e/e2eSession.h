@@ -85,6 +85,14 @@ public:
         window->SetAppEditState(aesSendData);
     }
 
+    // Changes one byte of each page from first to last in the store's image, as edits there would,
+    // so that an upload has those pages to send.
+    void changeStorePages(int first, int last) const {
+        auto* bytes = window->Data().Bytes();
+        for (int page = first; page <= last; ++page)
+            ++bytes[zel::pageOffset(page) + zel::kPageSize / 2];
+    }
+
     QByteArray unitImage() const {
         return QByteArray(reinterpret_cast<const char*>(&unit->Image()), sizeof unit->Image());
     }

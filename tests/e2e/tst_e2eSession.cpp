@@ -1,6 +1,7 @@
 // The unit's image is never overwritten by mistake and nobody is locked out: a second editor, an
-// interrupted upload, answers that do not belong to the page sent, packets from the connection not
-// in use, and a connection refused at once, each against the stand-in unit.
+// interrupted upload, answers that do not belong to the page sent, pages left out of an upload
+// against a copy of the unit's image that another remote made stale, packets from the connection
+// not in use, and a connection refused at once, each against the stand-in unit.
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 #include <cstddef>
+#include <cstring>
 
 using namespace zelrtest;
 using namespace zel::rc;
@@ -165,6 +167,7 @@ private slots:
         TZelSimFaults faults;
         faults.refusePagesFrom = 5;
         s.unit->SetFaults(faults);
+        s.changeStorePages(4, 12);
         s.saveLikeAnEditor(4, 8);
         QVERIFY(waitUntil([&] { return s.lastMessage() == kMsgChangeRefused; }, 10000));
         QCOMPARE(s.window->AppState(), asWaitLocalLogin);
@@ -230,6 +233,7 @@ private slots:
         faults.answerDelayMs = delayMs;
         faults.refusePagesFrom = refuseFrom;
         s.unit->SetFaults(faults);
+        s.changeStorePages(4, 12);
         s.saveLikeAnEditor(4, 8);
         QVERIFY(waitUntil([&] { return s.window->AppState() != asSendData; }, 20000));
         if (done) {
@@ -241,6 +245,58 @@ private slots:
             QCOMPARE(s.window->AppState(), asWaitLocalLogin);
             QCOMPARE(s.lastMessage(), kMsgChangeRefused);
         }
+    }
+
+    // An upload sends only the pages that differ from the unit's image as this program last knew
+    // it. Once another remote changed the unit, that copy is fetched again first: a restore of the
+    // earlier image then sends back the other remote's page too, not only the pages changed here.
+    void copyFollowsAnotherRemotesChange() {
+        E2eSession s("127.0.0.88");
+        QVERIFY(s.loginAndDownload());
+        QByteArray restored = s.unitImage();
+        s.unit->Store().Data.ZELColors[30].Red ^= 0xFF; // page 8
+        s.unit->Store().IncreaseBaseVersion();
+        s.unit->ClearRecords();
+        s.unit->PublishStatusIfChanged();
+        QVERIFY(waitUntil(
+            [&] { return s.unit->PagesRequested().size() >= 1024 && s.window->AppState() == asConnectedShowList; },
+            20000));
+        QCOMPARE(storeImage(*s.window), s.unitImage());
+
+        restored[int(offsetof(zel::ZELDATA, ZELColors)) + 1] ^= 1; // page 4
+        std::memcpy(s.window->Data().Bytes(), restored.constData(), zel::kImageSize);
+        s.saveLikeAnEditor(1, zel::kPageCount);
+        QVERIFY(waitUntil([&] { return s.window->AppState() == asConnectedEditHere; }, 20000));
+        QCOMPARE(s.lastMessage(), QString());
+        QCOMPARE(s.unit->PagesReceived(), (QList<int>{0, 4, 8, 1023}));
+        QCOMPARE(s.unitImage(), storeImage(*s.window));
+    }
+
+    // Another remote's upload broke off half-way: its page 8 and its page 0 are on the unit, the
+    // markers differ and the image cannot be read. What this window knew of the unit is stale then:
+    // sending its last data back must send every page, or the other remote's page 8 would stay.
+    void staleCopySendsTheWholeRange() {
+        E2eSession s("127.0.0.89");
+        QVERIFY(s.loginAndDownload());
+        const QByteArray lastData = s.unitImage();
+        s.unit->Store().Data.ZELColors[30].Red ^= 0xFF; // page 8
+        ++s.unit->Store().Data.ZELBegin.BaseVersion;
+        s.unit->ClearRecords();
+        s.unit->PublishStatusIfChanged();
+        QVERIFY(waitUntil([&] { return s.lastMessage().contains(QString::fromUtf8("incompleta")); }, 60000));
+        answerBox(*s.window, QMessageBox::Yes);
+        QVERIFY(waitUntil([&] { return s.window->AppState() == asConnectedEditHere; }, 20000));
+        QList<int> everyPage;
+        for (int page = 0; page < zel::kPageCount; ++page)
+            everyPage << page;
+        QCOMPARE(s.unit->PagesReceived(), everyPage);
+        const zel::ZELDATA& unit = s.unit->Image();
+        QCOMPARE(unit.ZELBegin.BaseVersion, unit.ZELEnd.BaseVersion);
+        QByteArray expected = lastData;
+        expected[0] = char(unit.ZELBegin.BaseVersion);
+        expected[int(offsetof(zel::ZELDATA, ZELEnd))] = char(unit.ZELEnd.BaseVersion);
+        QCOMPARE(s.unitImage(), expected);
+        QCOMPARE(storeImage(*s.window), expected);
     }
 
     // The relay connection opens by itself; whoever answers there cannot steer a local session.

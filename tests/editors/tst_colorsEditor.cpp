@@ -219,11 +219,22 @@ void TestColorsEditor::previewFollowsSteppedLevels() {
     QCOMPARE(int(w.Data().Data.ZELColors[3].Green), 76);
 }
 
-void TestColorsEditor::saveSendsColorPages() {
+// One colour changed: page 0 with the new counter, the colour's page and page 1023, nothing else,
+// and the unit then holds the program's image byte for byte.
+void TestColorsEditor::saveSendsTheColorsPage_data() {
+    QTest::addColumn<int>("color");
+    QTest::addColumn<int>("page");
+    QTest::newRow("first colour") << 0 << 4;
+    QTest::newRow("colour on the next page") << 9 << 5;
+}
+
+void TestColorsEditor::saveSendsTheColorsPage() {
+    QFETCH(int, color);
+    QFETCH(int, page);
     UnitSession s(QStringLiteral("127.0.0.101"));
     QVERIFY(s.enterEdit());
     TfrmMain& w = *s.window;
-    openColor(w, 0);
+    openColor(w, color);
     typeLevel(w, "edGreen", "17");
     QVERIFY(s.syncWithUnit());
     s.unit->ClearRecords();
@@ -231,9 +242,10 @@ void TestColorsEditor::saveSendsColorPages() {
     clickTool(w, "btSave");
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesListColors, 10000);
     QCOMPARE(w.AppState(), asConnectedEditHere);
-    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1023}));
-    QCOMPARE(int(s.unit->Image().ZELColors[0].Green), 17);
-    QCOMPARE(ReadFixedText(s.unit->Image().ZELColors[0].Name), QString("Vermelho"));
+    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, page, 1023}));
+    QVERIFY2(s.waitText().endsWith("(3/3)"), qPrintable(s.waitText())); // the pages really sent
+    QCOMPARE(int(s.unit->Image().ZELColors[color].Green), 17);
+    QCOMPARE(s.unitImage(), imageBytes(w.Data()));
     QVERIFY(s.syncWithUnit());
     QVERIFY(s.commandCount(kStartEdit) >= 1);
 }

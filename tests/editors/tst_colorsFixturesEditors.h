@@ -11,7 +11,8 @@ private slots:
     void saveNewColor();
     void previewFollowsEveryLevel();
     void previewFollowsSteppedLevels();
-    void saveSendsColorPages();
+    void saveSendsTheColorsPage_data();
+    void saveSendsTheColorsPage();
     void deleteCountsSceneUses_data();
     void deleteCountsSceneUses();
 };

@@ -135,7 +135,10 @@ void TestFixtureTypesEditor::saveSendsPagesAndReturnsToList() {
     QCOMPARE(w.AppState(), asSendData);
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesListFixtureTypes, 10000);
     QCOMPARE(w.AppState(), asConnectedEditHere);
-    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 1, 2, 3, 4, 5, 1023}));
+    // The new type (slot 1, bytes 96 to 159) has its count and its five letters in page 0, which
+    // goes anyway; the rest of its bytes stay zero, so no other page of the range differs.
+    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 1023}));
+    QCOMPARE(imageBytes(s.unit->Store()), imageBytes(w.Data()));
     QCOMPARE(textsOf(listOf(w)), QStringList({"RGB", "RGBWA"}));
     QCOMPARE(detailsOf(listOf(w)), QStringList({"3 canal(is)", "5 canal(is)"}));
 

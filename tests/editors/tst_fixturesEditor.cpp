@@ -285,11 +285,12 @@ void TestFixturesEditor::saveSendsFixturePages_data() {
     QTest::addColumn<int>("busyFrom"); // slotsUsed busyFrom..busyFrom+39 in use besides the defaults
     QTest::addColumn<int>("quantity");
     QTest::addColumn<QList<int>>("pages");
-    // Slot 4 lies in page (1568 + 64) div 128 = 12.
-    QTest::newRow("one fixture") << 0 << 1 << QList<int>({0, 12, 13, 1023});
-    QTest::newRow("run of 4") << 0 << 4 << QList<int>({0, 12, 13, 14, 15, 1023});
+    // Of the range the editor names, the pages that changed: slot 4 lies in page (1568 + 64) div
+    // 128 = 12, slots 4 to 7 in pages 12 and 13.
+    QTest::newRow("one fixture") << 0 << 1 << QList<int>({0, 12, 1023});
+    QTest::newRow("run of 4") << 0 << 4 << QList<int>({0, 12, 13, 1023});
     // Slots 5 to 44 are taken: the two more fixtures land in slotsUsed 45 and 46, pages 17 and 18.
-    QTest::newRow("run past slotsUsed in use") << 5 << 3 << QList<int>({0, 12, 13, 14, 15, 16, 17, 18, 1023});
+    QTest::newRow("run past slotsUsed in use") << 5 << 3 << QList<int>({0, 12, 17, 18, 1023});
 }
 
 void TestFixturesEditor::saveSendsFixturePages() {

@@ -222,11 +222,9 @@ void TestGroupsEditors::namesAndMembersSentTogether() {
     clickTool(w, "btSave");
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu2, 10000);
     QCOMPARE(w.AppState(), asConnectedEditHere);
-    QList<int> pages{0};
-    for (int page = 92; page <= 104; ++page)
-        pages << page;
-    pages << 1023;
-    QCOMPARE(s.unit->PagesReceived(), pages);
+    // Group 5's members (11808 + 5 * 80, page 95) and group name 3 (13088 + 3 * 16, page 102).
+    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 95, 102, 1023}));
+    QCOMPARE(imageBytes(s.unit->Store()), imageBytes(w.Data()));
     QCOMPARE(ReadFixedText(s.unit->Image().ZELGroupNames[3]), QString("Palco esquerdo"));
     QCOMPARE(membersOf(s.unit->Image().ZELGroups[5]), QList<int>({2}));
     QCOMPARE(int(s.unit->Image().ZELBegin.BaseVersion), version + 1);

@@ -339,11 +339,10 @@ void TestScenesEditor::unitShowsTheStepAndSaveSendsTheScene() {
     s.unit->ClearRecords();
     clickTool(w, "btSave");
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesListScenes, 10000);
-    QList<int> pages{0};
-    for (int p = 127 + 8 * 4; p <= 135 + 8 * 4; ++p)
-        pages << p;
-    pages << 1023;
-    QCOMPARE(s.unit->PagesReceived(), pages);
+    // Scene 4 starts at 16352 + 4 * 1024 = 20448, in page 159: step 0 (page 159), the new step 1
+    // (bytes 122 to 243 of the scene: pages 160 and 161), the name and the step count (page 167).
+    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 159, 160, 161, 167, 1023}));
+    QCOMPARE(imageBytes(s.unit->Store()), imageBytes(w.Data()));
     const ZELSCENE& unitScene = s.unit->Image().ZELScenes[4];
     QCOMPARE(ReadFixedText(unitScene.Name), QString("Verde/Azul!"));
     QCOMPARE(int(unitScene.StepCount), 2);

@@ -254,7 +254,9 @@ void TestSchedulerEditors::saveOnlineSendsSchedulerPages() {
     clickTool(w, "btSave");
     QCOMPARE(w.AppState(), asSendData);
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesListScheduler, 10000);
-    QCOMPARE(s.unit->PagesReceived(), schedulerPages());
+    // Of the scheduler table (pages 104 to 124) only the page of scheduler 12's minute goes.
+    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 107, 1023}));
+    QCOMPARE(imageBytes(s.unit->Store()), imageBytes(w.Data()));
     QCOMPARE(int(s.unit->Image().ZELSchedulers[12].Minute), 30);
     QCOMPARE(TItemList::Detail(listOf(w)->ItemWithTag("12")), QString("18:30 M=12 Verm/Laranja"));
 }

@@ -40,14 +40,6 @@ private slots:
 
 namespace zelrtest::schedulers {
 
-// Page 0 first, the scheduler table (pages 104 to 124), then page 1023.
-inline QList<int> schedulerPages() {
-    QList<int> pages{0};
-    for (int page = 104; page <= 124; ++page)
-        pages << page;
-    return pages << 1023;
-}
-
 inline QByteArray bytesOf(const zel::ZELSCHEDULER& s) {
     return QByteArray(reinterpret_cast<const char*>(&s), sizeof s);
 }

@@ -168,7 +168,9 @@ void TestSchedulerOrder::orderSaveOnlineSendsSchedulerPages() {
     clickTool(w, "btSave");
     QCOMPARE(w.AppState(), asSendData);
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesListScheduler, 10000);
-    QCOMPARE(s.unit->PagesReceived(), schedulerPages());
+    // Of the scheduler table (pages 104 to 124) only the page of the two exchanged lines goes.
+    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 104, 1023}));
+    QCOMPARE(imageBytes(s.unit->Store()), imageBytes(w.Data()));
     QCOMPARE(ReadFixedText(s.unit->Image().ZELSchedulers[0].Name), QString("Janeiro-Branco"));
     QCOMPARE(ReadFixedText(s.unit->Image().ZELSchedulers[1].Name), QString("Off"));
     QCOMPARE(textsOf(listOf(w)).mid(0, 2), QStringList({"Janeiro-Branco", "Off"}));

@@ -254,7 +254,8 @@ void TestStore::loadFileAndIncreaseVersion() {
     QCOMPARE(int(store->Data.ZELBegin.BaseVersion), result);
     QCOMPARE(int(store->Data.ZELEnd.BaseVersion), result);
     QCOMPARE(store->GetByte(200), Byte(2));
-    QCOMPARE(folder->read("zel-" + kId), imageOf(*store)); // saved as the unit's last data
+    // Not the unit's last data yet: that is what the unit confirmed, once the upload is done.
+    QVERIFY(!QFile::exists(folder->file("zel-" + kId)));
 
     QVERIFY(!store->LoadFileAndIncreaseVersion(folder->file("missing.backup"))); // nothing happens
     QCOMPARE(int(store->Data.ZELBegin.BaseVersion), result);

@@ -235,7 +235,10 @@ void TestImageSettings::configPagesGoToUnit() {
     QTest::mouseClick(sendButton(w), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
     QCOMPARE(w.AppState(), asConnectedEditHere);
-    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 124, 125, 1023}));
+    // Of the settings block (pages 124 and 125) only the page that changed goes: universes and
+    // password digests both lie in page 124.
+    QCOMPARE(s.unit->PagesReceived(), QList<int>({0, 124, 1023}));
+    QCOMPARE(imageBytes(s.unit->Store()), imageBytes(w.Data()));
     const zel::ZELCONFIG& sent = s.unit->Image().ZELConfigs;
     const zel::ZELCONFIG& here = w.Data().Data.ZELConfigs;
     QCOMPARE(listOf(sent.ArtNetOutputUniverses, zel::kUniverseCount),

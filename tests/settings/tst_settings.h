@@ -60,8 +60,9 @@ private slots:
     void failedBackupLeavesNoFile_data();
     void failedBackupLeavesNoFile();
     void listShowsWholeBackups();
-    void restoreSendsEveryPage_data();
-    void restoreSendsEveryPage();
+    void restoreSendsTheChangedPages_data();
+    void restoreSendsTheChangedPages();
+    void restoreWhoseLastDataCannotBeStored();
     void restoreOfAChangedFile_data();
     void restoreOfAChangedFile();
     void deleteBackup_data();

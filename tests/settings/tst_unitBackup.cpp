@@ -298,14 +298,14 @@ void TestUnitBackup::listShowsWholeBackups() {
     QVERIFY(!buttonOf(w, "btRestore")->isEnabled());
 }
 
-void TestUnitBackup::restoreSendsEveryPage_data() {
+void TestUnitBackup::restoreSendsTheChangedPages_data() {
     QTest::addColumn<int>("previous"); // the change counter of the image before the restore
     QTest::addColumn<int>("restored");
     QTest::newRow("one more") << 41 << 42;
     QTest::newRow("after 255 comes 9") << 255 << 9;
 }
 
-void TestUnitBackup::restoreSendsEveryPage() {
+void TestUnitBackup::restoreSendsTheChangedPages() {
     QFETCH(int, previous);
     QFETCH(int, restored);
     TfrmMain& w = *shared->window;
@@ -313,8 +313,14 @@ void TestUnitBackup::restoreSendsEveryPage() {
     zel::ZELDATA backup = data.Data;
     setVersion(backup, 77);
     setDigest(backup.ZELConfigs.PasswordAdmin, kDefaultAdmin);
-    backup.ZELConfigs.Name[0] = 'R';
-    backup.ZELScenes[zel::kSceneCount - 1].Name[0] = 'R'; // far from the first pages
+    // A handful of pages differ from the unit's image (whatever an earlier row left on it): only
+    // those go, between the marker pages.
+    ++backup.ZELColors[0].Name[0];                    // page 4
+    ++backup.ZELFixtures[100].Address[0];             // page 24
+    ++backup.ZELConfigs.Name[0];                      // page 124, with the admin digest
+    ++backup.ZELScenes[50].StepFade;                  // page 535
+    ++backup.ZELScenes[110].Name[0];                  // page 1015, far from the first pages
+    ++backup.ZELScenes[zel::kSceneCount - 1].Name[0]; // page 1023, which goes last anyway
     // "a.backup.backup" is listed as "a.backup": choosing "a" restores the file "a.backup".
     writeData(QStringLiteral("a.backup"), imageOf(backup));
     writeData(QStringLiteral("a.backup.backup"), QByteArray(zel::kImageSize, 0x11));
@@ -330,10 +336,7 @@ void TestUnitBackup::restoreSendsEveryPage() {
     QCOMPARE(w.AppState(), asConnectedEditHere);
     QCOMPARE(shared->lastMessage(), QString());
 
-    QList<int> everyPage;
-    for (int page = 0; page < zel::kPageCount; ++page)
-        everyPage << page;
-    QCOMPARE(shared->unit->PagesReceived(), everyPage);
+    QCOMPARE(shared->unit->PagesReceived(), QList<int>({0, 4, 24, 124, 535, 1015, 1023}));
     zel::ZELDATA expected = backup;
     setVersion(expected, restored);
     QCOMPARE(imageOf(shared->unit->Image()), imageOf(expected));
@@ -347,7 +350,6 @@ void TestUnitBackup::restoreOfAChangedFile_data() {
     QTest::addColumn<QString>("named"); // the file the message names; empty: no message
     QTest::newRow("backup gone") << "gone" << QString::fromUtf8("\"x\" não existe mais");
     QTest::newRow("backup cut short") << "short" << "x.backup";
-    QTest::newRow("last data cannot be stored") << "last data" << "zel-a123456789";
 }
 
 void TestUnitBackup::restoreOfAChangedFile() {
@@ -361,10 +363,8 @@ void TestUnitBackup::restoreOfAChangedFile() {
     choose(w, QStringLiteral("x"));
     if (change == "gone")
         QVERIFY(QFile::remove(dataFile(QStringLiteral("x.backup"))));
-    else if (change == "short")
-        QVERIFY(QFile::resize(dataFile(QStringLiteral("x.backup")), 1000));
     else
-        QVERIFY(QFile::remove(w.Data().LastDataFileName()) && QDir().mkpath(w.Data().LastDataFileName() + "/inside"));
+        QVERIFY(QFile::resize(dataFile(QStringLiteral("x.backup")), 1000));
     const QByteArray before = imageBytes(w.Data());
 
     w.Messages().Forget();
@@ -383,6 +383,23 @@ void TestUnitBackup::restoreOfAChangedFile() {
     QCOMPARE(imageBytes(w.Data()), before);
     QVERIFY(shared->syncWithUnit());
     QCOMPARE(shared->unit->PagesReceived(), QList<int>());
+}
+
+// The backup becomes the unit's last data once the unit took it all (see the store's tests). When
+// it cannot be stored then, the unit has the backup all the same, and the message names the file.
+void TestUnitBackup::restoreWhoseLastDataCannotBeStored() {
+    TfrmMain& w = *shared->window;
+    zel::ZELDATA backup = w.Data().Data;
+    ++backup.ZELColors[0].Name[0];
+    writeData(QStringLiteral("x.backup"), imageOf(backup));
+    w.SetAppEditState(aesRestore);
+    choose(w, QStringLiteral("x"));
+    QVERIFY(QFile::remove(w.Data().LastDataFileName()) && QDir().mkpath(w.Data().LastDataFileName() + "/inside"));
+    QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
+    answerBox(w, QMessageBox::Yes);
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
+    QVERIFY2(shared->lastMessage().contains("zel-a123456789"), qPrintable(shared->lastMessage()));
+    QCOMPARE(imageOf(shared->unit->Image()), imageBytes(w.Data()));
 }
 
 void TestUnitBackup::deleteBackup_data() {

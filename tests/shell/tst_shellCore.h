@@ -6,3 +6,4 @@ QObject* newLanguageTest();
 QObject* newCommaTextTest();
 QObject* newSavedConnectionsTest();
 QObject* newUnitImageSyncTest();
+QObject* newUploadPlanTest();

@@ -70,6 +70,9 @@ private slots:
     void commands();
     void unitEffects();
     void restoreReplacesTheImage();
+    void restoreSendsOnlyTheChangedPages_data();
+    void restoreSendsOnlyTheChangedPages();
+    void restoreAfterAnInterruptedOne();
     void restoreAsksFirst();
     void progressOnTerminalOnly();
 };

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include <cstddef>
 #include <memory>
 
 using namespace zelrtest;
@@ -253,6 +254,94 @@ void TestZelctlOnline::restoreReplacesTheImage() {
     QVERIFY2(d.outText().contains("Change counter"), qPrintable(d.outText()));
 }
 
+// Of a restore only the pages that differ from the unit's image go (page 0 and page 1023 always),
+// measured against what the unit holds now: its stored last data when the unit still reports that
+// counter, else a fresh download. When the unit's image cannot be read, every page goes.
+void TestZelctlOnline::restoreSendsOnlyTheChangedPages_data() {
+    QTest::addColumn<QString>("before");   // what happened before the restore
+    QTest::addColumn<bool>("downloaded");  // the restore read the unit's image first
+    QTest::addColumn<QList<int>>("pages"); // what the unit received; empty: every page
+    // changed.backup differs from the unit's factory image in colour 3 (page 4).
+    QTest::newRow("nothing stored") << "" << true << QList<int>{0, 4, 1023};
+    QTest::newRow("stored last data of the unit's counter") << "backup" << false << QList<int>{0, 4, 1023};
+    // Colour 30 (page 8) changed on the unit since: the backup's colour 30 must go back.
+    QTest::newRow("another remote changed the unit since")
+        << "backup, other remote" << true << QList<int>{0, 4, 8, 1023};
+    QTest::newRow("incomplete image") << "markers differ" << true << QList<int>{};
+}
+
+void TestZelctlOnline::restoreSendsOnlyTheChangedPages() {
+    QFETCH(QString, before);
+    QFETCH(bool, downloaded);
+    QFETCH(QList<int>, pages);
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    if (before.contains("backup"))
+        QCOMPARE(rig.run(local({"backup", "out.backup"})).exitCode, 0);
+    if (before.contains("other remote")) {
+        rig.unit->Store().Data.ZELColors[30].Red = 99;
+        rig.unit->Store().IncreaseBaseVersion();
+        QVERIFY(rig.unit->SaveImage());
+    }
+    if (before.contains("markers differ")) {
+        TZelSimFaults faults;
+        faults.markers = TZelSimFaults::Markers::DifferAlways;
+        rig.unit->SetFaults(faults);
+    }
+    const int counterBefore = rig.unit->Image().ZELBegin.BaseVersion;
+    rig.unit->ClearRecords();
+
+    const ZelctlResult r = rig.run(local({"--yes", "restore", "changed.backup"}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
+    QCOMPARE(rig.unit->PagesRequested().size() >= zel::kPageCount, downloaded);
+    if (pages.isEmpty())
+        for (int page = 0; page < zel::kPageCount; ++page)
+            pages << page;
+    QCOMPARE(rig.unit->PagesReceived(), pages);
+    // The unit holds the backup, under the next change counter.
+    QByteArray expected = fileBytes(rig.file("changed.backup"));
+    const auto counter = char(counterBefore + 1);
+    expected[0] = counter;
+    expected[int(offsetof(zel::ZELDATA, ZELEnd))] = counter;
+    QCOMPARE(rig.unitImage(), expected);
+}
+
+// A restore cut short (the unit refused a page after taking page 0 and one changed page) leaves
+// the unit's image torn, and the stored last data as it was: the next restore reads the unit, finds
+// the image incomplete and sends every page, so none of the pages that never arrived is left out.
+void TestZelctlOnline::restoreAfterAnInterruptedOne() {
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    // Colours 3 and 30: pages 4 and 8.
+    rig.folder.write("two.backup",
+                     TImageBuilder::Default().Color(3, "Azul cl", 0, 0, 200).Color(30, "Lilas", 90, 0, 90).Bytes());
+    QCOMPARE(rig.run(local({"backup", "out.backup"})).exitCode, 0);
+    const QString lastDataFile = rig.file("data/zel-" + kUnitId);
+    const QByteArray lastData = fileBytes(lastDataFile);
+    QCOMPARE(lastData.size(), zel::kImageSize);
+    TZelSimFaults faults;
+    faults.refusePagesFrom = 5;
+    rig.unit->SetFaults(faults);
+    ZelctlResult r = rig.run(local({"--yes", "restore", "two.backup"}));
+    QCOMPARE(r.exitCode, 6);
+    QCOMPARE(rig.unit->PagesReceived(), (QList<int>{0, 4, 8}));
+    QCOMPARE(fileBytes(lastDataFile), lastData);
+
+    rig.unit->SetFaults({});
+    rig.unit->ClearRecords();
+    const int counterBefore = rig.unit->Image().ZELBegin.BaseVersion;
+    r = rig.run(local({"--yes", "restore", "two.backup"}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
+    QVERIFY2(r.errText().contains("the restore replaces it whole"), qPrintable(r.errText()));
+    QCOMPARE(rig.unit->PagesReceived().size(), zel::kPageCount);
+    QByteArray expected = fileBytes(rig.file("two.backup"));
+    const auto counter = char(counterBefore + 1);
+    expected[0] = counter;
+    expected[int(offsetof(zel::ZELDATA, ZELEnd))] = counter;
+    QCOMPARE(rig.unitImage(), expected);
+    QCOMPARE(fileBytes(lastDataFile), expected);
+}
+
 void TestZelctlOnline::restoreAsksFirst() {
     OnlineRig rig;
     QVERIFY(rig.started);
@@ -279,4 +368,10 @@ void TestZelctlOnline::progressOnTerminalOnly() {
     QVERIFY2(r.out.contains("\rdownload [##############################] 1024/1024"), r.out.right(200).constData());
     QVERIFY(r.out.endsWith("\r\033[K"));
     QCOMPARE(QFile(rig.file("out.backup")).size(), zel::kImageSize);
+
+    // The upload's bar counts the pages that really go: page 0, the changed colour's page, page 1023.
+    const QString restore = QStringLiteral("%1 --host %2 --yes restore changed.backup").arg(ZELCTL_PATH, kUnitAddress);
+    const ZelctlResult u = runZelctl(rig.folder.path(), {"-qec", restore, "/dev/null"}, extra, {}, 30000, "script");
+    QCOMPARE(u.exitCode, 0);
+    QVERIFY2(u.out.contains("\rupload [##############################] 3/3"), u.out.right(200).constData());
 }
