@@ -1,7 +1,7 @@
 #include "configCheck.h"
 
 #include "configPatch.h"
-#include "configTexts.h"
+#include "designedText.h"
 #include "fixedText.h"
 
 #include <QHash>
@@ -43,10 +43,10 @@ void checkFixtures(const ZELDATA& image, TFindings& out) {
             out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, FixtureName(image, f), text);
         };
         if (fixture.FixtureType >= kFixtureTypeCount || !isUsed(image.ZELFixtureTypes[fixture.FixtureType]))
-            error(Tr("o tipo de luminária %1 não existe").arg(fixture.FixtureType));
+            error(zelr::Tr("o tipo de luminária %1 não existe").arg(fixture.FixtureType));
         const int address = fixtureAddress(fixture);
         if (address < 1 || address > kLastAddress)
-            error(Tr("o endereço DMX %1 não é um canal de universo algum").arg(address));
+            error(zelr::Tr("o endereço DMX %1 não é um canal de universo algum").arg(address));
     }
     const QList<TPatchedFixture> patched = PatchedFixtures(image);
     for (qsizetype i = 0; i < patched.size(); ++i) {
@@ -55,7 +55,7 @@ void checkFixtures(const ZELDATA& image, TFindings& out) {
             out.Add(TFindingLevel::Error, TConfigTable::Fixtures, mine.slot, mine.name, text);
         };
         if (mine.last > kChannelsPerUniverse)
-            error(Tr("os canais vão de %1 a %2, além do canal 512 do universo %3")
+            error(zelr::Tr("os canais vão de %1 a %2, além do canal 512 do universo %3")
                       .arg(mine.first)
                       .arg(mine.last)
                       .arg(mine.universe));
@@ -71,14 +71,14 @@ void checkFixtures(const ZELDATA& image, TFindings& out) {
         }
         if (first < 0)
             continue;
-        QString text = Tr("os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4 '%5'")
+        QString text = zelr::Tr("os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4 '%5'")
                            .arg(mine.first)
                            .arg(mine.end())
                            .arg(mine.universe)
                            .arg(patched[first].slot)
                            .arg(patched[first].name);
         if (others > 0)
-            text += Tr(" e de mais %1").arg(others);
+            text += zelr::Tr(" e de mais %1").arg(others);
         error(text);
     }
 }
@@ -102,34 +102,34 @@ void checkGroups(const ZELDATA& image, TFindings& out) {
                 free.append(f);
         if (!free.isEmpty())
             out.Add(TFindingLevel::Warning, TConfigTable::Groups, g, GroupName(image, g),
-                    Tr("inclui posições de luminárias livres (%1): uma luminária criada ali entra no grupo")
+                    zelr::Tr("inclui posições de luminárias livres (%1): uma luminária criada ali entra no grupo")
                         .arg(SlotRangesText(free)));
     }
 }
 
 void checkPart(const ZELDATA& image, int slot, int step, int p, const ZELSCENEPART& part, TFindings& out) {
     const QString name = SceneName(image, slot);
-    const QString where = Tr("passo %1 parte %2").arg(step + 1).arg(p + 1);
+    const QString where = zelr::Tr("passo %1 parte %2").arg(step + 1).arg(p + 1);
     const auto add = [&](TFindingLevel level, const QString& text) {
         out.Add(level, TConfigTable::Scenes, slot, name, where + QStringLiteral(": ") + text);
     };
     const QList<int> colors = PartColors(part);
     if (colors.isEmpty())
-        add(TFindingLevel::Error, Tr("não tem cores"));
+        add(TFindingLevel::Error, zelr::Tr("não tem cores"));
     for (int c : colors)
         if (c >= kColorCount || !isUsed(image.ZELColors[c]))
-            add(TFindingLevel::Error, Tr("usa a cor %1, que não existe").arg(c));
+            add(TFindingLevel::Error, zelr::Tr("usa a cor %1, que não existe").arg(c));
     const QList<int> groups = PartGroups(part);
     if (groups.isEmpty())
-        add(TFindingLevel::Warning, Tr("não pinta grupo algum"));
+        add(TFindingLevel::Warning, zelr::Tr("não pinta grupo algum"));
     // A part that paints all sixteen groups means "everything", as the default scenes do.
     if (groups.size() < kGroupCount)
         for (int g : groups)
             if (!hasUsedMember(image, g))
                 add(TFindingLevel::Warning,
-                    Tr("pinta o grupo %1 '%2', que não tem luminárias").arg(g).arg(GroupName(image, g)));
+                    zelr::Tr("pinta o grupo %1 '%2', que não tem luminárias").arg(g).arg(GroupName(image, g)));
     if (part.Effect == 2 && part.FadeTime > std::max<int>(part.ColorTime, 1))
-        add(TFindingLevel::Warning, Tr("o fade entre as cores (%1 s) é maior que a troca das cores (%2 s)")
+        add(TFindingLevel::Warning, zelr::Tr("o fade entre as cores (%1 s) é maior que a troca das cores (%2 s)")
                                         .arg(part.FadeTime)
                                         .arg(std::max<int>(part.ColorTime, 1)));
 }
@@ -144,7 +144,7 @@ void checkScenes(const ZELDATA& image, TFindings& out) {
             const int time = std::max<int>(step.StepTime, 1); // 0 plays as one second
             if (PlayedSteps(scene) > 1 && scene.StepFade > time)
                 out.Add(TFindingLevel::Warning, TConfigTable::Scenes, slot, SceneName(image, slot),
-                        Tr("o fade entre os passos (%1 s) é maior que o tempo do passo %2 (%3 s)")
+                        zelr::Tr("o fade entre os passos (%1 s) é maior que o tempo do passo %2 (%3 s)")
                             .arg(scene.StepFade)
                             .arg(s + 1)
                             .arg(time));
@@ -183,11 +183,11 @@ void checkSchedulers(const ZELDATA& image, TFindings& out) {
         const QString name = SchedulerName(image, k);
         if (s.Scene < kSceneCount && !isUsed(image.ZELScenes[s.Scene]))
             out.Add(TFindingLevel::Error, TConfigTable::Schedulers, k, name,
-                    Tr("inicia a cena %1, que não existe").arg(s.Scene));
+                    zelr::Tr("inicia a cena %1, que não existe").arg(s.Scene));
         const int day = specific(s.Day, 31), month = specific(s.Month, 12);
         if (!dateExists(day, month)) {
             out.Add(TFindingLevel::Error, TConfigTable::Schedulers, k, name,
-                    Tr("o dia %1 do mês %2 não existe: este agendamento nunca dispara").arg(day).arg(month));
+                    zelr::Tr("o dia %1 do mês %2 não existe: este agendamento nunca dispara").arg(day).arg(month));
             continue;
         }
         for (int earlier = 0; earlier < k; ++earlier) {
@@ -195,7 +195,7 @@ void checkSchedulers(const ZELDATA& image, TFindings& out) {
             if (isUsed(e) && e.Hour == s.Hour && e.Minute == s.Minute &&
                 dateExists(specific(e.Day, 31), specific(e.Month, 12)) && canMeet(e, s)) {
                 out.Add(TFindingLevel::Warning, TConfigTable::Schedulers, k, name,
-                        Tr("pode disparar no mesmo minuto que o agendamento %1 '%2'; a ordem da lista decide")
+                        zelr::Tr("pode disparar no mesmo minuto que o agendamento %1 '%2'; a ordem da lista decide")
                             .arg(earlier)
                             .arg(SchedulerName(image, earlier)));
                 break;
@@ -216,7 +216,8 @@ void checkNames(TConfigTable table, int count, NameOf nameOf, TFindings& out) {
         if (it == firstSlot.constEnd())
             firstSlot.insert(name, slot);
         else
-            out.Add(TFindingLevel::Warning, table, slot, name, Tr("o nome também é usado na posição %1").arg(*it));
+            out.Add(TFindingLevel::Warning, table, slot, name,
+                    zelr::Tr("o nome também é usado na posição %1").arg(*it));
     }
 }
 

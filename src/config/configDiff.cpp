@@ -12,41 +12,43 @@ namespace zelconfig {
 bool IsFeminine(TConfigTable table) {
     return table == TConfigTable::Colors || table == TConfigTable::Fixtures || table == TConfigTable::Scenes;
 }
-QString AddedWord(TConfigTable table) { return IsFeminine(table) ? Tr("adicionada") : Tr("adicionado"); }
-QString RemovedWord(TConfigTable table) { return IsFeminine(table) ? Tr("removida") : Tr("removido"); }
-QString UnshownBytesChanged() { return Tr("bytes que as telas não mostram alterados"); }
+QString AddedWord(TConfigTable table) { return IsFeminine(table) ? zelr::Tr("adicionada") : zelr::Tr("adicionado"); }
+QString RemovedWord(TConfigTable table) { return IsFeminine(table) ? zelr::Tr("removida") : zelr::Tr("removido"); }
+QString UnshownBytesChanged() { return zelr::Tr("bytes que as telas não mostram alterados"); }
 
 namespace {
 
 void diffMarkers(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
     TDiffWriter w(out, TConfigTable::Markers, -1, {});
-    w.Field(Tr("Contador de alterações"), a.ZELBegin.BaseVersion, b.ZELBegin.BaseVersion);
-    w.Field(Tr("Versão do formato"), a.ZELBegin.ZELVersion, b.ZELBegin.ZELVersion);
+    w.Field(zelr::Tr("Contador de alterações"), a.ZELBegin.BaseVersion, b.ZELBegin.BaseVersion);
+    w.Field(zelr::Tr("Versão do formato"), a.ZELBegin.ZELVersion, b.ZELBegin.ZELVersion);
     // The end marker normally repeats the begin marker; it is only spoken of when it does not.
     const auto endFollows = [](const ZELDATA& d) { return d.ZELEnd.BaseVersion == d.ZELBegin.BaseVersion; };
     if (!endFollows(a) || !endFollows(b))
-        w.Field(Tr("Contador no fim da imagem"), a.ZELEnd.BaseVersion, b.ZELEnd.BaseVersion);
+        w.Field(zelr::Tr("Contador no fim da imagem"), a.ZELEnd.BaseVersion, b.ZELEnd.BaseVersion);
     if (w.Count() == 0 && (!SameBytes(a.ZELBegin, b.ZELBegin) || !SameBytes(a.ZELEnd, b.ZELEnd)))
         w.Add(UnshownBytesChanged());
 }
 
-QString artNetText(Byte universe) { return universe == kNoArtNet ? Tr("não enviado") : QString::number(universe); }
+QString artNetText(Byte universe) {
+    return universe == kNoArtNet ? zelr::Tr("não enviado") : QString::number(universe);
+}
 
 void diffDevice(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
     const ZELCONFIG& ca = a.ZELConfigs;
     const ZELCONFIG& cb = b.ZELConfigs;
     TDiffWriter w(out, TConfigTable::Device, -1, {});
-    w.Field(Tr("Nome"), TDiffWriter::Quoted(ReadFixedText(ca.Name)), TDiffWriter::Quoted(ReadFixedText(cb.Name)));
+    w.Field(zelr::Tr("Nome"), TDiffWriter::Quoted(ReadFixedText(ca.Name)), TDiffWriter::Quoted(ReadFixedText(cb.Name)));
     for (int output = 0; output < 2; ++output)
-        w.Field(Tr("Universo na saída DMX %1").arg(output), ca.PhisicalOutputUniverses[output],
+        w.Field(zelr::Tr("Universo na saída DMX %1").arg(output), ca.PhisicalOutputUniverses[output],
                 cb.PhisicalOutputUniverses[output]);
     for (int u = 0; u < kUniverseCount; ++u)
-        w.Field(Tr("Art-Net do universo %1").arg(u), artNetText(ca.ArtNetOutputUniverses[u]),
+        w.Field(zelr::Tr("Art-Net do universo %1").arg(u), artNetText(ca.ArtNetOutputUniverses[u]),
                 artNetText(cb.ArtNetOutputUniverses[u]));
     if (!SameBytes(ca.PasswordAdmin, cb.PasswordAdmin))
-        w.Add(Tr("senha do administrador alterada"));
+        w.Add(zelr::Tr("senha do administrador alterada"));
     if (!SameBytes(ca.PasswordExec, cb.PasswordExec))
-        w.Add(Tr("senha de execução alterada"));
+        w.Add(zelr::Tr("senha de execução alterada"));
     const int shown = w.Count();
     if (!SameBytes(ca, cb) && shown == 0)
         w.Add(UnshownBytesChanged());
@@ -80,9 +82,9 @@ void diffFixtureTypes(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& 
         a.ZELFixtureTypes, b.ZELFixtureTypes, TConfigTable::FixtureTypes,
         [](const ZELFIXTURETYPE& t) { return ReadFixedText(t.Channels); },
         [](TDiffWriter& w, const ZELFIXTURETYPE& x, const ZELFIXTURETYPE& y) {
-            w.Field(Tr("Canais"), ReadFixedText(x.Channels), ReadFixedText(y.Channels));
+            w.Field(zelr::Tr("Canais"), ReadFixedText(x.Channels), ReadFixedText(y.Channels));
             if (ReadFixedText(x.Channels) == ReadFixedText(y.Channels))
-                w.Field(Tr("Quantidade de canais"), x.ChannelCount, y.ChannelCount);
+                w.Field(zelr::Tr("Quantidade de canais"), x.ChannelCount, y.ChannelCount);
         },
         out);
 }
@@ -93,7 +95,7 @@ void diffColors(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
         [](TDiffWriter& w, const ZELCOLOR& x, const ZELCOLOR& y) {
             w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name));
             for (const auto& level : kColorLevels)
-                w.Field(Tr(level.caption), x.*level.member, y.*level.member);
+                w.Field(zelr::Tr(level.caption), x.*level.member, y.*level.member);
         },
         out);
 }
@@ -107,10 +109,11 @@ void diffFixtures(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out)
         a.ZELFixtures, b.ZELFixtures, TConfigTable::Fixtures, [](const ZELFIXTURE& f) { return ReadFixedText(f.Name); },
         [&](TDiffWriter& w, const ZELFIXTURE& x, const ZELFIXTURE& y) {
             w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name));
-            w.Field(Tr("Tipo de luminária"), fixtureTypeLabel(a, x.FixtureType), fixtureTypeLabel(b, y.FixtureType));
+            w.Field(zelr::Tr("Tipo de luminária"), fixtureTypeLabel(a, x.FixtureType),
+                    fixtureTypeLabel(b, y.FixtureType));
             const DmxChannel at = decodeAddress(fixtureAddress(x)), to = decodeAddress(fixtureAddress(y));
-            w.Field(Tr("Universo DMX"), at.universe, to.universe);
-            w.Field(Tr("Canal DMX"), at.channel, to.channel);
+            w.Field(zelr::Tr("Universo DMX"), at.universe, to.universe);
+            w.Field(zelr::Tr("Canal DMX"), at.channel, to.channel);
         },
         out);
 }
@@ -125,7 +128,7 @@ QString fixtureList(const ZELDATA& image, const QList<int>& fixtures) {
             free.append(f);
     }
     if (!free.isEmpty())
-        used.append(Tr("posições livres %1").arg(SlotRangesText(free)));
+        used.append(zelr::Tr("posições livres %1").arg(SlotRangesText(free)));
     return used.join(QStringLiteral(", "));
 }
 
@@ -142,15 +145,15 @@ void diffGroups(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
                 (isMember(y, f) ? joined : left).append(f);
         }
         if (!joined.isEmpty())
-            w.Add(Tr("luminárias incluídas: %1").arg(fixtureList(b, joined)));
+            w.Add(zelr::Tr("luminárias incluídas: %1").arg(fixtureList(b, joined)));
         if (!left.isEmpty())
-            w.Add(Tr("luminárias retiradas: %1").arg(fixtureList(a, left)));
+            w.Add(zelr::Tr("luminárias retiradas: %1").arg(fixtureList(a, left)));
         if (w.Count() == 0 && !SameBytes(a.ZELGroupNames[g], b.ZELGroupNames[g]))
             w.Add(UnshownBytesChanged());
     }
 }
 
-QString changesWord(int n) { return n == 1 ? Tr("1 alteração") : Tr("%1 alterações").arg(n); }
+QString changesWord(int n) { return n == 1 ? zelr::Tr("1 alteração") : zelr::Tr("%1 alterações").arg(n); }
 
 } // namespace
 
@@ -182,7 +185,7 @@ QStringList TConfigDiff::Lines() const {
 
 QString TConfigDiff::Summary() const {
     if (changes.isEmpty())
-        return Tr("Nenhuma alteração");
+        return zelr::Tr("Nenhuma alteração");
     QList<TConfigTable> order;
     QMap<TConfigTable, int> counts;
     for (const TConfigChange& c : changes) {

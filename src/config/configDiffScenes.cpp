@@ -57,14 +57,14 @@ QString colorList(const ZELDATA& image, const ZELSCENEPART& part) {
     for (Byte c : part.Colors)
         if (c != kNoColor)
             names.append(c < kColorCount && !ColorName(image, c).isEmpty() ? ColorName(image, c) : QString::number(c));
-    return names.isEmpty() ? Tr("nenhuma") : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? zelr::Tr("nenhuma") : names.join(QStringLiteral(", "));
 }
 
 QString groupList(const ZELDATA& image, const ZELSCENEPART& part) {
     QStringList names;
     for (int g : PartGroups(part))
         names.append(GroupName(image, g).isEmpty() ? QString::number(g) : GroupName(image, g));
-    return names.isEmpty() ? Tr("nenhum") : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? zelr::Tr("nenhum") : names.join(QStringLiteral(", "));
 }
 
 QByteArray playedBytes(const ZELSCENESTEP& step) {
@@ -79,50 +79,56 @@ void diffPart(TDiffWriter& w, const QString& where, const ZELDATA& a, const ZELD
         if (before != after)
             w.Add(QStringLiteral("%1: %2 %3 -> %4").arg(where, caption, before, after));
     };
-    field(Tr("Cores"), colorList(a, x), colorList(b, y));
-    field(Tr("Grupos"), groupList(a, x), groupList(b, y));
-    field(Tr("Efeito"), TDiffWriter::Quoted(EffectCaption(x.Effect)), TDiffWriter::Quoted(EffectCaption(y.Effect)));
+    field(zelr::Tr("Cores"), colorList(a, x), colorList(b, y));
+    field(zelr::Tr("Grupos"), groupList(a, x), groupList(b, y));
+    field(zelr::Tr("Efeito"), TDiffWriter::Quoted(EffectCaption(x.Effect)),
+          TDiffWriter::Quoted(EffectCaption(y.Effect)));
     for (const auto& number : kPartNumbers)
-        field(Tr(number.caption), QString::number(x.*number.member), QString::number(y.*number.member));
+        field(zelr::Tr(number.caption), QString::number(x.*number.member), QString::number(y.*number.member));
 }
 
 void diffStep(TDiffWriter& w, int number, const ZELDATA& a, const ZELDATA& b, const ZELSCENESTEP& x,
               const ZELSCENESTEP& y) {
-    const QString where = Tr("passo %1").arg(number);
+    const QString where = zelr::Tr("passo %1").arg(number);
     if (x.StepTime != y.StepTime)
-        w.Add(QStringLiteral("%1: %2 %3 -> %4").arg(where, Tr("Tempo deste passo")).arg(x.StepTime).arg(y.StepTime));
+        w.Add(QStringLiteral("%1: %2 %3 -> %4")
+                  .arg(where, zelr::Tr("Tempo deste passo"))
+                  .arg(x.StepTime)
+                  .arg(y.StepTime));
     const auto parts =
         align(PlayedParts(x), PlayedParts(y), [&](int i, int j) { return SameBytes(x.Parts[i], y.Parts[j]); });
     for (const TAligned& p : parts) {
         if (p.after < 0)
-            w.Add(Tr("passo %1 parte %2 removida").arg(number).arg(p.before + 1));
+            w.Add(zelr::Tr("passo %1 parte %2 removida").arg(number).arg(p.before + 1));
         else if (p.before < 0)
-            w.Add(Tr("passo %1 parte %2 adicionada").arg(number).arg(p.after + 1));
+            w.Add(zelr::Tr("passo %1 parte %2 adicionada").arg(number).arg(p.after + 1));
         else if (!SameBytes(x.Parts[p.before], y.Parts[p.after]))
-            diffPart(w, Tr("passo %1 parte %2").arg(number).arg(p.after + 1), a, b, x.Parts[p.before],
+            diffPart(w, zelr::Tr("passo %1 parte %2").arg(number).arg(p.after + 1), a, b, x.Parts[p.before],
                      y.Parts[p.after]);
     }
 }
 
 void diffScene(TDiffWriter& w, const ZELDATA& a, const ZELDATA& b, const ZELSCENE& x, const ZELSCENE& y) {
     w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name));
-    w.Field(Tr("Fade entre os passos"), x.StepFade, y.StepFade);
+    w.Field(zelr::Tr("Fade entre os passos"), x.StepFade, y.StepFade);
     const auto steps = align(PlayedSteps(x), PlayedSteps(y),
                              [&](int i, int j) { return playedBytes(x.Steps[i]) == playedBytes(y.Steps[j]); });
     for (const TAligned& s : steps) {
         if (s.after < 0)
-            w.Add(Tr("passo %1 removido").arg(s.before + 1));
+            w.Add(zelr::Tr("passo %1 removido").arg(s.before + 1));
         else if (s.before < 0)
-            w.Add(Tr("passo %1 adicionado").arg(s.after + 1));
+            w.Add(zelr::Tr("passo %1 adicionado").arg(s.after + 1));
         else
             diffStep(w, s.after + 1, a, b, x.Steps[s.before], y.Steps[s.after]);
     }
 }
 
-QString everyText(Byte value, int last) { return value >= 1 && value <= last ? QString::number(value) : Tr("todos"); }
+QString everyText(Byte value, int last) {
+    return value >= 1 && value <= last ? QString::number(value) : zelr::Tr("todos");
+}
 
 QString sceneText(const ZELDATA& image, Byte scene) {
-    return scene < kSceneCount ? TDiffWriter::Quoted(SceneName(image, scene)) : Tr("* Desligar");
+    return scene < kSceneCount ? TDiffWriter::Quoted(SceneName(image, scene)) : zelr::Tr("* Desligar");
 }
 
 void diffScheduler(TDiffWriter& w, const ZELDATA& a, const ZELDATA& b, const ZELSCHEDULER& x, const ZELSCHEDULER& y) {
@@ -130,11 +136,11 @@ void diffScheduler(TDiffWriter& w, const ZELDATA& a, const ZELDATA& b, const ZEL
     const int lasts[] = {31, 12, 7};
     for (int i = 0; i < 3; ++i) {
         const auto& field = kSchedulerTimes[i];
-        w.Field(Tr(field.caption), everyText(x.*field.member, lasts[i]), everyText(y.*field.member, lasts[i]));
+        w.Field(zelr::Tr(field.caption), everyText(x.*field.member, lasts[i]), everyText(y.*field.member, lasts[i]));
     }
-    w.Field(Tr("Hora"), x.Hour, y.Hour);
-    w.Field(Tr("Minuto"), x.Minute, y.Minute);
-    w.Field(Tr("Cena"), sceneText(a, x.Scene), sceneText(b, y.Scene));
+    w.Field(zelr::Tr("Hora"), x.Hour, y.Hour);
+    w.Field(zelr::Tr("Minuto"), x.Minute, y.Minute);
+    w.Field(zelr::Tr("Cena"), sceneText(a, x.Scene), sceneText(b, y.Scene));
 }
 
 } // namespace
@@ -216,9 +222,9 @@ void DiffSchedulers(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& ou
         if (!kept[k]) {
             const qsizetype next = order.indexOf(order[k]) + 1;
             if (next < order.size())
-                w.Add(Tr("agora antes de %1").arg(before[order[next]]));
+                w.Add(zelr::Tr("agora antes de %1").arg(before[order[next]]));
             else
-                w.Add(Tr("agora o último"));
+                w.Add(zelr::Tr("agora o último"));
         }
         if (w.Count() == 0 && !SameBytes(a.ZELSchedulers[oldSlot], b.ZELSchedulers[after[j]]))
             w.Add(UnshownBytesChanged());

@@ -2,7 +2,7 @@
 // Writes the lines of one entry's changes, each starting with the table, the slot and the name.
 
 #include "configDiff.h"
-#include "configTexts.h"
+#include "designedText.h"
 
 namespace zelconfig {
 
@@ -24,7 +24,7 @@ public:
     void Field(const QString& caption, int before, int after) {
         Field(caption, QString::number(before), QString::number(after));
     }
-    void Name(const QString& before, const QString& after) { Field(Tr("Nome"), Quoted(before), Quoted(after)); }
+    void Name(const QString& before, const QString& after) { Field(zelr::Tr("Nome"), Quoted(before), Quoted(after)); }
     int Count() const { return FCount; }
 
     static QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }

@@ -5,8 +5,8 @@
 
 #include "configJson.h"
 #include "configModel.h"
-#include "configTexts.h"
 #include "configWire.h"
+#include "designedText.h"
 
 #include <QJsonParseError>
 
@@ -56,7 +56,7 @@ QList<std::pair<int, TNode>> readSlots(const TNode& list, int slotCount) {
     for (const TNode& item : list.Items()) {
         const int slot = item["slot"].Integer(0, slotCount - 1);
         if (!seen.insert(slot).second)
-            item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
+            item["slot"].Fail(zelr::Tr("a posição %1 aparece duas vezes").arg(slot));
         entries.append({slot, item});
     }
     return entries;
@@ -94,7 +94,7 @@ void readFixtures(const TNode& list, ZELDATA& image) {
                 [&] { return FixtureTypeText(image, f.FixtureType); }, f.FixtureType);
         if (item.Has("address")) {
             if (item.Has("universe") || item.Has("channel"))
-                item.Fail(Tr("use \"address\" ou \"universe\" e \"channel\", não os dois"));
+                item.Fail(zelr::Tr("use \"address\" ou \"universe\" e \"channel\", não os dois"));
             setFixtureAddress(f, item["address"].Integer(0, 65535));
         } else {
             setFixtureAddress(f, encodeAddress(item["universe"].Integer(0, kUniverseCount - 1),
@@ -111,7 +111,7 @@ void readGroups(const TNode& list, ZELDATA& image) {
         ZELGROUP& g = image.ZELGroups[slot];
         for (int f : ReadReferences(item["members"], fixtureNames, kFixtureCount, true)) {
             if (!isUsed(image.ZELFixtures[f]))
-                item["members"].Fail(Tr("a luminária %1 está livre: ponha-a em \"freeSlotMembers\"").arg(f));
+                item["members"].Fail(zelr::Tr("a luminária %1 está livre: ponha-a em \"freeSlotMembers\"").arg(f));
             setMember(g, f, true);
         }
         if (!item.Has("freeSlotMembers"))
@@ -119,10 +119,10 @@ void readGroups(const TNode& list, ZELDATA& image) {
         const TNode freeMembers = item["freeSlotMembers"];
         QList<int> slotList;
         if (!ParseSlotRanges(freeMembers.Text(), kFixtureCount - 1, slotList))
-            freeMembers.Fail(Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
+            freeMembers.Fail(zelr::Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
         for (int f : slotList) {
             if (isUsed(image.ZELFixtures[f]))
-                freeMembers.Fail(Tr("a luminária %1 está em uso: ponha-a em \"members\"").arg(f));
+                freeMembers.Fail(zelr::Tr("a luminária %1 está em uso: ponha-a em \"members\"").arg(f));
             setMember(g, f, true);
         }
     }
@@ -150,7 +150,7 @@ void readFreeSlots(const TNode& node, Record (&table)[N], const char* formKey, N
     std::set<int> seen;
     auto claim = [&](const TNode& at, int slot) {
         if (isUsed(table[slot]) || !seen.insert(slot).second)
-            at.Fail(Tr("a posição %1 já está em uso ou repetida").arg(slot));
+            at.Fail(zelr::Tr("a posição %1 já está em uso ou repetida").arg(slot));
     };
     if (formKey) {
         node.OnlyKeys({"bytes", formKey});
@@ -158,7 +158,7 @@ void readFreeSlots(const TNode& node, Record (&table)[N], const char* formKey, N
             const TNode named = node[formKey];
             QList<int> slotList;
             if (!ParseSlotRanges(named.Text(), N - 1, slotList))
-                named.Fail(Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
+                named.Fail(zelr::Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
             for (int slot : slotList) {
                 claim(named, slot);
                 table[slot] = namedForm(slot);
@@ -176,7 +176,7 @@ void readFreeSlots(const TNode& node, Record (&table)[N], const char* formKey, N
         Record record;
         item["hex"].WriteHex(reinterpret_cast<Byte*>(&record), sizeof record);
         if (isUsed(record))
-            item["hex"].Fail(Tr("estes bytes fariam a posição %1 ficar em uso").arg(slot));
+            item["hex"].Fail(zelr::Tr("estes bytes fariam a posição %1 ficar em uso").arg(slot));
         table[slot] = record;
     }
 }
@@ -200,10 +200,10 @@ void readDocument(const TNode& root, ZELDATA& image, const TDefaultPasswords& de
                    "scenes", "schedulers", "freeSlots"});
     if (root["format"].Text() != QLatin1String(kFormatName))
         root["format"].Fail(
-            Tr("não é um documento de configuração do zelr (esperado \"%1\")").arg(QLatin1String(kFormatName)));
+            zelr::Tr("não é um documento de configuração do zelr (esperado \"%1\")").arg(QLatin1String(kFormatName)));
     const int version = root["formatVersion"].Integer(1, 1 << 30);
     if (version != kFormatVersion)
-        root["formatVersion"].Fail(Tr("versão de formato %1 não suportada (esta versão do programa lê a %2)")
+        root["formatVersion"].Fail(zelr::Tr("versão de formato %1 não suportada (esta versão do programa lê a %2)")
                                        .arg(version)
                                        .arg(kFormatVersion));
     readMarkers(root["markers"], image);
@@ -224,7 +224,7 @@ void CheckNameBeside(const TNode& beside, bool slotInTable, const std::function<
     const QString given = beside.Text();
     const QString actual = slotInTable ? referencedName() : QString();
     if (given != actual)
-        beside.Fail(Tr("o nome ao lado não confere: a posição %1 se chama \"%2\"").arg(slot).arg(actual));
+        beside.Fail(zelr::Tr("o nome ao lado não confere: a posição %1 se chama \"%2\"").arg(slot).arg(actual));
 }
 
 QStringList NamesOf(int slotCount, const std::function<QString(int)>& nameOf) {
@@ -241,7 +241,7 @@ QList<int> ReadReferences(const TNode& list, const QStringList& names, int most,
         item.OnlyKeys({"slot", "name"});
         const int slot = item["slot"].Integer(0, int(names.size()) - 1);
         if (once && slotList.contains(slot))
-            item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
+            item["slot"].Fail(zelr::Tr("a posição %1 aparece duas vezes").arg(slot));
         if (item.Has("name"))
             CheckNameBeside(
                 item["name"], true, [&] { return names[slot]; }, slot);
@@ -270,7 +270,7 @@ TImportResult ImportConfiguration(const QByteArray& json, const TDefaultPassword
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         TImportResult result;
-        result.error = QStringLiteral("$: ") + Tr("não é um documento JSON válido (%1, no caractere %2)")
+        result.error = QStringLiteral("$: ") + zelr::Tr("não é um documento JSON válido (%1, no caractere %2)")
                                                    .arg(parseError.errorString())
                                                    .arg(parseError.offset);
         return result;

@@ -2,8 +2,8 @@
 
 #include "configImport.h"
 #include "configModel.h"
-#include "configTexts.h"
 #include "configWire.h"
+#include "designedText.h"
 
 #include <set>
 
@@ -28,7 +28,7 @@ void readPart(const TNode& node, ZELSCENEPART& part, const TPartNames& names) {
                    "strobeChannel", "effectChannel", "effectParameterChannel", "speedChannel", "pixelCountChannel",
                    "totalPixelsChannel"});
     if (node.Has("colors") == node.Has("colorBytes"))
-        node.Fail(Tr("use \"colors\" ou \"colorBytes\", um dos dois"));
+        node.Fail(zelr::Tr("use \"colors\" ou \"colorBytes\", um dos dois"));
     if (node.Has("colors")) {
         const QList<int> colors = ReadReferences(node["colors"], names.colors, kPartColorCount, false);
         std::fill(std::begin(part.Colors), std::end(part.Colors), kNoColor);
@@ -89,7 +89,7 @@ void readIdle(const TNode& node, ZELSCENE& scene) {
     };
     if (node.IsText()) {
         if (node.Text() != QLatin1String("zero"))
-            node.Fail(Tr("deve ser \"zero\" ou um objeto com \"zero\" e \"bytes\""));
+            node.Fail(zelr::Tr("deve ser \"zero\" ou um objeto com \"zero\" e \"bytes\""));
         for (int s = 0; s < kStepCount; ++s) {
             if (s >= PlayedSteps(scene))
                 scene.Steps[s] = ZELSCENESTEP{};
@@ -104,9 +104,9 @@ void readIdle(const TNode& node, ZELSCENE& scene) {
     auto target = [&](const TNode& at, const QString& label) {
         int step = 0, part = 0;
         if (!idleTarget(scene, label, step, part))
-            at.Fail(Tr("\"%1\" não é um passo ou parte que a cena não toca").arg(label));
+            at.Fail(zelr::Tr("\"%1\" não é um passo ou parte que a cena não toca").arg(label));
         if (!seen.insert(label).second)
-            at.Fail(Tr("\"%1\" aparece duas vezes").arg(label));
+            at.Fail(zelr::Tr("\"%1\" aparece duas vezes").arg(label));
         return bytesOf(step, part);
     };
     if (node.Has("zero"))
@@ -133,7 +133,7 @@ void ReadScenes(const TNode& list, ZELDATA& image) {
     for (const TNode& item : list.Items()) {
         const int slot = item["slot"].Integer(0, kSceneCount - 1);
         if (!seen.insert(slot).second)
-            item["slot"].Fail(Tr("a posição %1 aparece duas vezes").arg(slot));
+            item["slot"].Fail(zelr::Tr("a posição %1 aparece duas vezes").arg(slot));
         item.OnlyKeys(
             {"slot", "name", "nameBytes", "stepFade", "steps", "stepCount", "id", "reserved", "spare", "idle"});
         ZELSCENE& scene = image.ZELScenes[slot];

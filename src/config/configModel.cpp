@@ -1,7 +1,7 @@
 #include "configModel.h"
 
 #include "classOrvantaZELData.h"
-#include "configTexts.h"
+#include "designedText.h"
 #include "fixedText.h"
 
 #include <QStringList>
@@ -13,41 +13,42 @@ using namespace zel;
 namespace zelconfig {
 
 const TByteField<ZELCOLOR> kColorLevels[8] = {
-    {"red", "Vermelho", &ZELCOLOR::Red},   {"green", "Verde", &ZELCOLOR::Green},    {"blue", "Azul", &ZELCOLOR::Blue},
-    {"white", "Branco", &ZELCOLOR::White}, {"ambar", "Ambar", &ZELCOLOR::Ambar},    {"uv", "UV", &ZELCOLOR::UV},
-    {"cyan", "Ciano", &ZELCOLOR::Cyan},    {"lime", "Verde lima", &ZELCOLOR::Lime},
+    {"red", zelr::Mark("Vermelho"), &ZELCOLOR::Red},  {"green", zelr::Mark("Verde"), &ZELCOLOR::Green},
+    {"blue", zelr::Mark("Azul"), &ZELCOLOR::Blue},    {"white", zelr::Mark("Branco"), &ZELCOLOR::White},
+    {"ambar", zelr::Mark("Ambar"), &ZELCOLOR::Ambar}, {"uv", zelr::Mark("UV"), &ZELCOLOR::UV},
+    {"cyan", zelr::Mark("Ciano"), &ZELCOLOR::Cyan},   {"lime", zelr::Mark("Verde lima"), &ZELCOLOR::Lime},
 };
 
 const TByteField<ZELSCENEPART> kPartNumbers[9] = {
-    {"effectParameter", "Parâmetro", &ZELSCENEPART::EffectParameter},
-    {"colorTime", "Troca das cores", &ZELSCENEPART::ColorTime},
-    {"fadeTime", "Fade entre as cores", &ZELSCENEPART::FadeTime},
-    {"strobeChannel", "Canal Strobo", &ZELSCENEPART::StrobeChannel},
-    {"effectChannel", "Canal Efeito", &ZELSCENEPART::EffectChannel},
-    {"effectParameterChannel", "C. Parâmetro", &ZELSCENEPART::EffectParameterChannel},
-    {"speedChannel", "C. Velocidade", &ZELSCENEPART::SpeedChannel},
-    {"pixelCountChannel", "Canal Qtd. Px.", &ZELSCENEPART::PixelCountChannel},
-    {"totalPixelsChannel", "Canal Total Px.", &ZELSCENEPART::TotalPixelsChannel},
+    {"effectParameter", zelr::Mark("Parâmetro"), &ZELSCENEPART::EffectParameter},
+    {"colorTime", zelr::Mark("Troca das cores"), &ZELSCENEPART::ColorTime},
+    {"fadeTime", zelr::Mark("Fade entre as cores"), &ZELSCENEPART::FadeTime},
+    {"strobeChannel", zelr::Mark("Canal Strobo"), &ZELSCENEPART::StrobeChannel},
+    {"effectChannel", zelr::Mark("Canal Efeito"), &ZELSCENEPART::EffectChannel},
+    {"effectParameterChannel", zelr::Mark("C. Parâmetro"), &ZELSCENEPART::EffectParameterChannel},
+    {"speedChannel", zelr::Mark("C. Velocidade"), &ZELSCENEPART::SpeedChannel},
+    {"pixelCountChannel", zelr::Mark("Canal Qtd. Px."), &ZELSCENEPART::PixelCountChannel},
+    {"totalPixelsChannel", zelr::Mark("Canal Total Px."), &ZELSCENEPART::TotalPixelsChannel},
 };
 
 const TByteField<ZELSCHEDULER> kSchedulerTimes[5] = {
-    {"day", "Dia", &ZELSCHEDULER::Day},
-    {"month", "Mês", &ZELSCHEDULER::Month},
-    {"dayOfWeek", "Dia da semana", &ZELSCHEDULER::DayOfWeek},
-    {"hour", "Hora", &ZELSCHEDULER::Hour},
-    {"minute", "Minuto", &ZELSCHEDULER::Minute},
+    {"day", zelr::Mark("Dia"), &ZELSCHEDULER::Day},
+    {"month", zelr::Mark("Mês"), &ZELSCHEDULER::Month},
+    {"dayOfWeek", zelr::Mark("Dia da semana"), &ZELSCHEDULER::DayOfWeek},
+    {"hour", zelr::Mark("Hora"), &ZELSCHEDULER::Hour},
+    {"minute", zelr::Mark("Minuto"), &ZELSCHEDULER::Minute},
 };
 
 QString TableWord(TConfigTable table) {
     switch (table) {
-    case TConfigTable::Markers: return Tr("Imagem");
-    case TConfigTable::Device: return Tr("Equipamento");
-    case TConfigTable::FixtureTypes: return Tr("Tipos de luminárias");
-    case TConfigTable::Colors: return Tr("Cores");
-    case TConfigTable::Fixtures: return Tr("Luminárias");
-    case TConfigTable::Groups: return Tr("Grupos");
-    case TConfigTable::Scenes: return Tr("Cenas");
-    case TConfigTable::Schedulers: return Tr("Agendamentos");
+    case TConfigTable::Markers: return zelr::Tr("Imagem");
+    case TConfigTable::Device: return zelr::Tr("Equipamento");
+    case TConfigTable::FixtureTypes: return zelr::Tr("Tipos de luminárias");
+    case TConfigTable::Colors: return zelr::Tr("Cores");
+    case TConfigTable::Fixtures: return zelr::Tr("Luminárias");
+    case TConfigTable::Groups: return zelr::Tr("Grupos");
+    case TConfigTable::Scenes: return zelr::Tr("Cenas");
+    case TConfigTable::Schedulers: return zelr::Tr("Agendamentos");
     }
     return {};
 }
@@ -68,24 +69,24 @@ QString TableKey(TConfigTable table) {
 
 QString EntryWord(TConfigTable table) {
     switch (table) {
-    case TConfigTable::Markers: return Tr("Imagem");
-    case TConfigTable::Device: return Tr("Equipamento");
-    case TConfigTable::FixtureTypes: return Tr("Tipo de luminária");
-    case TConfigTable::Colors: return Tr("Cores");
-    case TConfigTable::Fixtures: return Tr("Luminária");
-    case TConfigTable::Groups: return Tr("Grupo");
-    case TConfigTable::Scenes: return Tr("Cena");
-    case TConfigTable::Schedulers: return Tr("Agendamento");
+    case TConfigTable::Markers: return zelr::Tr("Imagem");
+    case TConfigTable::Device: return zelr::Tr("Equipamento");
+    case TConfigTable::FixtureTypes: return zelr::Tr("Tipo de luminária");
+    case TConfigTable::Colors: return zelr::Tr("Cores");
+    case TConfigTable::Fixtures: return zelr::Tr("Luminária");
+    case TConfigTable::Groups: return zelr::Tr("Grupo");
+    case TConfigTable::Scenes: return zelr::Tr("Cena");
+    case TConfigTable::Schedulers: return zelr::Tr("Agendamento");
     }
     return {};
 }
 
 QString EffectCaption(int effect) {
     static const char* const captions[kEffectCount] = {
-        "Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
-        "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
+        zelr::Mark("Cor fixa"),         zelr::Mark("Cores alternadas"), zelr::Mark("Cores alternadas com fade"),
+        zelr::Mark("Degrade esquerda"), zelr::Mark("Degrade direita"),  zelr::Mark("Pontos aleatórios")};
     if (effect >= 0 && effect < kEffectCount)
-        return Tr(captions[effect]);
+        return zelr::Tr(captions[effect]);
     return QString::number(effect);
 }
 

@@ -1,6 +1,6 @@
 #include "configReader.h"
 
-#include "configTexts.h"
+#include "designedText.h"
 #include "fixedText.h"
 
 #include <QStringBuilder>
@@ -17,7 +17,7 @@ void TNode::Fail(const QString& rule) const { throw TImportFailure{Path(), rule}
 
 QJsonObject TNode::Object() const {
     if (!FValue.isObject())
-        Fail(Exists() ? Tr("deve ser um objeto") : Tr("falta este campo"));
+        Fail(Exists() ? zelr::Tr("deve ser um objeto") : zelr::Tr("falta este campo"));
     return FValue.toObject();
 }
 
@@ -34,36 +34,36 @@ void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
         const bool known =
             std::any_of(keys.begin(), keys.end(), [&](const char* key) { return given == QLatin1String(key); });
         if (!known)
-            TNode(it.value(), QString(Path() % QLatin1Char('.') % given)).Fail(Tr("campo desconhecido"));
+            TNode(it.value(), QString(Path() % QLatin1Char('.') % given)).Fail(zelr::Tr("campo desconhecido"));
     }
 }
 
 int TNode::Integer(int lowest, int highest) const {
     if (!Exists())
-        Fail(Tr("falta este campo"));
+        Fail(zelr::Tr("falta este campo"));
     const double d = FValue.toDouble(std::nan(""));
     if (!FValue.isDouble() || d != std::floor(d) || d < lowest || d > highest)
-        Fail(Tr("deve ser um número inteiro de %1 a %2").arg(lowest).arg(highest));
+        Fail(zelr::Tr("deve ser um número inteiro de %1 a %2").arg(lowest).arg(highest));
     return static_cast<int>(d);
 }
 
 QString TNode::Text() const {
     if (!FValue.isString())
-        Fail(Exists() ? Tr("deve ser um texto") : Tr("falta este campo"));
+        Fail(Exists() ? zelr::Tr("deve ser um texto") : zelr::Tr("falta este campo"));
     return FValue.toString();
 }
 
 QJsonArray TNode::Array() const {
     if (!FValue.isArray())
-        Fail(Exists() ? Tr("deve ser uma lista") : Tr("falta este campo"));
+        Fail(Exists() ? zelr::Tr("deve ser uma lista") : zelr::Tr("falta este campo"));
     return FValue.toArray();
 }
 
 QList<TNode> TNode::Items(int lowest, int highest) const {
     const QJsonArray array = Array();
     if (array.size() < lowest || array.size() > highest)
-        Fail(lowest == highest ? Tr("a lista deve ter %1 itens").arg(lowest)
-                               : Tr("a lista deve ter de %1 a %2 itens").arg(lowest).arg(highest));
+        Fail(lowest == highest ? zelr::Tr("a lista deve ter %1 itens").arg(lowest)
+                               : zelr::Tr("a lista deve ter de %1 a %2 itens").arg(lowest).arg(highest));
     const QString path = Path();
     QList<TNode> items;
     items.reserve(array.size());
@@ -75,12 +75,12 @@ QList<TNode> TNode::Items(int lowest, int highest) const {
 void TNode::WriteText(zel::Byte* field, int width, bool nonEmpty) const {
     const QString text = Text();
     if (text.size() > width)
-        Fail(Tr("texto com mais de %1 caracteres").arg(width));
+        Fail(zelr::Tr("texto com mais de %1 caracteres").arg(width));
     for (QChar c : text)
         if (c.unicode() == 0 || c.unicode() > 0xFF)
-            Fail(Tr("o texto só pode ter letras do Latin-1 (ISO 8859-1)"));
+            Fail(zelr::Tr("o texto só pode ter letras do Latin-1 (ISO 8859-1)"));
     if (nonEmpty && text.isEmpty())
-        Fail(Tr("não pode ser vazio"));
+        Fail(zelr::Tr("não pode ser vazio"));
     zel::WriteFixedText(text, field, width);
 }
 
@@ -91,7 +91,7 @@ void TNode::WriteHex(zel::Byte* bytes, int size) const {
     for (QChar c : text)
         hex = hex && digits.contains(c);
     if (!hex)
-        Fail(Tr("deve ter %1 bytes em hexadecimal (%2 dígitos)").arg(size).arg(2 * size));
+        Fail(zelr::Tr("deve ter %1 bytes em hexadecimal (%2 dígitos)").arg(size).arg(2 * size));
     const QByteArray raw = QByteArray::fromHex(text.toLatin1());
     std::copy(raw.begin(), raw.end(), bytes);
 }
@@ -111,7 +111,7 @@ void ReadTextField(const TNode& owner, const char* key, zel::Byte* field, int wi
         return;
     bytes.WriteHex(field, width);
     if (zel::ReadFixedText(field, width) != text.Text())
-        bytes.Fail(Tr("estes bytes não dão o texto de \"%1\"").arg(QLatin1String(key)));
+        bytes.Fail(zelr::Tr("estes bytes não dão o texto de \"%1\"").arg(QLatin1String(key)));
 }
 
 } // namespace zelconfig

@@ -1,5 +1,6 @@
 #include "configNote.h"
 
+#include "designedText.h"
 #include "frMain.h"
 
 #include <QLabel>
@@ -15,9 +16,9 @@ void TConfigWatch::NoteNewFindings(TfrmMain& main, const zel::ZELDATA& image) {
         return;
     const QString text = added.size() == 1
                              ? added[0].Place() + QStringLiteral(": ") + added[0].text
-                             : main.GetLang(QStringLiteral("%1 problemas novos na configuração")).arg(added.size());
+                             : main.GetLang(zelr::Text("%1 problemas novos na configuração")).arg(added.size());
     ShowConfigNote(&main, text + QLatin1Char('\n') +
-                              main.GetLang(QStringLiteral("Veja \"Verificar configuração\" no menu Tabelas.")));
+                              main.GetLang(zelr::Text("Veja \"Verificar configuração\" no menu Tabelas.")));
 }
 
 void ShowConfigNote(QWidget* window, const QString& text) {

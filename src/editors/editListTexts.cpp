@@ -1,6 +1,7 @@
 #include "editListTexts.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "uiIcons.h"
@@ -11,19 +12,19 @@ namespace zel::editors {
 
 QString CountText(const TfrmMain& main, int count) {
     if (count == 0)
-        return main.GetLang(QStringLiteral("Nenhum item"));
+        return main.GetLang(zelr::Text("Nenhum item"));
     if (count == 1)
-        return main.GetLang(QStringLiteral("1 item"));
-    return QString::number(count) + QLatin1Char(' ') + main.GetLang(QStringLiteral("itens"));
+        return main.GetLang(zelr::Text("1 item"));
+    return QString::number(count) + QLatin1Char(' ') + main.GetLang(zelr::Text("itens"));
 }
 
 QString FixtureTypeDetail(const TfrmMain& main, const ZELFIXTURETYPE& type) {
-    return QString::number(type.ChannelCount) + QLatin1Char(' ') + main.GetLang(QStringLiteral("canal(is)"));
+    return QString::number(type.ChannelCount) + QLatin1Char(' ') + main.GetLang(zelr::Text("canal(is)"));
 }
 
 QString FixtureDetail(const ZELFIXTURE& fixture) {
     const DmxChannel at = decodeAddress(fixtureAddress(fixture));
-    return QStringLiteral("Un=%1 Ch=%2").arg(at.universe).arg(at.channel);
+    return zelr::Tr("Un=%1 Ch=%2").arg(at.universe).arg(at.channel);
 }
 
 QString ColorDetail(const ZELCOLOR& c) {
@@ -38,7 +39,7 @@ QString ColorDetail(const ZELCOLOR& c) {
         .arg(c.Lime);
 }
 
-QString SceneDetail(const ZELSCENE& scene) { return QStringLiteral("Passos=%1").arg(scene.StepCount); }
+QString SceneDetail(const ZELSCENE& scene) { return zelr::Tr("Passos=%1").arg(scene.StepCount); }
 
 bool SchedulesScene(const ZELSCHEDULER& scheduler) { return scheduler.Scene < kSceneCount; }
 
@@ -47,16 +48,16 @@ QString ScheduleText(const TfrmMain& main, const ZELSCHEDULER& s) {
     QString text = twoDigits(s.Hour) + QLatin1Char(':') + twoDigits(s.Minute);
     // 0 and 255 mean "every day / month / weekday" and add nothing.
     if (s.Day >= 1 && s.Day <= 31)
-        text += QStringLiteral(" D=%1").arg(s.Day);
+        text += main.GetLang(zelr::Text(" D=%1")).arg(s.Day);
     if (s.Month >= 1 && s.Month <= 12)
-        text += QStringLiteral(" M=%1").arg(s.Month);
+        text += main.GetLang(zelr::Text(" M=%1")).arg(s.Month);
     if (s.DayOfWeek >= 1 && s.DayOfWeek <= 7)
-        text += QStringLiteral(" W=%1").arg(s.DayOfWeek);
+        text += main.GetLang(zelr::Text(" W=%1")).arg(s.DayOfWeek);
     text += QLatin1Char(' ');
     if (SchedulesScene(s))
         text += ReadFixedText(main.Data().Data.ZELScenes[s.Scene].Name);
     else
-        text += main.GetLang(QStringLiteral("* Desligar"));
+        text += main.GetLang(zelr::Text("* Desligar"));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "frameEdit.h"
 
+#include "designedText.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "messageService.h"
@@ -14,7 +15,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kAskUnsaved = QStringLiteral("Há alterações não salvas nesta tela.");
+const QString kAskUnsaved = zelr::Text("Há alterações não salvas nesta tela.");
 } // namespace
 
 TfraEdit::TfraEdit(TfrmMain& main) : QWidget(&main), FMain(main) { hide(); }
@@ -39,7 +40,7 @@ QVBoxLayout* TfraEdit::NewPageColumn(THeaderBar* header) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    header->SetBackHelp(Lang(QStringLiteral("Voltar")));
+    header->SetBackHelp(Lang(zelr::Text("Voltar")));
     column->addWidget(header);
     return column;
 }
@@ -85,7 +86,7 @@ void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<
     std::vector<TMessageService::TChoice> choices;
     QAbstractButton* save = SaveButton();
     if (save && save->isEnabled())
-        choices.push_back({Lang(QStringLiteral("Salvar")), QStringLiteral("btAnswerSave"),
+        choices.push_back({Lang(zelr::Text("Salvar")), QStringLiteral("btAnswerSave"),
                            [stillHere, save, afterSave = std::move(afterSave)] {
                                if (!stillHere() || !save->isEnabled())
                                    return;
@@ -93,12 +94,12 @@ void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<
                                if (afterSave)
                                    afterSave();
                            }});
-    choices.push_back({Lang(QStringLiteral("Descartar")), QStringLiteral("btAnswerDiscard"),
+    choices.push_back({Lang(zelr::Text("Descartar")), QStringLiteral("btAnswerDiscard"),
                        [stillHere, discardAndLeave = std::move(discardAndLeave)] {
                            if (stillHere())
                                discardAndLeave();
                        }});
-    choices.push_back({Lang(QStringLiteral("Continuar editando")), QStringLiteral("btAnswerContinue"), {}});
+    choices.push_back({Lang(zelr::Text("Continuar editando")), QStringLiteral("btAnswerContinue"), {}});
     const int stay = int(choices.size()) - 1;
     FMain.Messages().Choose(Lang(kAskUnsaved), std::move(choices), stay);
 }

@@ -1,6 +1,7 @@
 #include "frameEditCheck.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "frameEditItem.h"
 #include "headerBar.h"
@@ -74,7 +75,7 @@ private:
 TfraEditCheck::TfraEditCheck(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditCheck"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Verificar configuração")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Verificar configuração")));
     QVBoxLayout* column = NewPageColumn(HeaderList);
     auto* content = new QWidget;
     FRows = new QVBoxLayout(content);
@@ -89,14 +90,14 @@ QString TfraEditCheck::CountText(TfrmMain& main, const QList<TConfigFinding>& fi
                                       [](const TConfigFinding& f) { return f.level == TFindingLevel::Error; });
     const auto warnings = findings.size() - errors;
     if (findings.isEmpty())
-        return main.GetLang(QStringLiteral("Nenhum problema"));
+        return main.GetLang(zelr::Text("Nenhum problema"));
     QStringList pieces;
     if (errors > 0)
-        pieces.append(errors == 1 ? main.GetLang(QStringLiteral("1 erro"))
-                                  : main.GetLang(QStringLiteral("%1 erros")).arg(errors));
+        pieces.append(errors == 1 ? main.GetLang(zelr::Text("1 erro"))
+                                  : main.GetLang(zelr::Text("%1 erros")).arg(errors));
     if (warnings > 0)
-        pieces.append(warnings == 1 ? main.GetLang(QStringLiteral("1 aviso"))
-                                    : main.GetLang(QStringLiteral("%1 avisos")).arg(warnings));
+        pieces.append(warnings == 1 ? main.GetLang(zelr::Text("1 aviso"))
+                                    : main.GetLang(zelr::Text("%1 avisos")).arg(warnings));
     return pieces.join(QStringLiteral(", "));
 }
 
@@ -108,13 +109,13 @@ void TfraEditCheck::RefreshList() {
     }
     if (FFindings.isEmpty())
         FRows->addWidget(new TFindingRow(zel::ui::ListIcon(kIconNothingFound),
-                                         Lang(QStringLiteral("Nenhum problema encontrado")),
-                                         Lang(QStringLiteral("A configuração pode ser enviada como está.")), {}));
+                                         Lang(zelr::Text("Nenhum problema encontrado")),
+                                         Lang(zelr::Text("A configuração pode ser enviada como está.")), {}));
     for (int i = 0; i < FFindings.size(); ++i) {
         const TConfigFinding& f = FFindings[i];
         const bool error = f.level == TFindingLevel::Error;
         auto* row = new TFindingRow(zel::ui::ListIcon(error ? kIconError : kIconWarning), f.Place(),
-                                    (error ? Lang(QStringLiteral("Erro: ")) : Lang(QStringLiteral("Aviso: "))) + f.text,
+                                    (error ? Lang(zelr::Text("Erro: ")) : Lang(zelr::Text("Aviso: "))) + f.text,
                                     [this, i] { OpenFinding(i); });
         row->setObjectName(QStringLiteral("rowFinding%1").arg(i));
         FRows->addWidget(row);

@@ -1,12 +1,13 @@
 #include "frameEditGroups.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
-#include "nameField.h"
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
+#include "nameField.h"
 #include "verticalScrollArea.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <cstddef>
 
 using namespace zel;
@@ -37,9 +39,9 @@ static_assert(kGroupsFirstPage == 92 && kGroupsPageCount == 12);
 TfraEditGroups::TfraEditGroups(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditGroups"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Grupos de luminárias")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Grupos de luminárias")));
     btReturn = HeaderList->LeftButton();
-    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 
@@ -66,7 +68,7 @@ void TfraEditGroups::createRows() {
         listEdit[g] = new QLineEdit;
         listEdit[g]->setObjectName(QStringLiteral("listEdit%1").arg(g));
         ui::MakeNameField(listEdit[g], kGroupNameWidth);
-        listButton[g] = new QPushButton(Lang(QStringLiteral("Luminárias")));
+        listButton[g] = new QPushButton(Lang(zelr::Text("Luminárias")));
         listButton[g]->setObjectName(QStringLiteral("listButton%1").arg(g));
         listButton[g]->setProperty("tag", g);
         connect(listButton[g], &QPushButton::clicked, this, [this, g] { listButtonClick(g); });

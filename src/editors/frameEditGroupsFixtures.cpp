@@ -1,6 +1,7 @@
 #include "frameEditGroupsFixtures.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "elidedLabel.h"
 #include "fixedText.h"
 #include "footerBar.h"
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <iterator>
 
@@ -29,9 +31,9 @@ constexpr int kBoxesTop = 11;
 TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditGroupsFixtures"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Luminárias")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Luminárias")));
     btReturn = HeaderList->LeftButton();
-    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
     // Which group these boxes fill: the title alone says only "fixtures".
@@ -50,9 +52,9 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
     body->addWidget(sb, 1);
 
     auto* footer = new TFooterBar;
-    btAll = footer->AddButton(QStringLiteral("btAll"), Lang(QStringLiteral("Marcar todos")));
+    btAll = footer->AddButton(QStringLiteral("btAll"), Lang(zelr::Text("Marcar todos")));
     footer->AddStretch();
-    btNone = footer->AddButton(QStringLiteral("btNone"), Lang(QStringLiteral("Desmarcar todos")));
+    btNone = footer->AddButton(QStringLiteral("btNone"), Lang(zelr::Text("Desmarcar todos")));
     body->addWidget(footer);
 
     connect(btReturn, &QToolButton::clicked, this, &TfraEditGroupsFixtures::btReturnClick);
@@ -64,7 +66,7 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
 void TfraEditGroupsFixtures::RefreshForGroup(int id) {
     FId = id;
     const QString name = ReadFixedText(Main().Data().Data.ZELGroupNames[id]);
-    const QString group = Lang(QStringLiteral("Grupo")) + QLatin1Char(' ') + QString::number(id + 1);
+    const QString group = Lang(zelr::Text("Grupo")) + QLatin1Char(' ') + QString::number(id + 1);
     lbGroup->SetFullText(name.isEmpty() ? group : group + QStringLiteral(": ") + name);
     for (QCheckBox*& box : listCheckBox) {
         delete box;

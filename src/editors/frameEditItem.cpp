@@ -1,6 +1,7 @@
 #include "frameEditItem.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
@@ -22,8 +23,8 @@ TfraEditItem::TfraEditItem(TfrmMain& main) : TfraEdit(main) {
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     btCancel = HeaderList->LeftButton();
     btDelete = HeaderList->AddRightButton(QStringLiteral("btDelete"), zel::ui::NamedIcon(QStringLiteral("delete")), {},
-                                         Lang(QStringLiteral("Excluir")));
-    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+                                          Lang(zelr::Text("Excluir")));
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* layout = NewPageColumn(HeaderList);
 
@@ -99,7 +100,7 @@ void TfraEditItem::btDeleteClick() {
         return;
     }
     const int id = FCurrentId;
-    Main().Messages().Confirm(Lang(QStringLiteral("Quer mesmo excluir?")), [this, id] {
+    Main().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this, id] {
         // The box does not block: the unit may have gone offline, or the user moved on, meanwhile.
         if (!IsEditing() || FCurrentId != id)
             return;
@@ -112,4 +113,6 @@ QAbstractButton* TfraEditItem::SaveButton() const { return btSave; }
 
 void TfraEditItem::Discard() { Main().SetAppEditState(FListState); }
 
-void TfraEditItem::btCancelClick() { LeaveAsking([this] { Discard(); }); }
+void TfraEditItem::btCancelClick() {
+    LeaveAsking([this] { Discard(); });
+}

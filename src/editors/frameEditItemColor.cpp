@@ -4,6 +4,7 @@
 #include "classRC.h"
 #include "colorFolding.h"
 #include "colorSwatch.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "nameField.h"
@@ -18,6 +19,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
+
 #include <algorithm>
 #include <cstring>
 
@@ -33,9 +35,8 @@ constexpr int kMaxLevel = 255;
 constexpr std::size_t kRedField = 0, kGreenField = 1, kBlueField = 2;
 
 // The level bytes of a colour, in the order of the level fields.
-constexpr Byte ZELCOLOR::*kLevelBytes[] = {&ZELCOLOR::Red,   &ZELCOLOR::Green, &ZELCOLOR::Blue,
-                                           &ZELCOLOR::White, &ZELCOLOR::Ambar, &ZELCOLOR::UV,
-                                           &ZELCOLOR::Cyan,  &ZELCOLOR::Lime};
+constexpr Byte ZELCOLOR::*kLevelBytes[] = {&ZELCOLOR::Red,   &ZELCOLOR::Green, &ZELCOLOR::Blue, &ZELCOLOR::White,
+                                           &ZELCOLOR::Ambar, &ZELCOLOR::UV,    &ZELCOLOR::Cyan, &ZELCOLOR::Lime};
 
 // What a level field stands for, also while its text is half typed: a text that is no number
 // (an emptied field) counts as 0, so the unit goes dark on that channel as the field shows.
@@ -49,16 +50,16 @@ int levelOf(const QSpinBox* field) {
 
 TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemColor"));
-    SetTitle(Lang(QStringLiteral("Cores")));
+    SetTitle(Lang(zelr::Text("Cores")));
     pnSwatch = new TColorSwatch;
     pnSwatch->setObjectName(QStringLiteral("pnSwatch"));
     AddField(pnSwatch);
-    btPickColor = new QPushButton(zel::ui::NamedIcon(QStringLiteral("palette")), Lang(QStringLiteral("Escolher cor")));
+    btPickColor = new QPushButton(zel::ui::NamedIcon(QStringLiteral("palette")), Lang(zelr::Text("Escolher cor")));
     btPickColor->setObjectName(QStringLiteral("btPickColor"));
-    btPickColor->setToolTip(Lang(QStringLiteral("Define vermelho, verde e azul pela cor escolhida")));
+    btPickColor->setToolTip(Lang(zelr::Text("Define vermelho, verde e azul pela cor escolhida")));
     AddField(btPickColor);
     connect(btPickColor, &QPushButton::clicked, this, &TfraEditItemColor::btPickColorClick);
-    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kColorNameWidth);
@@ -72,10 +73,10 @@ TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
         const char* caption;
     };
     const LevelField levels[] = {
-        {edRed, "edRed", "lbRed", "Vermelho"},    {edGreen, "edGreen", "lbGreen", "Verde"},
-        {edBlue, "edBlue", "lbBlue", "Azul"},     {edWhite, "edWhite", "lbWhite", "Branco"},
-        {edAmbar, "edAmbar", "lbAmbar", "Ambar"}, {edUV, "edUV", "lbUV", "UV"},
-        {edCyan, "edCyan", "lbCyan", "Ciano"},    {edLime, "edLime", "lbLime", "Verde lima"},
+        {edRed, "edRed", "lbRed", zelr::Mark("Vermelho")},    {edGreen, "edGreen", "lbGreen", zelr::Mark("Verde")},
+        {edBlue, "edBlue", "lbBlue", zelr::Mark("Azul")},     {edWhite, "edWhite", "lbWhite", zelr::Mark("Branco")},
+        {edAmbar, "edAmbar", "lbAmbar", zelr::Mark("Ambar")}, {edUV, "edUV", "lbUV", zelr::Mark("UV")},
+        {edCyan, "edCyan", "lbCyan", zelr::Mark("Ciano")},    {edLime, "edLime", "lbLime", zelr::Mark("Verde lima")},
     };
     int index = 0;
     for (const LevelField& level : levels) {
@@ -144,7 +145,7 @@ void TfraEditItemColor::btPickColorClick() {
     // A child of the window, not of this screen: its own fields are no fields of the colour.
     FPicker = new QColorDialog(QColor(before[kRedField], before[kGreenField], before[kBlueField]), &Main());
     FPicker->setObjectName(QStringLiteral("dlgPickColor"));
-    FPicker->setWindowTitle(Lang(QStringLiteral("Escolher cor")));
+    FPicker->setWindowTitle(Lang(zelr::Text("Escolher cor")));
     FPicker->setAttribute(Qt::WA_DeleteOnClose);
     // The widget dialog reports each colour as it is chosen; a platform's own may not.
     FPicker->setOption(QColorDialog::DontUseNativeDialog);
@@ -191,9 +192,7 @@ void TfraEditItemColor::FillFields() {
     edRedChangeTracking();
 }
 
-void TfraEditItemColor::edNameChangeTracking() {
-    btSave->setEnabled(!edName->text().trimmed().isEmpty());
-}
+void TfraEditItemColor::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemColor::edRedChangeTracking() {
     // A backup file being edited belongs to no unit: nothing is sent then.
@@ -225,15 +224,14 @@ QString TfraEditItemColor::DeleteAsk() {
             const ZELSCENESTEP& step = scene.Steps[s];
             const int parts = std::min<int>(step.PartCount, kPartCount);
             for (int p = 0; p < parts; ++p)
-                uses += int(std::count(std::begin(step.Parts[p].Colors), std::end(step.Parts[p].Colors),
-                                       Byte(FCurrentId)));
+                uses +=
+                    int(std::count(std::begin(step.Parts[p].Colors), std::end(step.Parts[p].Colors), Byte(FCurrentId)));
         }
     }
     if (uses == 0)
         return {};
-    return Lang(QStringLiteral(
-                    "Esta cor está sendo usada em %% cena(s), remova a cor das cenas e tente apagar esta "
-                    "cor novamente."))
+    return Lang(zelr::Text("Esta cor está sendo usada em %% cena(s), remova a cor das cenas e tente apagar esta "
+                           "cor novamente."))
         .replace(QStringLiteral("%%"), QString::number(uses));
 }
 

@@ -1,10 +1,11 @@
 #include "frameEditItemFixtureTypes.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
-#include "nameField.h"
 #include "lineEditCase.h"
+#include "nameField.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,26 +22,38 @@ constexpr int kTypeFirstPage = 1;
 constexpr int kTypePageCount = 4;
 
 const char* const kLegend[] = {
-    "R = Red / Vermelho", "G = Green / Verde", "B = Blue / Azul", "W = White / Branco",
-    "A = Ambar", "U = UV", "Y = Ciano", "L = Verde lima",
-    "D = Dimmer", "S = Strobo", "E = Efeito", "P = Parametro da luminária",
-    "V = Velocidade", "C = Quantidade de pixels no efeito", "T = Total de pixels na saída", "X = Ignorar canal",
+    zelr::Mark("R = Red / Vermelho"),
+    zelr::Mark("G = Green / Verde"),
+    zelr::Mark("B = Blue / Azul"),
+    zelr::Mark("W = White / Branco"),
+    zelr::Mark("A = Ambar"),
+    zelr::Mark("U = UV"),
+    zelr::Mark("Y = Ciano"),
+    zelr::Mark("L = Verde lima"),
+    zelr::Mark("D = Dimmer"),
+    zelr::Mark("S = Strobo"),
+    zelr::Mark("E = Efeito"),
+    zelr::Mark("P = Parametro da luminária"),
+    zelr::Mark("V = Velocidade"),
+    zelr::Mark("C = Quantidade de pixels no efeito"),
+    zelr::Mark("T = Total de pixels na saída"),
+    zelr::Mark("X = Ignorar canal"),
 };
 
 } // namespace
 
 TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemFixtureTypes"));
-    SetTitle(Lang(QStringLiteral("Tipos de luminárias")));
-    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Sequencia dos canais DMX"), "caption"));
+    SetTitle(Lang(zelr::Text("Tipos de luminárias")));
+    AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Sequencia dos canais DMX"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kFixtureTypeChannelsWidth);
     ui::ForceCase(edName, ui::LetterCase::Upper);
     AddField(edName);
     AddField(NewLabel(QStringLiteral("lbHelp"),
-                      QStringLiteral("Informe no campo acima  os canais DMX em sequencia por função/tipo de acordo "
-                                     "com as letras abaixo:"),
+                      zelr::Text("Informe no campo acima  os canais DMX em sequencia por função/tipo de acordo "
+                                 "com as letras abaixo:"),
                       "hint"));
     int line = 0;
     for (const char* legend : kLegend)
@@ -74,8 +87,8 @@ QString TfraEditItemFixtureTypes::DeleteAsk() {
             ++users;
     if (users == 0)
         return {};
-    return Lang(QStringLiteral("Este tipo de luminária está sendo usado em %% luminária(s), altere as luminárias e "
-                               "tente apagar novamente."))
+    return Lang(zelr::Text("Este tipo de luminária está sendo usado em %% luminária(s), altere as luminárias e "
+                           "tente apagar novamente."))
         .replace(QStringLiteral("%%"), QString::number(users));
 }
 

@@ -1,11 +1,12 @@
 #include "frameEditItemFixtures.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "fixtureRunName.h"
 #include "frMain.h"
-#include "nameField.h"
 #include "messageService.h"
+#include "nameField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -29,9 +31,7 @@ constexpr int kFixturesPageCount =
     pageOfOffset(kFixturesOffset + kFixtureCount * int(sizeof(ZELFIXTURE)) - 1) - kFixturesFirstPage;
 static_assert(kFixturesFirstPage == 12 && kFixturesPageCount == 80);
 
-constexpr int pageOfFixture(int slot) {
-    return pageOfOffset(kFixturesOffset + slot * int(sizeof(ZELFIXTURE)));
-}
+constexpr int pageOfFixture(int slot) { return pageOfOffset(kFixturesOffset + slot * int(sizeof(ZELFIXTURE))); }
 
 constexpr int kMaxUniverse = kUniverseCount - 1;
 
@@ -39,14 +39,14 @@ constexpr int kMaxUniverse = kUniverseCount - 1;
 
 TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemFixtures"));
-    SetTitle(Lang(QStringLiteral("Luminárias")));
+    SetTitle(Lang(zelr::Text("Luminárias")));
 
-    AddField(NewLabel(QStringLiteral("lbType"), QStringLiteral("Tipo de luminária"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbType"), zelr::Text("Tipo de luminária"), "caption"));
     cbType = new QComboBox;
     cbType->setObjectName(QStringLiteral("cbType"));
     AddField(cbType);
 
-    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kFixtureNameWidth);
@@ -60,16 +60,16 @@ TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) 
         AddField(field);
         return field;
     };
-    AddField(NewLabel(QStringLiteral("lbUniverse"), QStringLiteral("Universo DMX"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbUniverse"), zelr::Text("Universo DMX"), "caption"));
     edUniverse = newNumber("edUniverse", 0, kMaxUniverse);
-    AddField(NewLabel(QStringLiteral("lbChannel"), QStringLiteral("Canal DMX"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbChannel"), zelr::Text("Canal DMX"), "caption"));
     edChannel = newNumber("edChannel", 1, kChannelsPerUniverse);
 
     // A new entry offers a run of fixtures here, an existing one the delete-all button instead.
     auto* manyOrAll = new QWidget;
     auto* manyOrAllLayout = new QVBoxLayout(manyOrAll);
     manyOrAllLayout->setContentsMargins(0, 0, 0, 0);
-    ckMany = new QCheckBox(Lang(QStringLiteral("Criar mais luminárias deste tipo ao salvar")));
+    ckMany = new QCheckBox(Lang(zelr::Text("Criar mais luminárias deste tipo ao salvar")));
     ckMany->setObjectName(QStringLiteral("ckMany"));
     manyOrAllLayout->addWidget(ckMany);
     btDeleteAll = new QPushButton;
@@ -79,7 +79,7 @@ TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) 
     AddField(manyOrAll);
     connect(btDeleteAll, &QPushButton::clicked, this, &TfraEditItemFixtures::btDeleteAllClick);
 
-    lbQtd = NewLabel(QStringLiteral("lbQtd"), QStringLiteral("Quantidade total"), "caption");
+    lbQtd = NewLabel(QStringLiteral("lbQtd"), zelr::Text("Quantidade total"), "caption");
     AddField(lbQtd);
     edQtd = newNumber("edQtd", 1, kFixtureCount);
 }
@@ -108,8 +108,7 @@ void TfraEditItemFixtures::proposeAddress() {
     int next = 1;
     for (const ZELFIXTURE& fixture : d.ZELFixtures)
         if (isUsed(fixture) && fixture.FixtureType < kFixtureTypeCount)
-            next =
-                std::max(next, fixtureAddress(fixture) + d.ZELFixtureTypes[fixture.FixtureType].ChannelCount);
+            next = std::max(next, fixtureAddress(fixture) + d.ZELFixtureTypes[fixture.FixtureType].ChannelCount);
     const DmxChannel proposal = decodeAddress(next);
     edUniverse->setValue(proposal.universe);
     edChannel->setValue(proposal.channel);
@@ -146,15 +145,13 @@ void TfraEditItemFixtures::FillFields() {
     edQtd->hide();
     FFixtureCount = Main().Data().GetFixtureCount();
     if (FFixtureCount > 1) {
-        btDeleteAll->setText(Lang(QStringLiteral("Apagar TODAS as %% luminárias"))
+        btDeleteAll->setText(Lang(zelr::Text("Apagar TODAS as %% luminárias"))
                                  .replace(QStringLiteral("%%"), QString::number(FFixtureCount)));
         btDeleteAll->show();
     }
 }
 
-void TfraEditItemFixtures::edNameChangeTracking() {
-    btSave->setEnabled(!edName->text().trimmed().isEmpty());
-}
+void TfraEditItemFixtures::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemFixtures::Save() {
     const int type = selectedType();
@@ -172,8 +169,7 @@ void TfraEditItemFixtures::Save() {
         const int lastSlot = saveRun(type, universe, channel, runName.prefix, runName.start, quantity);
         // At least the pages a run of this size needs; more when it had to skip slots in use, so
         // that every fixture made reaches the unit now.
-        Main().SendDataPageCount =
-            std::max(quantity / 2 + 1, pageOfFixture(lastSlot) - Main().SendDataStartPage);
+        Main().SendDataPageCount = std::max(quantity / 2 + 1, pageOfFixture(lastSlot) - Main().SendDataStartPage);
     } else {
         WriteFixedText(edName->text(), first.Name);
         first.FixtureType = Byte(type);
@@ -217,9 +213,8 @@ QString TfraEditItemFixtures::DeleteAsk() {
         groups += isMember(group, FCurrentId) ? 1 : 0;
     if (groups == 0)
         return {};
-    return Lang(QStringLiteral(
-                    "Esta luminária está sendo usada em %% grupo(s) de luminária(s), altere os grupos e "
-                    "tente apagar novamente."))
+    return Lang(zelr::Text("Esta luminária está sendo usada em %% grupo(s) de luminária(s), altere os grupos e "
+                           "tente apagar novamente."))
         .replace(QStringLiteral("%%"), QString::number(groups));
 }
 
@@ -230,9 +225,7 @@ void TfraEditItemFixtures::clearSlot(int slot) {
     setFixtureAddress(fixture, 1);
 }
 
-void TfraEditItemFixtures::Delete() {
-    clearSlot(FCurrentId);
-}
+void TfraEditItemFixtures::Delete() { clearSlot(FCurrentId); }
 
 void TfraEditItemFixtures::DeleteAll() {
     // Group memberships stay: they belong to the slots, not to the fixtures that were in them.
@@ -242,7 +235,7 @@ void TfraEditItemFixtures::DeleteAll() {
 }
 
 void TfraEditItemFixtures::btDeleteAllClick() {
-    Main().Messages().Confirm(Lang(QStringLiteral("Quer mesmo excluir?")), [this] {
+    Main().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this] {
         // The box does not block: the user may have left the editor, or lost the unit, meanwhile.
         if (!IsEditing())
             return;

@@ -2,12 +2,13 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
-#include "nameField.h"
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
 #include "frameSimulator.h"
+#include "nameField.h"
 #include "partSummaryRow.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
+
 #include <algorithm>
 #include <cstring>
 
@@ -41,23 +43,23 @@ QPushButton* newButton(const QString& name, const QString& caption) {
 
 TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemScenes"));
-    SetTitle(Lang(QStringLiteral("Cenas")));
+    SetTitle(Lang(zelr::Text("Cenas")));
 
-    AddField(NewLabel(QStringLiteral("lbName"), QStringLiteral("Nome"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kSceneNameWidth);
     AddField(edName);
-    edStepFade = addSpin(QStringLiteral("edStepFade"), QStringLiteral("Fade entre os passos"), 0, true);
+    edStepFade = addSpin(QStringLiteral("edStepFade"), zelr::Text("Fade entre os passos"), 0, true);
 
-    AddField(newNavigator(QStringLiteral("Passo"), QStringLiteral("Step"), btStepPrior, lbStep, btStepNext,
-                          btStepAdd, btStepRemove));
-    edStepTime = addSpin(QStringLiteral("edStepTime"), QStringLiteral("Tempo deste passo"), 1, true);
-    btSimStep = newButton(QStringLiteral("btSimStep"), Lang(QStringLiteral("Simular passo")));
+    AddField(newNavigator(zelr::Text("Passo"), QStringLiteral("Step"), btStepPrior, lbStep, btStepNext, btStepAdd,
+                          btStepRemove));
+    edStepTime = addSpin(QStringLiteral("edStepTime"), zelr::Text("Tempo deste passo"), 1, true);
+    btSimStep = newButton(QStringLiteral("btSimStep"), Lang(zelr::Text("Simular passo")));
     AddField(btSimStep);
 
-    AddField(newNavigator(QStringLiteral("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext,
-                          btPartAdd, btPartRemove));
+    AddField(newNavigator(zelr::Text("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext, btPartAdd,
+                          btPartRemove));
     // What every part of the step paints, without opening its sub-screens; a click chooses the part.
     auto* summaries = new QWidget;
     summaries->setObjectName(QStringLiteral("pnPartSummaries"));
@@ -70,28 +72,28 @@ TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
         connect(FPartSummaries[p], &TPartSummaryRow::clicked, this, [this, p] { SetEditingPart(p); });
     }
     AddField(summaries);
-    btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(QStringLiteral("Grupos")));
-    btPartColors = newButton(QStringLiteral("btPartColors"), Lang(QStringLiteral("Cores")));
+    btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(zelr::Text("Grupos")));
+    btPartColors = newButton(QStringLiteral("btPartColors"), Lang(zelr::Text("Cores")));
     AddField(btPartFixtureGroup);
     AddField(btPartColors);
-    AddField(NewLabel(QStringLiteral("lbPartEffect"), QStringLiteral("Efeito"), "caption"));
+    AddField(NewLabel(QStringLiteral("lbPartEffect"), zelr::Text("Efeito"), "caption"));
     cbPartEffect = new QComboBox;
     cbPartEffect->setObjectName(QStringLiteral("cbPartEffect"));
     AddField(cbPartEffect);
 
-    edPartEffectParameter = addSpin(QStringLiteral("edPartEffectParameter"), QStringLiteral("Parâmetro"), 0, false);
-    edPartColorTime = addSpin(QStringLiteral("edPartColorTime"), QStringLiteral("Troca das cores"), 1, true);
-    edPartFadeTime = addSpin(QStringLiteral("edPartFadeTime"), QStringLiteral("Fade entre as cores"), 0, true);
-    edPartStrobeChannel = addSpin(QStringLiteral("edPartStrobeChannel"), QStringLiteral("Canal Strobo"), 0, false);
-    edPartEffectChannel = addSpin(QStringLiteral("edPartEffectChannel"), QStringLiteral("Canal Efeito"), 0, false);
+    edPartEffectParameter = addSpin(QStringLiteral("edPartEffectParameter"), zelr::Text("Parâmetro"), 0, false);
+    edPartColorTime = addSpin(QStringLiteral("edPartColorTime"), zelr::Text("Troca das cores"), 1, true);
+    edPartFadeTime = addSpin(QStringLiteral("edPartFadeTime"), zelr::Text("Fade entre as cores"), 0, true);
+    edPartStrobeChannel = addSpin(QStringLiteral("edPartStrobeChannel"), zelr::Text("Canal Strobo"), 0, false);
+    edPartEffectChannel = addSpin(QStringLiteral("edPartEffectChannel"), zelr::Text("Canal Efeito"), 0, false);
     edPartEffectParameterChannel =
-        addSpin(QStringLiteral("edPartEffectParameterChannel"), QStringLiteral("C. Parâmetro"), 0, false);
-    edPartSpeedChannel = addSpin(QStringLiteral("edPartSpeedChannel"), QStringLiteral("C. Velocidade"), 0, false);
+        addSpin(QStringLiteral("edPartEffectParameterChannel"), zelr::Text("C. Parâmetro"), 0, false);
+    edPartSpeedChannel = addSpin(QStringLiteral("edPartSpeedChannel"), zelr::Text("C. Velocidade"), 0, false);
     edPartPixelCountChannel =
-        addSpin(QStringLiteral("edPartPixelCountChannel"), QStringLiteral("Canal Qtd. Px."), 0, false);
+        addSpin(QStringLiteral("edPartPixelCountChannel"), zelr::Text("Canal Qtd. Px."), 0, false);
     edPartTotalPixelsChannel =
-        addSpin(QStringLiteral("edPartTotalPixelsChannel"), QStringLiteral("Canal Total Px."), 0, false);
-    btSimScene = newButton(QStringLiteral("btSimScene"), Lang(QStringLiteral("Simular cena completa")));
+        addSpin(QStringLiteral("edPartTotalPixelsChannel"), zelr::Text("Canal Total Px."), 0, false);
+    btSimScene = newButton(QStringLiteral("btSimScene"), Lang(zelr::Text("Simular cena completa")));
     AddField(btSimScene);
 
     FPartFields = {{{edPartSpeedChannel, &ZELSCENEPART::SpeedChannel},
@@ -125,8 +127,7 @@ TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
 }
 
 QWidget* TfraEditItemScenes::newNavigator(const QString& caption, const QString& prefix, QPushButton*& prior,
-                                          QLabel*& label, QPushButton*& next, QPushButton*& add,
-                                          QPushButton*& remove) {
+                                          QLabel*& label, QPushButton*& next, QPushButton*& add, QPushButton*& remove) {
     auto* box = new QWidget;
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -162,7 +163,7 @@ QSpinBox* TfraEditItemScenes::addSpin(const QString& name, const QString& captio
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(spin, 1);
-    layout->addWidget(NewLabel(QStringLiteral("lbSeconds") + name.mid(2), QStringLiteral("seg")));
+    layout->addWidget(NewLabel(QStringLiteral("lbSeconds") + name.mid(2), zelr::Text("seg")));
     AddField(row);
     return spin;
 }
@@ -208,13 +209,12 @@ void TfraEditItemScenes::Save() {
 
 QString TfraEditItemScenes::DeleteAsk() {
     const auto& schedulers = Main().Data().Data.ZELSchedulers;
-    const auto uses = std::count_if(std::begin(schedulers), std::end(schedulers), [this](const ZELSCHEDULER& s) {
-        return s.Name[0] != 0 && s.Scene == FCurrentId;
-    });
+    const auto uses = std::count_if(std::begin(schedulers), std::end(schedulers),
+                                    [this](const ZELSCHEDULER& s) { return s.Name[0] != 0 && s.Scene == FCurrentId; });
     if (uses == 0)
         return {};
-    return Lang(QStringLiteral("Esta cena está sendo usada em %% agendamento(s), altere os agendamentos e tente "
-                               "apagar novamente."))
+    return Lang(zelr::Text("Esta cena está sendo usada em %% agendamento(s), altere os agendamentos e tente "
+                           "apagar novamente."))
         .replace(QStringLiteral("%%"), QString::number(uses));
 }
 
@@ -250,7 +250,7 @@ int TfraEditItemScenes::showPosition(const Navigator& row, int value, int count,
     row.add->setEnabled(count < limit);
     row.prior->setEnabled(position > 0);
     row.next->setEnabled(position < count - 1);
-    row.label->setText(QString::number(position + 1) + Lang(QStringLiteral(" de ")) + QString::number(count));
+    row.label->setText(QString::number(position + 1) + Lang(zelr::Text(" de ")) + QString::number(count));
     return position;
 }
 
@@ -258,8 +258,8 @@ void TfraEditItemScenes::SetEditingStep(int value) {
     ZELSCENE& s = scene();
     if (s.StepCount == 0)
         s.StepCount = 1;
-    FEditingStep = showPosition({btStepPrior, btStepNext, btStepAdd, btStepRemove, lbStep}, value, s.StepCount,
-                                kStepCount);
+    FEditingStep =
+        showPosition({btStepPrior, btStepNext, btStepAdd, btStepRemove, lbStep}, value, s.StepCount, kStepCount);
     RefreshStep();
 }
 
@@ -275,8 +275,8 @@ void TfraEditItemScenes::SetEditingPart(int value) {
     ZELSCENESTEP& st = step();
     if (st.PartCount == 0)
         st.PartCount = 1;
-    FEditingPart = showPosition({btPartPrior, btPartNext, btPartAdd, btPartRemove, lbPart}, value, st.PartCount,
-                                kPartCount);
+    FEditingPart =
+        showPosition({btPartPrior, btPartNext, btPartAdd, btPartRemove, lbPart}, value, st.PartCount, kPartCount);
     RefreshPart();
 }
 

@@ -93,9 +93,8 @@ private:
     QPushButton *btPartPrior, *btPartNext, *btPartAdd, *btPartRemove;
     QPushButton *btPartFixtureGroup, *btPartColors, *btSimStep, *btSimScene;
     QComboBox* cbPartEffect;
-    QSpinBox *edPartEffectParameter, *edPartColorTime, *edPartFadeTime, *edPartStrobeChannel,
-        *edPartEffectChannel, *edPartEffectParameterChannel, *edPartSpeedChannel, *edPartPixelCountChannel,
-        *edPartTotalPixelsChannel;
+    QSpinBox *edPartEffectParameter, *edPartColorTime, *edPartFadeTime, *edPartStrobeChannel, *edPartEffectChannel,
+        *edPartEffectParameterChannel, *edPartSpeedChannel, *edPartPixelCountChannel, *edPartTotalPixelsChannel;
     // Each part spin box beside the byte of the part it edits.
     struct PartField {
         QSpinBox* spin;

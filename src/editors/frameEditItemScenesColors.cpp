@@ -1,6 +1,7 @@
 #include "frameEditItemScenesColors.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "headerBar.h"
@@ -9,10 +10,10 @@
 #include "uiIcons.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,7 +27,7 @@ constexpr int kListIconSize = 32;
 TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditItemScenesColors"));
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Cores")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Cores")));
     btCancel = HeaderList->LeftButton();
     auto* body = NewPageColumn(HeaderList);
 
@@ -42,15 +43,15 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(ma
         lists->addLayout(column, 1);
         return list;
     };
-    lst1 = newColumn(QStringLiteral("lbColors"), QStringLiteral("Cores"), QStringLiteral("lst1"));
-    lst2 = newColumn(QStringLiteral("lbSelected"), QStringLiteral("Selecionados"), QStringLiteral("lst2"));
+    lst1 = newColumn(QStringLiteral("lbColors"), zelr::Text("Cores"), QStringLiteral("lst1"));
+    lst2 = newColumn(QStringLiteral("lbSelected"), zelr::Text("Selecionados"), QStringLiteral("lst2"));
     body->addLayout(lists, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 8, 12, 8);
-    btAdd = new QPushButton(Lang(QStringLiteral("Adicionar")));
+    btAdd = new QPushButton(Lang(zelr::Text("Adicionar")));
     btAdd->setObjectName(QStringLiteral("btAdd"));
-    btRemove = new QPushButton(Lang(QStringLiteral("Remover")));
+    btRemove = new QPushButton(Lang(zelr::Text("Remover")));
     btRemove->setObjectName(QStringLiteral("btRemove"));
     const auto newMoveButton = [this](const QString& name, const QString& icon, const QString& help) {
         auto* button = new QPushButton;
@@ -62,8 +63,8 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(ma
         button->setEnabled(false);
         return button;
     };
-    btUp = newMoveButton(QStringLiteral("btUp"), QStringLiteral("move-up"), Lang(QStringLiteral("Subir")));
-    btDown = newMoveButton(QStringLiteral("btDown"), QStringLiteral("move-down"), Lang(QStringLiteral("Descer")));
+    btUp = newMoveButton(QStringLiteral("btUp"), QStringLiteral("move-up"), Lang(zelr::Text("Subir")));
+    btDown = newMoveButton(QStringLiteral("btDown"), QStringLiteral("move-down"), Lang(zelr::Text("Descer")));
     btAdd->setEnabled(false);
     btRemove->setEnabled(false);
     buttons->addWidget(btAdd);

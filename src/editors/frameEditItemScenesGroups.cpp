@@ -1,6 +1,7 @@
 #include "frameEditItemScenesGroups.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "headerBar.h"
@@ -22,7 +23,7 @@ constexpr int kGroupsPerByte = 8;
 TfraEditItemScenesGroups::TfraEditItemScenesGroups(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditItemScenesGroups"));
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Grupos de luminárias")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Grupos de luminárias")));
     btCancel = HeaderList->LeftButton();
     auto* body = NewPageColumn(HeaderList);
 
@@ -55,7 +56,7 @@ void TfraEditItemScenesGroups::EditGroups(int scene, int step, int part, std::fu
     const ZELSCENEPART& p = d.ZELScenes[scene].Steps[step].Parts[part];
     for (int k = 0; k < kGroupCount; ++k) {
         const QString name = ReadFixedText(d.ZELGroupNames[k]);
-        ck[k]->setText(name.isEmpty() ? Lang(QStringLiteral("(sem nome)")) : ui::AsCaption(name));
+        ck[k]->setText(name.isEmpty() ? Lang(zelr::Text("(sem nome)")) : ui::AsCaption(name));
         const Byte bits = k < kGroupsPerByte ? p.GroupsLow : p.GroupsHigh;
         ck[k]->setChecked((bits >> (k % kGroupsPerByte)) & 1);
     }

@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "commaText.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "nameField.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
+
 #include <algorithm>
 
 using namespace zel;
@@ -27,15 +29,13 @@ constexpr Byte kBlankSchedulerHour = 18;
 
 // Each list is one translatable text, so a translation keeps the items together; the first item
 // is quoted because its blanks belong to it.
-const char* const kMonthItems = "\"* Todos os meses\",Janeiro,Fevereiro,Março,Abril,Maio,Junho,Julho,Agosto,"
-                                "Setembro,Outubro,Novembro,Dezembro";
+const char* const kMonthItems = zelr::Mark("\"* Todos os meses\",Janeiro,Fevereiro,Março,Abril,Maio,Junho,Julho,"
+                                           "Agosto,Setembro,Outubro,Novembro,Dezembro");
 const char* const kWeekdayItems =
-    "\"* Todos os dias\",Segunda-feira,Terça-feira,Quarta-feira,Quinta-feira,Sexta-feira,Sábado,Domingo";
+    zelr::Mark("\"* Todos os dias\",Segunda-feira,Terça-feira,Quarta-feira,Quinta-feira,Sexta-feira,Sábado,Domingo");
 
 // Index 0 of the day, month and weekday lists is "every"; index n is the value n.
-void selectValue(QComboBox* list, Byte value, int last) {
-    list->setCurrentIndex(value <= last ? value : 0);
-}
+void selectValue(QComboBox* list, Byte value, int last) { list->setCurrentIndex(value <= last ? value : 0); }
 Byte selectedValue(const QComboBox* list) {
     return list->currentIndex() >= 1 ? Byte(list->currentIndex()) : kEveryValue;
 }
@@ -68,7 +68,7 @@ void blankScheduler(ZELSCHEDULER& s) {
 
 TfraEditItemScheduler::TfraEditItemScheduler(TfrmMain& main) : TfraEditItem(main) {
     setObjectName(QStringLiteral("fraEditItemScheduler"));
-    SetTitle(Lang(QStringLiteral("Agendamento")));
+    SetTitle(Lang(zelr::Text("Agendamento")));
     edName = new QLineEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kSchedulerNameWidth);
@@ -78,13 +78,13 @@ TfraEditItemScheduler::TfraEditItemScheduler(TfrmMain& main) : TfraEditItem(main
     edHour = newSpin(QStringLiteral("edHour"), kLastHour);
     edMinute = newSpin(QStringLiteral("edMinute"), kLastMinute);
     cbScene = newList(QStringLiteral("cbScene"));
-    addLabelled(QStringLiteral("lbName"), QStringLiteral("Nome"), edName);
-    addLabelled(QStringLiteral("lbDay"), QStringLiteral("Dia"), cbDay);
-    addLabelled(QStringLiteral("lbMonth"), QStringLiteral("Mês"), cbMonth);
-    addLabelled(QStringLiteral("lbDayOfWeek"), QStringLiteral("Dia da semana"), cbDayOfWeek);
-    addLabelled(QStringLiteral("lbHour"), QStringLiteral("Hora"), edHour);
-    addLabelled(QStringLiteral("lbMinute"), QStringLiteral("Minuto"), edMinute);
-    addLabelled(QStringLiteral("lbScene"), QStringLiteral("Cena"), cbScene);
+    addLabelled(QStringLiteral("lbName"), zelr::Text("Nome"), edName);
+    addLabelled(QStringLiteral("lbDay"), zelr::Text("Dia"), cbDay);
+    addLabelled(QStringLiteral("lbMonth"), zelr::Text("Mês"), cbMonth);
+    addLabelled(QStringLiteral("lbDayOfWeek"), zelr::Text("Dia da semana"), cbDayOfWeek);
+    addLabelled(QStringLiteral("lbHour"), zelr::Text("Hora"), edHour);
+    addLabelled(QStringLiteral("lbMinute"), zelr::Text("Minuto"), edMinute);
+    addLabelled(QStringLiteral("lbScene"), zelr::Text("Cena"), cbScene);
     connect(edName, &QLineEdit::textChanged, this, &TfraEditItemScheduler::edNameChangeTracking);
 }
 
@@ -94,7 +94,7 @@ void TfraEditItemScheduler::addLabelled(const QString& labelName, const QString&
 }
 
 void TfraEditItemScheduler::fillLists() {
-    const QString every = Lang(QStringLiteral("* Todos os dias"));
+    const QString every = Lang(zelr::Text("* Todos os dias"));
     cbDay->clear();
     cbDay->addItem(every);
     for (int day = 1; day <= kLastDay; ++day)
@@ -104,7 +104,7 @@ void TfraEditItemScheduler::fillLists() {
     cbDayOfWeek->clear();
     cbDayOfWeek->addItems(FromCommaText(Lang(QString::fromUtf8(kWeekdayItems))));
     cbScene->clear();
-    cbScene->addItem(Lang(QStringLiteral("* Desligar")), int(kSceneOff));
+    cbScene->addItem(Lang(zelr::Text("* Desligar")), int(kSceneOff));
     const ZELSCENE* scenes = Main().Data().Data.ZELScenes;
     for (int slot = 0; slot < kSceneCount; ++slot)
         if (isUsed(scenes[slot]))
@@ -134,9 +134,7 @@ void TfraEditItemScheduler::FillFields() {
     edName->setText(ReadFixedText(s.Name));
 }
 
-void TfraEditItemScheduler::edNameChangeTracking() {
-    btSave->setEnabled(!edName->text().trimmed().isEmpty());
-}
+void TfraEditItemScheduler::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemScheduler::Save() {
     ZELSCHEDULER& s = Main().Data().Data.ZELSchedulers[FCurrentId];
@@ -149,9 +147,7 @@ void TfraEditItemScheduler::Save() {
     s.DayOfWeek = selectedValue(cbDayOfWeek);
 }
 
-QString TfraEditItemScheduler::DeleteAsk() {
-    return {};
-} // nothing refers to a scheduler
+QString TfraEditItemScheduler::DeleteAsk() { return {}; } // nothing refers to a scheduler
 
 void TfraEditItemScheduler::Delete() {
     // The deleted record bubbles down to the last slot, so every later scheduler moves up one slot

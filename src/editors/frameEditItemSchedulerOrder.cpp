@@ -1,14 +1,15 @@
 #include "frameEditItemSchedulerOrder.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "footerBar.h"
 #include "frMain.h"
 #include "frameEditItemScheduler.h"
 #include "headerBar.h"
-#include "keyboardNavigation.h"
 #include "itemList.h"
+#include "keyboardNavigation.h"
 #include "uiIcons.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -29,9 +31,9 @@ constexpr int kListIconSize = 40;
 TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditItemSchedulerOrder"));
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Ordem dos agendamentos")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Ordem dos agendamentos")));
     btCancel = HeaderList->LeftButton();
-    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(QStringLiteral("Salvar")));
+    btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 
@@ -41,9 +43,9 @@ TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdi
     body->addWidget(lst, 1);
 
     auto* footer = new TFooterBar;
-    btDown = footer->AddButton(QStringLiteral("btDown"), Lang(QStringLiteral("Abaixo (menos prioridade)")));
+    btDown = footer->AddButton(QStringLiteral("btDown"), Lang(zelr::Text("Abaixo (menos prioridade)")));
     footer->AddStretch();
-    btUp = footer->AddButton(QStringLiteral("btUp"), Lang(QStringLiteral("Acima (mais prioridade)")));
+    btUp = footer->AddButton(QStringLiteral("btUp"), Lang(zelr::Text("Acima (mais prioridade)")));
     btDown->setEnabled(false);
     btUp->setEnabled(false);
     body->addWidget(footer);

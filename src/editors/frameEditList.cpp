@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
+#include "designedText.h"
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "footerBar.h"
@@ -26,18 +27,12 @@ constexpr int kIconFixtures = 8;
 // The editor of each table's entries.
 TAppEditState itemStateOf(TAppEditState listState) {
     switch (listState) {
-    case aesListFixtureTypes:
-        return aesItemFixtureTypes;
-    case aesListFixtures:
-        return aesItemFixtures;
-    case aesListColors:
-        return aesItemColors;
-    case aesListScenes:
-        return aesItemScenes;
-    case aesListScheduler:
-        return aesItemScheduler;
-    default:
-        return aesNone;
+    case aesListFixtureTypes: return aesItemFixtureTypes;
+    case aesListFixtures: return aesItemFixtures;
+    case aesListColors: return aesItemColors;
+    case aesListScenes: return aesItemScenes;
+    case aesListScheduler: return aesItemScheduler;
+    default: return aesNone;
     }
 }
 
@@ -48,7 +43,7 @@ QIcon pictureOf(const QImage& image) { return QIcon(QPixmap::fromImage(image)); 
 TfraEditList::TfraEditList(TfrmMain& main) : TfraEditListBase(main) {
     setObjectName(QStringLiteral("fraEditList"));
     btAdd = HeaderList->AddRightButton(QStringLiteral("btAdd"), ui::NamedIcon(QStringLiteral("add")), {},
-                                      Lang(QStringLiteral("Adicionar")));
+                                       Lang(zelr::Text("Adicionar")));
     btAdd->hide();
     connect(btAdd, &QToolButton::clicked, this, &TfraEditList::btAddClick);
 
@@ -75,30 +70,19 @@ void TfraEditList::RefreshList() {
     lst->clear();
     FFirstIdForInsert = -1;
     switch (Main().AppEditState()) {
-    case aesListFixtureTypes:
-        fillFixtureTypes();
-        break;
-    case aesListFixtures:
-        fillFixtures();
-        break;
-    case aesListColors:
-        fillColors();
-        break;
-    case aesListScenes:
-        fillScenes();
-        break;
-    case aesListScheduler:
-        fillSchedulers();
-        break;
-    default:
-        break;
+    case aesListFixtureTypes: fillFixtureTypes(); break;
+    case aesListFixtures: fillFixtures(); break;
+    case aesListColors: fillColors(); break;
+    case aesListScenes: fillScenes(); break;
+    case aesListScheduler: fillSchedulers(); break;
+    default: break;
     }
     lst->setUpdatesEnabled(true);
     btAdd->setVisible(FFirstIdForInsert >= 0);
 }
 
 void TfraEditList::fillFixtureTypes() {
-    SetTitle(Lang(QStringLiteral("Tipos de luminárias")));
+    SetTitle(Lang(zelr::Text("Tipos de luminárias")));
     fillTable(Main().Data().Data.ZELFixtureTypes, [this](int slot, const ZELFIXTURETYPE& t) {
         lst->AddItem(ui::ListIcon(kIconFixtureTypes), ReadFixedText(t.Channels), editors::FixtureTypeDetail(Main(), t),
                      QString::number(slot));
@@ -106,17 +90,17 @@ void TfraEditList::fillFixtureTypes() {
 }
 
 void TfraEditList::fillFixtures() {
-    SetTitle(Lang(QStringLiteral("Luminárias")));
+    SetTitle(Lang(zelr::Text("Luminárias")));
     fillTable(Main().Data().Data.ZELFixtures, [this](int slot, const ZELFIXTURE& f) {
         lst->AddItem(ui::ListIcon(kIconFixtures), ReadFixedText(f.Name), editors::FixtureDetail(f),
                      QString::number(slot));
     });
-    btAction->setText(Lang(QStringLiteral("Mapa DMX")));
+    btAction->setText(Lang(zelr::Text("Mapa DMX")));
     BottomList->show();
 }
 
 void TfraEditList::fillColors() {
-    SetTitle(Lang(QStringLiteral("Cores")));
+    SetTitle(Lang(zelr::Text("Cores")));
     fillTable(Main().Data().Data.ZELColors, [this](int slot, const ZELCOLOR& c) {
         lst->AddItem(pictureOf(CreateColorBitmap(Main().Data(), slot)), ReadFixedText(c.Name), editors::ColorDetail(c),
                      QString::number(slot));
@@ -124,20 +108,20 @@ void TfraEditList::fillColors() {
 }
 
 void TfraEditList::fillScenes() {
-    SetTitle(Lang(QStringLiteral("Cenas")));
+    SetTitle(Lang(zelr::Text("Cenas")));
     fillTable(Main().Data().Data.ZELScenes, [this](int slot, const ZELSCENE& s) {
-        lst->AddItem(pictureOf(Main().CreateColorBitmapForScene(slot)), ReadFixedText(s.Name),
-                     editors::SceneDetail(s), QString::number(slot));
+        lst->AddItem(pictureOf(Main().CreateColorBitmapForScene(slot)), ReadFixedText(s.Name), editors::SceneDetail(s),
+                     QString::number(slot));
     });
 }
 
 void TfraEditList::fillSchedulers() {
-    SetTitle(Lang(QStringLiteral("Agendamentos")));
+    SetTitle(Lang(zelr::Text("Agendamentos")));
     fillTable(Main().Data().Data.ZELSchedulers, [this](int slot, const ZELSCHEDULER& s) {
         lst->AddItem(editors::SchedulePicture(Main(), s), ReadFixedText(s.Name), editors::ScheduleText(Main(), s),
                      QString::number(slot));
     });
-    btAction->setText(Lang(QStringLiteral("Alterar ordem dos agendamentos")));
+    btAction->setText(Lang(zelr::Text("Alterar ordem dos agendamentos")));
     BottomList->show();
 }
 

@@ -1,6 +1,7 @@
 #include "frameEditMenu1.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "itemList.h"
 
@@ -19,17 +20,19 @@ struct MenuEntry {
 // A backup file holds only the image: the entries after the first three act on a live unit.
 constexpr int kEntriesForBackups = 3;
 const MenuEntry kEntries[] = {
-    {"Editar tabelas", "Tipos de luminária, luminárias, grupos, cores, cenas e agendamentos", "edit", 0, aesMenu2},
-    {"Universos DMX", "Configuração dos universos DMX", "udmx", 3, aesUDMX},
-    {"Senhas", "Alterar as senhas deste Orvanta ZEL", "password", 14, aesPassword},
-    {"Data e hora", "Alterar a data e hora", "datetime", 1, aesDateTime},
-    {"Rede", "Alterar a configuração de rede", "net", 2, aesNet},
-    {"Reiniciar", "Reiniciar este Orvanta ZEL", "restart", 4, aesRestart},
-    {"Backup", "Backup de todos os dados deste Orvanta ZEL", "backup", 5, aesBackup},
-    {"Restaurar backup", "Recuperar um backup existente neste Orvanta ZEL", "restore", 6, aesRestore},
-    {"ZEL ID", "Gerar um novo ID neste Orvanta ZEL", "id", 13, aesID},
-    {"Teste", "Testar os canais DMX das saídas", "test", 15, aesTestDMX},
-    {"Idioma do ZEL", "Alterar o idioma do display deste ZEL", "lang", 16, aesLanguage},
+    {zelr::Mark("Editar tabelas"), zelr::Mark("Tipos de luminária, luminárias, grupos, cores, cenas e agendamentos"),
+     "edit", 0, aesMenu2},
+    {zelr::Mark("Universos DMX"), zelr::Mark("Configuração dos universos DMX"), "udmx", 3, aesUDMX},
+    {zelr::Mark("Senhas"), zelr::Mark("Alterar as senhas deste Orvanta ZEL"), "password", 14, aesPassword},
+    {zelr::Mark("Data e hora"), zelr::Mark("Alterar a data e hora"), "datetime", 1, aesDateTime},
+    {zelr::Mark("Rede"), zelr::Mark("Alterar a configuração de rede"), "net", 2, aesNet},
+    {zelr::Mark("Reiniciar"), zelr::Mark("Reiniciar este Orvanta ZEL"), "restart", 4, aesRestart},
+    {zelr::Mark("Backup"), zelr::Mark("Backup de todos os dados deste Orvanta ZEL"), "backup", 5, aesBackup},
+    {zelr::Mark("Restaurar backup"), zelr::Mark("Recuperar um backup existente neste Orvanta ZEL"), "restore", 6,
+     aesRestore},
+    {zelr::Mark("ZEL ID"), zelr::Mark("Gerar um novo ID neste Orvanta ZEL"), "id", 13, aesID},
+    {zelr::Mark("Teste"), zelr::Mark("Testar os canais DMX das saídas"), "test", 15, aesTestDMX},
+    {zelr::Mark("Idioma do ZEL"), zelr::Mark("Alterar o idioma do display deste ZEL"), "lang", 16, aesLanguage},
 };
 
 } // namespace
@@ -39,9 +42,9 @@ TfraEditMenu1::TfraEditMenu1(TfrmMain& main) : TfraEditListBase(main) { setObjec
 void TfraEditMenu1::Edit() {
     const TOrvantaZELData& data = Main().Data();
     if (Main().EditingOnline())
-        SetTitle(Lang(QStringLiteral("Editando:")) + QLatin1Char(' ') + data.ZelID());
+        SetTitle(Lang(zelr::Text("Editando:")) + QLatin1Char(' ') + data.ZelID());
     else
-        SetTitle(Lang(QStringLiteral("Backup:")) + QLatin1Char(' ') + data.BackupFile());
+        SetTitle(Lang(zelr::Text("Backup:")) + QLatin1Char(' ') + data.BackupFile());
     RefreshMenu();
 }
 

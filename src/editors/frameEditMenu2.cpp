@@ -1,9 +1,10 @@
 #include "frameEditMenu2.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "editListTexts.h"
-#include "frameEditCheck.h"
 #include "frMain.h"
+#include "frameEditCheck.h"
 #include "itemList.h"
 
 using namespace zel;
@@ -21,21 +22,23 @@ struct TableEntry {
 };
 
 const TableEntry kTables[] = {
-    {"Tipos de luminária", "fixturetypes", 7, aesListFixtureTypes,
+    {zelr::Mark("Tipos de luminária"), "fixturetypes", 7, aesListFixtureTypes,
      [](const ZELDATA& d) { return usedCount(d.ZELFixtureTypes); }},
-    {"Luminárias", "fixtures", 8, aesListFixtures, [](const ZELDATA& d) { return usedCount(d.ZELFixtures); }},
+    {zelr::Mark("Luminárias"), "fixtures", 8, aesListFixtures,
+     [](const ZELDATA& d) { return usedCount(d.ZELFixtures); }},
     // Every group exists, named or not.
-    {"Grupos de luminárias", "groups", 9, aesListGroups, [](const ZELDATA&) { return kGroupCount; }},
-    {"Cores", "colors", 10, aesListColors, [](const ZELDATA& d) { return usedCount(d.ZELColors); }},
-    {"Cenas", "scenes", 11, aesListScenes, [](const ZELDATA& d) { return usedCount(d.ZELScenes); }},
-    {"Agendamentos", "scheduler", 12, aesListScheduler, [](const ZELDATA& d) { return usedCount(d.ZELSchedulers); }},
+    {zelr::Mark("Grupos de luminárias"), "groups", 9, aesListGroups, [](const ZELDATA&) { return kGroupCount; }},
+    {zelr::Mark("Cores"), "colors", 10, aesListColors, [](const ZELDATA& d) { return usedCount(d.ZELColors); }},
+    {zelr::Mark("Cenas"), "scenes", 11, aesListScenes, [](const ZELDATA& d) { return usedCount(d.ZELScenes); }},
+    {zelr::Mark("Agendamentos"), "scheduler", 12, aesListScheduler,
+     [](const ZELDATA& d) { return usedCount(d.ZELSchedulers); }},
 };
 
 } // namespace
 
 TfraEditMenu2::TfraEditMenu2(TfrmMain& main) : TfraEditListBase(main) {
     setObjectName(QStringLiteral("fraEditMenu2"));
-    SetTitle(Lang(QStringLiteral("Tabelas")));
+    SetTitle(Lang(zelr::Text("Tabelas")));
     RefreshMenu();
 }
 
@@ -45,7 +48,7 @@ void TfraEditMenu2::RefreshMenu() {
     for (const TableEntry& e : kTables)
         AddMenuItem(e.icon, Lang(QString::fromUtf8(e.text)), editors::CountText(Main(), e.count(data)),
                     QString::fromLatin1(e.tag), e.target);
-    AddMenuItem(kIconCheck, Lang(QStringLiteral("Verificar configuração")),
+    AddMenuItem(kIconCheck, Lang(zelr::Text("Verificar configuração")),
                 TfraEditCheck::CountText(Main(), zelconfig::CheckConfiguration(data)), QStringLiteral("check"),
                 aesCheckConfig);
 }

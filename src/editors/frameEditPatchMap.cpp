@@ -1,6 +1,7 @@
 #include "frameEditPatchMap.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "patchMapView.h"
@@ -15,7 +16,7 @@
 TfraEditPatchMap::TfraEditPatchMap(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditPatchMap"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
-    HeaderList->Title()->setText(Lang(QStringLiteral("Mapa DMX")));
+    HeaderList->Title()->setText(Lang(zelr::Text("Mapa DMX")));
     QVBoxLayout* column = NewPageColumn(HeaderList);
 
     auto* navigator = new QHBoxLayout;
@@ -67,12 +68,12 @@ void TfraEditPatchMap::refresh() {
     FMap->SetPatch(patched, FUniverse);
     const auto here = std::count_if(patched.begin(), patched.end(),
                                     [this](const zelconfig::TPatchedFixture& f) { return f.universe == FUniverse; });
-    lbUniverse->setText(Lang(QStringLiteral("Universo %1: %2 luminária(s)")).arg(FUniverse).arg(here));
+    lbUniverse->setText(Lang(zelr::Text("Universo %1: %2 luminária(s)")).arg(FUniverse).arg(here));
     btUniversePrior->setEnabled(FUniverse > 0);
     btUniverseNext->setEnabled(FUniverse < zel::kUniverseCount - 1);
     const int shared = FMap->OverlapCount();
     lbOverlap->setText(
-        shared == 0 ? Lang(QStringLiteral("Nenhum canal compartilhado"))
-                    : Lang(QStringLiteral("%1 canal(is) usados por mais de uma luminária (em vermelho)")).arg(shared));
+        shared == 0 ? Lang(zelr::Text("Nenhum canal compartilhado"))
+                    : Lang(zelr::Text("%1 canal(is) usados por mais de uma luminária (em vermelho)")).arg(shared));
     lbOverlap->setStyleSheet(shared == 0 ? QString() : QStringLiteral("color: #d32f2f;"));
 }

@@ -1,6 +1,7 @@
 #include "scenePartTexts.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 
@@ -13,16 +14,16 @@ namespace {
 QString groupsText(const TfrmMain& main, const ZELDATA& d, const ZELSCENEPART& part) {
     const int bits = part.GroupsLow | (part.GroupsHigh << 8);
     if (bits == (1 << kGroupCount) - 1)
-        return main.GetLang(QStringLiteral("Todos os grupos"));
+        return main.GetLang(zelr::Text("Todos os grupos"));
     QStringList names;
     for (int g = 0; g < kGroupCount; ++g) {
         if (!(bits & (1 << g)))
             continue;
         const QString name = ReadFixedText(d.ZELGroupNames[g]);
-        names << (name.isEmpty() ? main.GetLang(QStringLiteral("Grupo")) + QLatin1Char(' ') + QString::number(g + 1)
+        names << (name.isEmpty() ? main.GetLang(zelr::Text("Grupo")) + QLatin1Char(' ') + QString::number(g + 1)
                                  : name);
     }
-    return names.isEmpty() ? main.GetLang(QStringLiteral("Nenhum grupo")) : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? main.GetLang(zelr::Text("Nenhum grupo")) : names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -43,7 +44,7 @@ TPartSummary SummarizePart(const TfrmMain& main, const ZELSCENEPART& part) {
         colorNames << ReadFixedText(d.ZELColors[part.Colors[i]].Name);
     }
     const QString colors =
-        colorNames.isEmpty() ? main.GetLang(QStringLiteral("Nenhuma cor")) : colorNames.join(QStringLiteral(", "));
+        colorNames.isEmpty() ? main.GetLang(zelr::Text("Nenhuma cor")) : colorNames.join(QStringLiteral(", "));
     const QString effect = std::size_t(part.Effect) < kEffectCaptions.size()
                                ? main.GetLang(QString::fromUtf8(kEffectCaptions[part.Effect]))
                                : QString::number(part.Effect);

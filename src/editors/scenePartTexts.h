@@ -2,6 +2,7 @@
 // What a part of a scene paints, in words and swatches: the names of its groups and colours and
 // its effect, for the scenes editor to show without opening the part's sub-screens.
 
+#include "designedText.h"
 #include "zelImage.h"
 
 #include <QColor>
@@ -16,8 +17,8 @@ namespace zel {
 
 // The effect captions (designed texts) in the order of the effect numbers.
 inline constexpr std::array<const char*, 6> kEffectCaptions = {
-    "Cor fixa",         "Cores alternadas", "Cores alternadas com fade",
-    "Degrade esquerda", "Degrade direita",  "Pontos aleatórios"};
+    zelr::Mark("Cor fixa"),         zelr::Mark("Cores alternadas"), zelr::Mark("Cores alternadas com fade"),
+    zelr::Mark("Degrade esquerda"), zelr::Mark("Degrade direita"),  zelr::Mark("Pontos aleatórios")};
 
 // Whether a colour number names a colour of the table in use.
 inline bool ColorSlotInUse(const ZELDATA& d, int colorId) {

@@ -4,6 +4,7 @@
 #include "classOrvantaZELData.h"
 #include "classOrvantaZELProcessScene.h"
 #include "colorFolding.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "footerBar.h"
 #include "frMain.h"
@@ -53,9 +54,9 @@ TfraSimulator::TfraSimulator(TfrmMain& main) : TfraEdit(main) {
     body->addLayout(gridArea, 1);
 
     auto* footer = new TFooterBar;
-    btPrior = footer->AddButton(QStringLiteral("btPrior"), Lang(QStringLiteral("Anterior")));
+    btPrior = footer->AddButton(QStringLiteral("btPrior"), Lang(zelr::Text("Anterior")));
     footer->AddStretch();
-    btNext = footer->AddButton(QStringLiteral("btNext"), Lang(QStringLiteral("Próximo")));
+    btNext = footer->AddButton(QStringLiteral("btNext"), Lang(zelr::Text("Próximo")));
     btPrior->setEnabled(false);
     btNext->setEnabled(false);
     body->addWidget(footer);
@@ -104,8 +105,8 @@ void TfraSimulator::SetPage(int value) {
         btNext->setEnabled(false);
     }
     btPrior->setEnabled(FPage > 0);
-    HeaderList->Title()->setText(Lang(QStringLiteral("Simulação - luminárias ")) + QString::number(first) +
-                                 Lang(QStringLiteral(" até ")) + QString::number(last));
+    HeaderList->Title()->setText(Lang(zelr::Text("Simulação - luminárias ")) + QString::number(first) +
+                                 Lang(zelr::Text(" até ")) + QString::number(last));
 
     GridPanelLayout1->Clear();
     const ZELDATA& d = Main().Data().Data;

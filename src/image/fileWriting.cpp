@@ -1,5 +1,7 @@
 #include "fileWriting.h"
 
+#include "designedText.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -8,18 +10,12 @@ namespace {
 
 const char* kindWord(TFileError::Kind kind) {
     switch (kind) {
-    case TFileError::Kind::Open:
-        return "Cannot open";
-    case TFileError::Kind::Read:
-        return "Cannot read";
-    case TFileError::Kind::Create:
-        return "Cannot create";
-    case TFileError::Kind::Write:
-        return "Cannot write";
-    case TFileError::Kind::DiskFull:
-        return "Disk full, cannot write";
-    case TFileError::Kind::Link:
-        return "Symbolic link, not written";
+    case TFileError::Kind::Open: return "Cannot open";
+    case TFileError::Kind::Read: return "Cannot read";
+    case TFileError::Kind::Create: return "Cannot create";
+    case TFileError::Kind::Write: return "Cannot write";
+    case TFileError::Kind::DiskFull: return "Disk full, cannot write";
+    case TFileError::Kind::Link: return "Symbolic link, not written";
     }
     return "";
 }
@@ -34,25 +30,18 @@ bool diskTooFull(const QString& fileName, qint64 size) {
 } // namespace
 
 TFileError::TFileError(Kind kind, const QString& fileName, const QString& reason)
-    : std::runtime_error(QStringLiteral("%1 \"%2\": %3")
-                             .arg(QString::fromLatin1(kindWord(kind)), fileName, reason)
-                             .toStdString()),
+    : std::runtime_error(
+          QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(kindWord(kind)), fileName, reason).toStdString()),
       FKind(kind), FFileName(fileName), FReason(reason) {}
 
 QString TFileError::MessageTemplate() const {
     switch (FKind) {
-    case Kind::Open:
-        return QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2");
-    case Kind::Read:
-        return QStringLiteral("Não foi possível ler o arquivo \"%1\": %2");
-    case Kind::Create:
-        return QStringLiteral("Não foi possível criar o arquivo \"%1\": %2");
-    case Kind::Write:
-        return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2");
-    case Kind::DiskFull:
-        return QStringLiteral("Não foi possível gravar o arquivo \"%1\": o disco está cheio.");
-    case Kind::Link:
-        return QStringLiteral("O arquivo \"%1\" é um link simbólico e não foi gravado.");
+    case Kind::Open: return zelr::Text("Não foi possível abrir o arquivo \"%1\": %2");
+    case Kind::Read: return zelr::Text("Não foi possível ler o arquivo \"%1\": %2");
+    case Kind::Create: return zelr::Text("Não foi possível criar o arquivo \"%1\": %2");
+    case Kind::Write: return zelr::Text("Não foi possível gravar o arquivo \"%1\": %2");
+    case Kind::DiskFull: return zelr::Text("Não foi possível gravar o arquivo \"%1\": o disco está cheio.");
+    case Kind::Link: return zelr::Text("O arquivo \"%1\" é um link simbólico e não foi gravado.");
     }
     return {};
 }

@@ -15,6 +15,8 @@ constexpr int kRemoteIdSize = 4;
 constexpr int kParameterSize = 3;
 constexpr int kDataSize = 128;
 constexpr int kPasswordDigestSize = 32;
+// The unit's clock counts years from 2000 in one byte.
+constexpr int kUnitYearBase = 2000;
 
 constexpr Byte kStart1Identifier = 'L';
 constexpr Byte kStart2Identifier = 'u';

@@ -1,6 +1,7 @@
 #include "dmxFixtureTest.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "frMain.h"
@@ -42,7 +43,7 @@ TDmxFixtureTest::TDmxFixtureTest(TfrmMain& main, TSendLevel send, TLevelOf level
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    auto* caption = new QLabel(Lang(QStringLiteral("Luminária")));
+    auto* caption = new QLabel(Lang(zelr::Text("Luminária")));
     caption->setObjectName(QStringLiteral("lbFixture"));
     caption->setProperty("role", "caption");
     column->addWidget(caption);
@@ -62,9 +63,9 @@ TDmxFixtureTest::TDmxFixtureTest(TfrmMain& main, TSendLevel send, TLevelOf level
     column->addWidget(lbFixtureHint);
 
     auto* buttons = new QHBoxLayout;
-    btAllFull = new QPushButton(Lang(QStringLiteral("Tudo no máximo")));
+    btAllFull = new QPushButton(Lang(zelr::Text("Tudo no máximo")));
     btAllFull->setObjectName(QStringLiteral("btAllFull"));
-    btAllOff = new QPushButton(Lang(QStringLiteral("Tudo apagado")));
+    btAllOff = new QPushButton(Lang(zelr::Text("Tudo apagado")));
     btAllOff->setObjectName(QStringLiteral("btAllOff"));
     buttons->addWidget(btAllFull, 1);
     buttons->addWidget(btAllOff, 1);
@@ -128,19 +129,18 @@ void TDmxFixtureTest::buildRows() {
         fixture && fixture->FixtureType < kFixtureTypeCount ? &d.ZELFixtureTypes[fixture->FixtureType] : nullptr;
     const QString letters = type ? ReadFixedText(type->Channels).left(type->ChannelCount) : QString();
     if (!fixture)
-        lbFixtureHint->setText(Lang(QStringLiteral("Nenhuma luminária cadastrada.")));
+        lbFixtureHint->setText(Lang(zelr::Text("Nenhuma luminária cadastrada.")));
     else if (letters.isEmpty())
-        lbFixtureHint->setText(Lang(QStringLiteral("O tipo desta luminária não tem canais.")));
+        lbFixtureHint->setText(Lang(zelr::Text("O tipo desta luminária não tem canais.")));
     lbFixtureHint->setVisible(!fixture || letters.isEmpty());
     lbFixtureAddress->setVisible(!letters.isEmpty());
     if (!letters.isEmpty()) {
         // Where the fixture sits: its first channel and how many it takes.
         const DmxChannel first = decodeAddress(fixtureAddress(*fixture));
-        lbFixtureAddress->setText(Lang(QStringLiteral("Universo")) + QLatin1Char(' ') +
-                                  QString::number(first.universe) + QStringLiteral(" · ") +
-                                  Lang(QStringLiteral("canal")) + QLatin1Char(' ') + QString::number(first.channel) +
-                                  QStringLiteral(" · ") + QString::number(letters.size()) + QLatin1Char(' ') +
-                                  Lang(QStringLiteral("canal(is)")));
+        lbFixtureAddress->setText(Lang(zelr::Text("Universo")) + QLatin1Char(' ') + QString::number(first.universe) +
+                                  QStringLiteral(" · ") + Lang(zelr::Text("canal")) + QLatin1Char(' ') +
+                                  QString::number(first.channel) + QStringLiteral(" · ") +
+                                  QString::number(letters.size()) + QLatin1Char(' ') + Lang(zelr::Text("canal(is)")));
     }
     btAllFull->setEnabled(!letters.isEmpty());
     btAllOff->setEnabled(!letters.isEmpty());
@@ -160,8 +160,8 @@ void TDmxFixtureTest::buildRows() {
         slider->setEnabled(channel >= 0);
         auto* level = newLabel(QStringLiteral("lbLevel%1").arg(number), QString(), kNumberWidth, Qt::AlignRight);
         if (channel >= 0) {
-            const QString where = Lang(QStringLiteral("Universo")) + QLatin1Char(' ') + QString::number(at.universe) +
-                                  QStringLiteral(", ") + Lang(QStringLiteral("canal")) + QLatin1Char(' ') +
+            const QString where = Lang(zelr::Text("Universo")) + QLatin1Char(' ') + QString::number(at.universe) +
+                                  QStringLiteral(", ") + Lang(zelr::Text("canal")) + QLatin1Char(' ') +
                                   QString::number(at.channel);
             place->setToolTip(where);
             slider->setAccessibleName(letters.mid(offset, 1) + QStringLiteral(", ") + where);

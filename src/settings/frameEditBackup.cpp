@@ -2,6 +2,7 @@
 
 #include "backupFiles.h"
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "lineEditCase.h"
 #include "messageService.h"
@@ -16,28 +17,29 @@
 
 namespace {
 const QString kTempSuffix = QStringLiteral(".temp");
-const QString kMsgDone = QStringLiteral("Backup criado com sucesso.");
-const QString kMsgFailed = QStringLiteral("Não foi possível criar o arquivo de backup.");
+const QString kMsgDone = zelr::Text("Backup criado com sucesso.");
+const QString kMsgFailed = zelr::Text("Não foi possível criar o arquivo de backup.");
 // The passwords come from the settings, so the note names whatever every backup really carries.
-const QString kPasswordsNote =
-    QStringLiteral("Todas os backups são armazendos com a senha padrão: '%1' e '%2'.");
+const QString kPasswordsNote = zelr::Text("Todas os backups são armazendos com a senha padrão: '%1' e '%2'.");
 } // namespace
 
 TfraEditBackup::TfraEditBackup(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditBackup"), QStringLiteral("Backup")) {
-    Body()->addWidget(NewLabel(QStringLiteral("lbDate"), QStringLiteral("Nome do backup"), "caption"));
+    : TfraEditSettings(main, QStringLiteral("fraEditBackup"), zelr::Text("Backup")) {
+    Body()->addWidget(NewLabel(QStringLiteral("lbDate"), zelr::Text("Nome do backup"), "caption"));
     edbackupName = new QLineEdit;
     edbackupName->setObjectName(QStringLiteral("edbackupName"));
     edbackupName->setAlignment(Qt::AlignCenter);
     edbackupName->setStyleSheet(QStringLiteral("font-size: 20px;"));
     zel::ui::ForceCase(edbackupName, zel::ui::LetterCase::Lower);
     Body()->addWidget(edbackupName);
-    btDoBackup = NewButton(QStringLiteral("btDoBackup"), QStringLiteral("Fazer backup"));
+    btDoBackup = NewButton(QStringLiteral("btDoBackup"), zelr::Text("Fazer backup"));
     btDoBackup->setProperty("role", "primary");
     Body()->addWidget(btDoBackup);
     const zel::TDefaultPasswords& defaults = main.Data().DefaultPasswords();
     // With the factory passwords this is the designed text, word for word.
-    Body()->addWidget(NewLabel(QStringLiteral("Label1"), kPasswordsNote.arg(defaults.exec, defaults.admin), "hint"));
+    QLabel* note = NewLabel(QStringLiteral("Label1"), QString(), "hint");
+    note->setText(Lang(kPasswordsNote).arg(defaults.exec, defaults.admin));
+    Body()->addWidget(note);
     Body()->addStretch(1);
 
     connect(edbackupName, &QLineEdit::textChanged, this, &TfraEditBackup::edbackupNameChangeTracking);

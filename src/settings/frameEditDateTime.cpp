@@ -1,6 +1,8 @@
 #include "frameEditDateTime.h"
 
 #include "classRC.h"
+#include "dateTimeText.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "messageService.h"
 #include "sectionTyping.h"
@@ -14,26 +16,24 @@
 
 #include <initializer_list>
 
-namespace {
-// The unit counts years from 2000 in one byte.
-constexpr int kUnitYearBase = 2000;
-} // namespace
-
 TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditDateTime"), QStringLiteral("Data e hora")) {
-    lbDate = NewLabel(QStringLiteral("lbDate"), QStringLiteral("Data"), "caption");
+    : TfraEditSettings(main, QStringLiteral("fraEditDateTime"), zelr::Text("Data e hora")) {
+    lbDate = NewLabel(QStringLiteral("lbDate"), zelr::Text("Data"), "caption");
     edDate = new QDateEdit;
     edDate->setObjectName(QStringLiteral("edDate"));
     edDate->setCalendarPopup(true);
-    lbTime = NewLabel(QStringLiteral("lbTime"), QStringLiteral("Hora"), "caption");
+    lbTime = NewLabel(QStringLiteral("lbTime"), zelr::Text("Hora"), "caption");
     edTime = new QTimeEdit;
     edTime->setObjectName(QStringLiteral("edTime"));
-    edTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    const QLocale locale = Main().Language().Locale();
+    edDate->setLocale(locale);
+    edDate->setDisplayFormat(zel::ui::DateFormat(locale));
+    edTime->setDisplayFormat(QLatin1String(zel::ui::kTimeFormat));
     zel::ui::TypeOverSections(edDate);
     zel::ui::TypeOverSections(edTime);
-    btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
-    btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), QStringLiteral("Usar a data do dispositivo"));
+    btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), zelr::Text("Usar a data do dispositivo"));
     for (QWidget* w : std::initializer_list<QWidget*>{lbDate, edDate, lbTime, edTime, btSend, btSendThisDevice})
         Body()->addWidget(w);
     Body()->addStretch(1);
@@ -43,7 +43,7 @@ TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
 }
 
 void TfraEditDateTime::SetCurrentDateTime() {
-    Header()->setText(Lang(QStringLiteral("Data e hora")));
+    Header()->setText(Lang(zelr::Text("Data e hora")));
     const QDateTime now = zel::clock::now();
     edDate->setDate(now.date());
     edTime->setTime(now.time());
@@ -54,7 +54,7 @@ void TfraEditDateTime::btSendClick() {
     // sent to the unit must be the one the user finished typing.
     if (zel::ui::IsHalfTyped(edTime)) {
         edTime->setFocus();
-        Main().Messages().ShowMessage(Lang(QStringLiteral("Digite a hora completa, como 08:30.")));
+        Main().Messages().ShowMessage(Lang(zelr::Text("Digite a hora completa, como 08:30.")));
         return;
     }
     // The picker's minutes are what the user chose; the seconds start at zero.
@@ -70,7 +70,8 @@ void TfraEditDateTime::sendMoment(const QDateTime& moment) {
     using Byte = zel::rc::Byte;
     // A send that could not be written keeps the screen, so the user sees nothing was set.
     if (!Main().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()), Byte(date.dayOfWeek()),
-                                  Byte(date.day()), Byte(date.month()), Byte((date.year() - kUnitYearBase) & 0xFF)))
+                                  Byte(date.day()), Byte(date.month()),
+                                  Byte((date.year() - zel::rc::kUnitYearBase) & 0xFF)))
         return;
     Main().SetAppEditState(aesMenu1);
 }

@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "messageService.h"
 
@@ -17,23 +18,23 @@ constexpr int kKeptLength = 5;
 constexpr int kNewLetterCount = kZelIdLength - kKeptLength;
 // a to y: 25 letters.
 constexpr quint32 kLetterChoices = 25;
-const QString kQuestion = QStringLiteral(
-    "Gerar um novo ID para este Orvanta ZEL agora? O ZEL será reiniciado, todos os controles remotos serão "
-    "desconectados e ele só poderá ser acessado pelo novo ID ou pelo endereço IP na rede local.");
+const QString kQuestion =
+    zelr::Text("Gerar um novo ID para este Orvanta ZEL agora? O ZEL será reiniciado, todos os controles remotos serão "
+               "desconectados e ele só poderá ser acessado pelo novo ID ou pelo endereço IP na rede local.");
 } // namespace
 
 TfraEditID::TfraEditID(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditID"), QStringLiteral("Gerar novo ID")),
+    : TfraEditSettings(main, QStringLiteral("fraEditID"), zelr::Text("Gerar novo ID")),
       FGenerator(QRandomGenerator::securelySeeded()),
       FDraw([this](quint32 bound) { return FGenerator.bounded(bound); }) {
-    Body()->addWidget(NewLabel(
-        QStringLiteral("lbHelp"),
-        QStringLiteral("Atenção! Ao confirmar a geração de um novo ID para este ZEL pelo botão abaixo, o ZEL será "
-                       "reiniciado, todos os controles remotos serão desconectados imediatamente e só poderão "
-                       "acessar este ZEL pelo novo ID que será mostrado em seguida ou pelo endereço IP se estiver "
-                       "em uma rede local."),
-        "note"));
-    btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Gerar um novo ID agora"));
+    Body()->addWidget(
+        NewLabel(QStringLiteral("lbHelp"),
+                 zelr::Text("Atenção! Ao confirmar a geração de um novo ID para este ZEL pelo botão abaixo, o ZEL será "
+                            "reiniciado, todos os controles remotos serão desconectados imediatamente e só poderão "
+                            "acessar este ZEL pelo novo ID que será mostrado em seguida ou pelo endereço IP se estiver "
+                            "em uma rede local."),
+                 "note"));
+    btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Gerar um novo ID agora"));
     Body()->addWidget(btSend);
     Body()->addStretch(1);
     connect(btSend, &QPushButton::clicked, this, &TfraEditID::btSendClick);
@@ -71,8 +72,8 @@ void TfraEditID::sendNewId() {
             clipboard->setText(newId);
         Main().StartAgain();
         Main().Messages().ShowMessage(
-            Lang(QStringLiteral("Atenção! O novo ID deste ZEL é:")) + QLatin1Char(' ') + newId + QStringLiteral(", ") +
-            Lang(QStringLiteral("este código também foi copiado para memória do seu dispositivo.")));
+            Lang(zelr::Text("Atenção! O novo ID deste ZEL é:")) + QLatin1Char(' ') + newId + QStringLiteral(", ") +
+            Lang(zelr::Text("este código também foi copiado para memória do seu dispositivo.")));
     }
     btSend->setEnabled(true);
 }

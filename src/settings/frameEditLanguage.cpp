@@ -1,6 +1,7 @@
 #include "frameEditLanguage.h"
 
 #include "classRC.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "rcProtocol.h"
 
@@ -8,7 +9,7 @@
 #include <QVBoxLayout>
 
 TfraEditLanguage::TfraEditLanguage(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditLanguage"), QStringLiteral("Alterar idioma do Orvanta ZEL")) {
+    : TfraEditSettings(main, QStringLiteral("fraEditLanguage"), zelr::Text("Alterar idioma do Orvanta ZEL")) {
     // The language names stay in their own language, whatever the program's language is.
     btPtBr = new QPushButton(QStringLiteral("Português"));
     btPtBr->setObjectName(QStringLiteral("btPtBr"));

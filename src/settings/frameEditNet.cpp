@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "messageService.h"
 
@@ -13,18 +14,18 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kQuestionFixed = QStringLiteral(
+const QString kQuestionFixed = zelr::Text(
     "Alterar a rede do Orvanta ZEL? Novo endereço IP: %1 (máscara %2, gateway %3). O ZEL será reiniciado e este "
     "App deverá ser conectado novamente nesse endereço.");
-const QString kQuestionDhcp = QStringLiteral(
+const QString kQuestionDhcp = zelr::Text(
     "Alterar a rede do Orvanta ZEL para obter um endereço IP automaticamente? O ZEL será reiniciado e este App "
     "deverá ser conectado novamente no endereço que o ZEL receber da rede.");
-const QString kReconnectAt = QStringLiteral(
+const QString kReconnectAt = zelr::Text(
     "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pelo endereço %1 quando ele terminar de reiniciar.");
-const QString kReconnectFound = QStringLiteral(
+const QString kReconnectFound = zelr::Text(
     "A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use \"Procurar na rede local\" para "
     "encontrar o novo endereço.");
-const QString kReconnectCloud = QStringLiteral(
+const QString kReconnectCloud = zelr::Text(
     "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pela Nimbora com o ID %1 quando ele terminar de "
     "reiniciar.");
 
@@ -34,17 +35,17 @@ QString dotted(const std::array<zel::Byte, 4>& octets) {
 } // namespace
 
 TfraEditNet::TfraEditNet(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditNet"), QStringLiteral("Configurações de rede")) {
-    ckDHCP = new QCheckBox(Lang(QStringLiteral("Obter um endereço IP automaticamente")));
+    : TfraEditSettings(main, QStringLiteral("fraEditNet"), zelr::Text("Configurações de rede")) {
+    ckDHCP = new QCheckBox(Lang(zelr::Text("Obter um endereço IP automaticamente")));
     ckDHCP->setObjectName(QStringLiteral("ckDHCP"));
     Body()->addWidget(ckDHCP);
-    ip = addOctetRow(QStringLiteral("lbLocalIP"), QStringLiteral("Endereço IP"), QStringLiteral("ip"));
-    m = addOctetRow(QStringLiteral("lbMask"), QStringLiteral("Máscara de sub-rede"), QStringLiteral("m"));
-    g = addOctetRow(QStringLiteral("lbGateway"), QStringLiteral("Gateway padrão"), QStringLiteral("g"));
+    ip = addOctetRow(QStringLiteral("lbLocalIP"), zelr::Text("Endereço IP"), QStringLiteral("ip"));
+    m = addOctetRow(QStringLiteral("lbMask"), zelr::Text("Máscara de sub-rede"), QStringLiteral("m"));
+    g = addOctetRow(QStringLiteral("lbGateway"), zelr::Text("Gateway padrão"), QStringLiteral("g"));
     Body()->addWidget(NewLabel(QStringLiteral("Label1"),
-                               QStringLiteral("As alterações serão aplicadas imediatamente. O ZEL será reiniciado."),
+                               zelr::Text("As alterações serão aplicadas imediatamente. O ZEL será reiniciado."),
                                "note"));
-    btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
     Body()->addWidget(btSend);
     Body()->addStretch(1);
@@ -53,8 +54,7 @@ TfraEditNet::TfraEditNet(TfrmMain& main)
     connect(btSend, &QPushButton::clicked, this, &TfraEditNet::btSendClick);
 }
 
-TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QString& caption,
-                                             const QString& prefix) {
+TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QString& caption, const QString& prefix) {
     Body()->addWidget(NewLabel(labelName, caption, "caption"));
     auto* row = new QHBoxLayout;
     Octets boxes{};

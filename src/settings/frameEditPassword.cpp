@@ -1,6 +1,7 @@
 #include "frameEditPassword.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "lineEditCase.h"
 #include "passwordDigest.h"
@@ -19,7 +20,7 @@ namespace {
 // it: a capital letter stored here could never be typed there.
 constexpr auto kPasswordCase = zel::ui::LetterCase::Lower;
 const QString kCaseNote =
-    QStringLiteral("As letras das senhas ficam sempre minúsculas, como as telas de conexão as enviam.");
+    zelr::Text("As letras das senhas ficam sempre minúsculas, como as telas de conexão as enviam.");
 
 // Hidden unless the user asks to see what was typed with the eye at the edit's end: a new
 // password has nothing to be checked against.
@@ -31,9 +32,8 @@ QLineEdit* newPasswordEdit(const QString& name) {
     QAction* show = edit->addAction(zel::ui::NamedIcon(QStringLiteral("eye")), QLineEdit::TrailingPosition);
     show->setObjectName(name + QStringLiteral("Show"));
     show->setCheckable(true);
-    QObject::connect(show, &QAction::toggled, edit, [edit](bool shown) {
-        edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    QObject::connect(show, &QAction::toggled, edit,
+                     [edit](bool shown) { edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
     return edit;
 }
 
@@ -48,15 +48,16 @@ void storeDigest(const QByteArray& digest, zel::Byte (&target)[zel::kPasswordDig
 } // namespace
 
 TfraEditPassword::TfraEditPassword(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditPassword"), QStringLiteral("Senhas")) {
+    : TfraEditSettings(main, QStringLiteral("fraEditPassword"), zelr::Text("Senhas")) {
     edExecPassword = newPasswordEdit(QStringLiteral("edExecPassword"));
     edAdminPassword = newPasswordEdit(QStringLiteral("edAdminPassword"));
-    Body()->addWidget(NewLabel(QStringLiteral("lbExecPassword"), QStringLiteral("Senha do usuário apenas execução"), "caption"));
+    Body()->addWidget(
+        NewLabel(QStringLiteral("lbExecPassword"), zelr::Text("Senha do usuário apenas execução"), "caption"));
     Body()->addWidget(edExecPassword);
-    Body()->addWidget(NewLabel(QStringLiteral("lbAdminPassword"), QStringLiteral("Senha do administrador"), "caption"));
+    Body()->addWidget(NewLabel(QStringLiteral("lbAdminPassword"), zelr::Text("Senha do administrador"), "caption"));
     Body()->addWidget(edAdminPassword);
     Body()->addWidget(NewLabel(QStringLiteral("lbPasswordCase"), kCaseNote, "hint"));
-    btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
     btSend->setEnabled(false);
     Body()->addWidget(btSend);

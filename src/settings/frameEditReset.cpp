@@ -1,6 +1,7 @@
 #include "frameEditReset.h"
 
 #include "classRC.h"
+#include "designedText.h"
 #include "frMain.h"
 
 #include <QLabel>
@@ -8,18 +9,18 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kQuestion = QStringLiteral(
+const QString kQuestion = zelr::Text(
     "Reiniciar o Orvanta ZEL agora? Todos os controles remotos serão desconectados até que ele volte a ficar "
     "acessível.");
 } // namespace
 
 TfraEditReset::TfraEditReset(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditReset"), QStringLiteral("Reiniciar ZEL")) {
+    : TfraEditSettings(main, QStringLiteral("fraEditReset"), zelr::Text("Reiniciar ZEL")) {
     Body()->addWidget(NewLabel(QStringLiteral("lbInfo"),
-                               QStringLiteral("Atenção! O Orvanta ZEL pode demorar alguns instântes até ficar "
-                                              "acessivel novamente depois da reinicialização."),
+                               zelr::Text("Atenção! O Orvanta ZEL pode demorar alguns instântes até ficar "
+                                          "acessivel novamente depois da reinicialização."),
                                "note"));
-    btReset = NewButton(QStringLiteral("btReset"), QStringLiteral("Reiniciar agora"));
+    btReset = NewButton(QStringLiteral("btReset"), zelr::Text("Reiniciar agora"));
     Body()->addWidget(btReset);
     Body()->addStretch(1);
     connect(btReset, &QPushButton::clicked, this, &TfraEditReset::btResetClick);

@@ -3,6 +3,7 @@
 #include "backupFiles.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 #include "frameEditRestoreChanges.h"
 #include "messageService.h"
@@ -15,14 +16,14 @@
 #include <memory>
 
 namespace {
-const QString kQuestion = QStringLiteral(
+const QString kQuestion = zelr::Text(
     "Restaurar o backup \"%1\" neste Orvanta ZEL? Toda a configuração do Orvanta ZEL será substituída pela do "
     "backup, inclusive as senhas.");
-const QString kDefaultPasswords = QStringLiteral(
+const QString kDefaultPasswords = zelr::Text(
     "As senhas do Orvanta ZEL passarão a ser as senhas padrão do backup: '%1' (usuário apenas execução) e '%2' "
     "(administrador).");
-const QString kBackupPasswords = QStringLiteral("As senhas do Orvanta ZEL passarão a ser as gravadas no backup.");
-const QString kSeeChanges = QStringLiteral("Ver alterações");
+const QString kBackupPasswords = zelr::Text("As senhas do Orvanta ZEL passarão a ser as gravadas no backup.");
+const QString kSeeChanges = zelr::Text("Ver alterações");
 
 // Every backup made by this program carries the default passwords; one edited offline may not.
 bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
@@ -42,21 +43,21 @@ bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
 } // namespace
 
 TfraEditRestore::TfraEditRestore(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditRestore"), QStringLiteral("Restaurar backup")) {
+    : TfraEditSettings(main, QStringLiteral("fraEditRestore"), zelr::Text("Restaurar backup")) {
     Body()->addWidget(
-        NewLabel(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados"), "caption"));
+        NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
     lst = main.NewBackupList(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
     auto* fileButtons = new QHBoxLayout;
     fileButtons->setSpacing(8);
-    QPushButton* btImport = NewButton(QStringLiteral("btImportBackup"), QStringLiteral("Importar"));
-    btExport = NewButton(QStringLiteral("btExportBackup"), QStringLiteral("Exportar"));
+    QPushButton* btImport = NewButton(QStringLiteral("btImportBackup"), zelr::Text("Importar"));
+    btExport = NewButton(QStringLiteral("btExportBackup"), zelr::Text("Exportar"));
     fileButtons->addWidget(btImport);
     fileButtons->addWidget(btExport);
     Body()->addLayout(fileButtons);
-    btRestore = NewButton(QStringLiteral("btRestore"), QStringLiteral("Restaurar"));
+    btRestore = NewButton(QStringLiteral("btRestore"), zelr::Text("Restaurar"));
     btRestore->setProperty("role", "primary");
-    btDelete = NewButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"));
+    btDelete = NewButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"));
     btDelete->setProperty("role", "danger");
     Body()->addWidget(btRestore);
     Body()->addWidget(btDelete);
@@ -155,6 +156,4 @@ void TfraEditRestore::restore(const QString& chosen) {
     main.SetAppEditState(aesSendData);
 }
 
-void TfraEditRestore::btDeleteClick() {
-    lst->RemoveChosen();
-}
+void TfraEditRestore::btDeleteClick() { lst->RemoveChosen(); }

@@ -1,4 +1,5 @@
 #include "frameEditRestoreChanges.h"
+#include "designedText.h"
 
 #include "changeList.h"
 #include "frMain.h"
@@ -12,13 +13,13 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kWhat = QStringLiteral("O que muda no Orvanta ZEL ao restaurar o backup \"%1\":");
+const QString kWhat = zelr::Text("O que muda no Orvanta ZEL ao restaurar o backup \"%1\":");
 }
 
 TfraEditRestoreChanges::TfraEditRestoreChanges(TfrmMain& main) : TfraEdit(main) {
     setObjectName(QStringLiteral("fraEditRestoreChanges"));
     auto* bar = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
-    bar->Title()->setText(Lang(QStringLiteral("Alterações do backup")));
+    bar->Title()->setText(Lang(zelr::Text("Alterações do backup")));
     QVBoxLayout* column = NewPageColumn(bar);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);
@@ -30,7 +31,7 @@ TfraEditRestoreChanges::TfraEditRestoreChanges(TfrmMain& main) : TfraEdit(main) 
     lstChanges = new TChangeList;
     lstChanges->setObjectName(QStringLiteral("lstChanges"));
     body->addWidget(lstChanges, 1);
-    btRestore = new QPushButton(Lang(QStringLiteral("Restaurar")));
+    btRestore = new QPushButton(Lang(zelr::Text("Restaurar")));
     btRestore->setObjectName(QStringLiteral("btRestore"));
     btRestore->setProperty("role", "primary");
     zel::ui::SetKeyRole(btRestore, zel::ui::KeyRole::Default);

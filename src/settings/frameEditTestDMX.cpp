@@ -1,6 +1,7 @@
 #include "frameEditTestDMX.h"
 
 #include "classRC.h"
+#include "designedText.h"
 #include "dmxFixtureTest.h"
 #include "frMain.h"
 #include "verticalScrollArea.h"
@@ -43,13 +44,13 @@ int heldValue(const QSpinBox* box) { return std::clamp(box->value(), box->minimu
 } // namespace
 
 TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditTestDMX"), QStringLiteral("Testar saídas DMX")) {
+    : TfraEditSettings(main, QStringLiteral("fraEditTestDMX"), zelr::Text("Testar saídas DMX")) {
     // Two ways to the same channels: sixteen raw channels of a universe, or the channels of one
     // fixture by their letters.
     auto* modes = new QHBoxLayout;
     modes->setSpacing(0);
-    btByChannel = NewButton(QStringLiteral("btByChannel"), QStringLiteral("Por canal"));
-    auto* byFixture = NewButton(QStringLiteral("btByFixture"), QStringLiteral("Por luminária"));
+    btByChannel = NewButton(QStringLiteral("btByChannel"), zelr::Text("Por canal"));
+    auto* byFixture = NewButton(QStringLiteral("btByFixture"), zelr::Text("Por luminária"));
     auto* modeGroup = new QButtonGroup(this);
     for (QPushButton* mode : {btByChannel, byFixture}) {
         mode->setCheckable(true);
@@ -85,20 +86,20 @@ QWidget* TfraEditTestDMX::newChannelPage() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     auto* choice = new QGridLayout;
-    choice->addWidget(NewLabel(QStringLiteral("Label3"), QStringLiteral("Universo DMX"), "caption"), 0, 0);
-    choice->addWidget(NewLabel(QStringLiteral("Label1"), QStringLiteral("Página"), "caption"), 0, 1);
+    choice->addWidget(NewLabel(QStringLiteral("Label3"), zelr::Text("Universo DMX"), "caption"), 0, 0);
+    choice->addWidget(NewLabel(QStringLiteral("Label1"), zelr::Text("Página"), "caption"), 0, 1);
     edUniverse = newBox(QStringLiteral("edUniverse"), 0, zel::kUniverseCount - 1);
     edPage = newBox(QStringLiteral("edPage"), 1, kPageCount);
-    auto* btReset = NewButton(QStringLiteral("btReset"), QStringLiteral("Reset"));
+    auto* btReset = NewButton(QStringLiteral("btReset"), zelr::Text("Reset"));
     choice->addWidget(edUniverse, 1, 0);
     choice->addWidget(edPage, 1, 1);
     choice->addWidget(btReset, 1, 2);
     column->addLayout(choice);
 
     auto* columns = new QHBoxLayout;
-    columns->addWidget(NewLabel(QStringLiteral("Label5"), QStringLiteral("Canal"), "caption"));
+    columns->addWidget(NewLabel(QStringLiteral("Label5"), zelr::Text("Canal"), "caption"));
     columns->addStretch(1);
-    columns->addWidget(NewLabel(QStringLiteral("Label6"), QStringLiteral("Valor"), "caption"));
+    columns->addWidget(NewLabel(QStringLiteral("Label6"), zelr::Text("Valor"), "caption"));
     column->addLayout(columns);
 
     auto* rows = new QWidget;

@@ -1,6 +1,7 @@
 #include "frameEditUDMX.h"
 
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "frMain.h"
 
 #include <QCheckBox>
@@ -25,10 +26,10 @@ QSpinBox* newUniverseBox(const QString& name, int last) {
 } // namespace
 
 TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditUDMX"), QStringLiteral("Universos DMX")) {
-    Body()->addWidget(NewLabel(QStringLiteral("lbDMXOut"), QStringLiteral("Saídas DMX físicas"), "section"));
+    : TfraEditSettings(main, QStringLiteral("fraEditUDMX"), zelr::Text("Universos DMX")) {
+    Body()->addWidget(NewLabel(QStringLiteral("lbDMXOut"), zelr::Text("Saídas DMX físicas"), "section"));
     auto* physical = new QGridLayout;
-    physical->addWidget(NewLabel(QStringLiteral("Label3"), QStringLiteral("Universo DMX"), "caption"), 0, 1);
+    physical->addWidget(NewLabel(QStringLiteral("Label3"), zelr::Text("Universo DMX"), "caption"), 0, 1);
     edPhisycalOut0 = newUniverseBox(QStringLiteral("edPhisycalOut0"), kLastInternalUniverse);
     edPhisycalOut1 = newUniverseBox(QStringLiteral("edPhisycalOut1"), kLastInternalUniverse);
     physical->addWidget(NewLabel(QStringLiteral("Label1"), QStringLiteral("DMX 0")), 1, 0);
@@ -37,9 +38,9 @@ TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
     physical->addWidget(edPhisycalOut1, 2, 1);
     Body()->addLayout(physical);
 
-    Body()->addWidget(NewLabel(QStringLiteral("lbArtNet"), QStringLiteral("Enviar Art-Net em BROADCAST"), "section"));
+    Body()->addWidget(NewLabel(QStringLiteral("lbArtNet"), zelr::Text("Enviar Art-Net em BROADCAST"), "section"));
     auto* artNet = new QGridLayout;
-    artNet->addWidget(NewLabel(QStringLiteral("Label4"), QStringLiteral("Universo Art-Net"), "caption"), 0, 1);
+    artNet->addWidget(NewLabel(QStringLiteral("Label4"), zelr::Text("Universo Art-Net"), "caption"), 0, 1);
     for (int row = 0; row < zel::kUniverseCount; ++row) {
         ckArtNet[row] = new QCheckBox;
         ckArtNet[row]->setObjectName(QStringLiteral("ckArtNet%1").arg(row));
@@ -54,7 +55,7 @@ TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
     }
     Body()->addLayout(artNet);
 
-    btSend = NewButton(QStringLiteral("btSend"), QStringLiteral("Alterar"));
+    btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
     Body()->addWidget(btSend);
     Body()->addStretch(1);
@@ -68,7 +69,7 @@ int TfraEditUDMX::startingArtNetUniverse(int row) const {
 
 void TfraEditUDMX::ShowUDMX() {
     const zel::ZELCONFIG& config = Main().Data().Data.ZELConfigs;
-    const QString universe = Lang(QStringLiteral("Universo DMX"));
+    const QString universe = Lang(zelr::Text("Universo DMX"));
     // The spin boxes clamp a stored universe above 7 to 7, which is then what a save writes.
     edPhisycalOut0->setValue(config.PhisicalOutputUniverses[0]);
     edPhisycalOut1->setValue(config.PhisicalOutputUniverses[1]);

@@ -1,7 +1,6 @@
 // The main window's life: creation, the application states and the tick.
 
 #include "frMain.h"
-#include "frMainTexts.h"
 
 #include "appConstants.h"
 #include "classOrvantaZELData.h"
@@ -11,10 +10,12 @@
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "colorFolding.h"
-#include "configTexts.h"
 #include "dataFolder.h"
 #include "fileDialogs.h"
 #include "defaultData.h"
+#include "designedText.h"
+#include "elidedLabel.h"
+#include "frMainTexts.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
@@ -47,38 +48,36 @@ namespace {
 const QString kCaption = QStringLiteral("Orvanta ZEL 2 Cloud Remote");
 const QString kSettingsFile = QStringLiteral("zelr.ini");
 
-const QString kMsgNotFoundOrWrongPassword = QStringLiteral("Orvanta ZEL não encontrado ou senha incorreta.");
+const QString kMsgNotFoundOrWrongPassword = zelr::Text("Orvanta ZEL não encontrado ou senha incorreta.");
 const QString kMsgTooManyRemotes =
-    QStringLiteral("Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.");
+    zelr::Text("Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.");
 const QString kMsgLocalLoginTimeout =
-    QStringLiteral("Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.");
-const QString kMsgOffline = QStringLiteral("Orvanta ZEL ficou offline.");
-const QString kMsgIncompatible =
-    QStringLiteral("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
+    zelr::Text("Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.");
+const QString kMsgOffline = zelr::Text("Orvanta ZEL ficou offline.");
+const QString kMsgIncompatible = zelr::Text("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
 
-const QString kWaitCloudLogin = QStringLiteral("Conectando com o Orvanta ZEL...");
-const QString kWaitLocalLogin = QStringLiteral("Conectando com o Orvanta ZEL (rede local)...");
+const QString kWaitCloudLogin = zelr::Text("Conectando com o Orvanta ZEL...");
+const QString kWaitLocalLogin = zelr::Text("Conectando com o Orvanta ZEL (rede local)...");
 const QString kWaitEditOther =
-    QStringLiteral("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
+    zelr::Text("Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.");
 const QString kWaitEditOtherThenDownload =
-    QStringLiteral("Outro controle remoto está editando este Orvanta ZEL. Os dados dele serão buscados assim que a "
-                   "edição terminar.");
+    zelr::Text("Outro controle remoto está editando este Orvanta ZEL. Os dados dele serão buscados assim que a "
+               "edição terminar.");
 const QString kMsgConnectionRefused =
-    QStringLiteral("Nenhum Orvanta ZEL atende neste endereço: a conexão foi recusada. Confira o endereço IP.");
+    zelr::Text("Nenhum Orvanta ZEL atende neste endereço: a conexão foi recusada. Confira o endereço IP.");
 const QString kMsgNotUnitImage =
-    QStringLiteral("Os dados deste Orvanta ZEL ainda não foram buscados; aguarde e tente novamente.");
-const QString kWaitNoUSB = QStringLiteral("Este Orvanta ZEL está sem um Pen Drive válido conectado.");
-const QString kSearchingRelay = QStringLiteral("Procurando servidor da Orvanta...");
+    zelr::Text("Os dados deste Orvanta ZEL ainda não foram buscados; aguarde e tente novamente.");
+const QString kWaitNoUSB = zelr::Text("Este Orvanta ZEL está sem um Pen Drive válido conectado.");
+const QString kSearchingRelay = zelr::Text("Procurando servidor da Orvanta...");
 
 } // namespace
 
 // --- Creation and close --------------------------------------------------------------------------
 
-TfrmMain::TfrmMain(const Options& options)
-    : FLanguage(options.language ? TLanguage(*options.language) : TLanguage()) {
+TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language.value_or(QStringLiteral("pt"))) {
     setObjectName(QStringLiteral("frmMain"));
-    // The configuration library speaks through the same language door as the screens.
-    zelconfig::SetTranslator([language = FLanguage](const QString& text) { return language.GetLang(text); });
+    // The code below the screens speaks through the same language door as the screens.
+    zelr::SetTranslation([this](const QString& text) { return GetLang(text); });
     setWindowTitle(kCaption);
     FMessages = new TMessageService(this);
     FFileDialogs = options.fileDialogs;
@@ -86,13 +85,16 @@ TfrmMain::TfrmMain(const Options& options)
         FOwnFileDialogs = std::make_unique<TPlatformFileDialogs>();
         FFileDialogs = FOwnFileDialogs.get();
     }
-    buildPages();
-    lbVersion->setText(GetAppVersion());
 
     FDataPath = PrepareDataFolder();
-    showDataFolder();
-    // The settings come first: the default image takes its passwords from them.
+    // The settings come first: they hold the language, and the default image takes its passwords
+    // from them.
     FIniFile = std::make_unique<QSettings>(FDataPath + kSettingsFile, QSettings::IniFormat);
+    if (!options.language)
+        FLanguage = TLanguage(TLanguage::CodeForChoice(TLanguage::ChosenCode(*FIniFile)));
+    buildPages();
+    lbVersion->setText(GetAppVersion());
+    ShowTranslated(lbDataFolder, [this] { showDataFolder(); });
     zel::ui::RememberWindowGeometry(*this, *FIniFile);
     const TDefaultPasswords passwords = TDefaultPasswords::fromSettings(*FIniFile);
     try {
@@ -136,6 +138,7 @@ TfrmMain::TfrmMain(const Options& options)
 
 TfrmMain::~TfrmMain() {
     tmrTick->stop();
+    zelr::SetTranslation({});
     // The session and the facade's sockets go before the store they write into.
     delete FSession;
     FSession = nullptr;
@@ -162,7 +165,9 @@ QString TfrmMain::GetAppVersion() {
         .arg(ZELR_VERSION_TWEAK);
 }
 
-QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const { return zel::CreateColorBitmapForScene(*FData, sceneId); }
+QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const {
+    return zel::CreateColorBitmapForScene(*FData, sceneId);
+}
 
 QColor TfrmMain::GetRGBColor(int colorId) const { return zel::GetRGBColor(*FData, colorId); }
 
@@ -196,8 +201,7 @@ void TfrmMain::SetAppState(TAppState value) {
 void TfrmMain::enterState(TAppState value) {
     switch (value) {
     case asNone:
-    case asConnectedEndEdit:
-        break;
+    case asConnectedEndEdit: break;
     case asMenu:
         FData->SetBackupFile(QString());
         showPage(tbMenu);
@@ -241,7 +245,7 @@ void TfrmMain::enterState(TAppState value) {
         showPage(tbSceneList);
         FRC->HelloAndGetStatus();
         FillSceneList();
-        lbZELName->setText(GetLang(QStringLiteral("Cenas:")) + QLatin1Char(' ') + FData->ZelID());
+        lbZELName->setText(GetLang(zelr::Text("Cenas:")) + QLatin1Char(' ') + FData->ZelID());
         RefreshSceneStatus();
         break;
     case asConnectedEditHere:
@@ -250,12 +254,8 @@ void TfrmMain::enterState(TAppState value) {
         SetAppEditState(aesMenu1);
         showPage(tbEdit);
         break;
-    case asConnectedEditOther:
-        showWait(editOtherText());
-        break;
-    case asConnectedNoUSB:
-        showWait(kWaitNoUSB);
-        break;
+    case asConnectedEditOther: showWait(editOtherText()); break;
+    case asConnectedNoUSB: showWait(kWaitNoUSB); break;
     case asShowBackupList:
         SetAppEditState(aesNone);
         RefreshBackupList();
@@ -347,34 +347,25 @@ void TfrmMain::tmrTickTimer() {
         if (!relay.Online())
             SetAppState(asWaitCloudLoginSearchOrvantaServer);
         break;
-    case asTryCloudLogin:
-        tickTryCloudLogin();
-        break;
-    case asTryLocalLogin:
-        tickTryLocalLogin();
-        break;
+    case asTryCloudLogin: tickTryCloudLogin(); break;
+    case asTryLocalLogin: tickTryLocalLogin(); break;
     case asNeedNewData:
         if (FAppStateTimer > kDownloadTimeoutTicks)
             startAgainWith(kMsgNoAnswer);
         else
             downloadStep();
         break;
-    case asConnectedShowList:
-        tickConnected(true);
-        break;
+    case asConnectedShowList: tickConnected(true); break;
     case asConnectedEditHere:
     case asConnectedEditOther:
-    case asConnectedNoUSB:
-        tickConnected(false);
-        break;
+    case asConnectedNoUSB: tickConnected(false); break;
     case asSendData:
         if (FAppStateTimer > kUploadTimeoutTicks)
             startAgainWith(kMsgNoAnswer);
         else
             uploadStep();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -445,27 +436,17 @@ void TfrmMain::tickConnected(bool refreshSceneMarks) {
 
 bool TfrmMain::CheckUnitStatus() {
     switch (FSession->CheckStatus()) {
-    case TStatusVerdict::NoNews:
-        return false;
-    case TStatusVerdict::Offline:
-        startAgainWith(kMsgOffline);
-        return false;
-    case TStatusVerdict::NoUsbDrive:
-        SetAppState(asConnectedNoUSB);
-        return true;
-    case TStatusVerdict::Incompatible:
-        startAgainWith(kMsgIncompatible);
-        return false;
+    case TStatusVerdict::NoNews: return false;
+    case TStatusVerdict::Offline: startAgainWith(kMsgOffline); return false;
+    case TStatusVerdict::NoUsbDrive: SetAppState(asConnectedNoUSB); return true;
+    case TStatusVerdict::Incompatible: startAgainWith(kMsgIncompatible); return false;
     case TStatusVerdict::OtherEditor:
         SetAppState(asConnectedEditOther);
         // The other remote may have changed the unit meanwhile: then its image is fetched afterwards.
         lbWaitMessage->setText(GetLang(editOtherText()));
         return true;
-    case TStatusVerdict::NeedDownload:
-        SetAppState(asNeedNewData);
-        return true;
-    case TStatusVerdict::Current:
-        break;
+    case TStatusVerdict::NeedDownload: SetAppState(asNeedNewData); return true;
+    case TStatusVerdict::Current: break;
     }
     // The other remote is done and left the image as the store holds it.
     if (!FSession->UnitInEditMode() && FAppState == asConnectedEditOther)

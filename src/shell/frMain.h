@@ -3,8 +3,8 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
-#include "zelSession.h"
 #include "uLanguage.h"
+#include "zelSession.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -73,7 +74,7 @@ class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     struct Options {
-        std::optional<QString> language;     // two-letter code; the user's locale when not given
+        std::optional<QString> language;     // two-letter code; the choice kept in zelr.ini when not given
         TPasswordVault* vault = nullptr;     // not owned; the desktop's secret store when not given
         TFileDialogs* fileDialogs = nullptr; // not owned; the platform's file dialogs when not given
     };
@@ -91,6 +92,14 @@ public:
     const QString& DataPath() const { return FDataPath; }
     QSettings& IniFile() const { return *FIniFile; }
     QString GetLang(const QString& s) const { return FLanguage.GetLang(s); }
+    const TLanguage& Language() const { return FLanguage; }
+    // The user's choice of language (a code of TLanguage::Choices(), or empty for the computer's
+    // language): kept in zelr.ini and put in force at once. Offered on the start menu, where no
+    // editor is open: the editor screens are made again in the new language when next opened.
+    void SetLanguageChoice(const QString& code);
+    // Runs show now and again after every change of language, for as long as owner lives: the
+    // way a text that stays on screen follows the language.
+    void ShowTranslated(QObject* owner, std::function<void()> show);
     static QString GetAppVersion();
     TFileDialogs& FileDialogs() const { return *FFileDialogs; }
     // A list of the data folder's backups that asks, tells and picks files through this window.
@@ -165,6 +174,7 @@ public:
 
 signals:
     void appStateChanged(TAppState state);
+    void languageChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -204,6 +214,10 @@ private:
     };
     LoginForm newLoginForm(QWidget* page, const LoginFormNames& names);
     QWidget* buildMenuPage();
+    QWidget* newLanguageChoice();
+    // The editor frames are made on first use; a change of language drops them, so each is made
+    // again in the new language.
+    void dropEditFrames();
     void showDataFolder();
     QWidget* buildCloudPage();
     QWidget* buildLocalPage();
@@ -297,7 +311,7 @@ private:
     std::unique_ptr<TSavedCloudConnections> FSavedConnections;
     std::unique_ptr<TOrvantaZELData> FData;
     std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
-    TRC* FRC = nullptr; // child QObject
+    TRC* FRC = nullptr;              // child QObject
     TZelSession* FSession = nullptr; // child QObject: the session with the unit that the tick drives
     TLanDiscovery* FDiscovery = nullptr;
     TMessageService* FMessages = nullptr;
@@ -318,6 +332,7 @@ private:
             *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr,
             *tbCompareBackup = nullptr;
     QLabel* lbVersion = nullptr;
+    QComboBox* cbLanguage = nullptr;
     TElidedLabel* lbDataFolder = nullptr;
     QWidget *layoutCloud = nullptr, *layoutNimboraConnecting = nullptr, *layoutLocal = nullptr;
     QLabel* lbWaitNimbora = nullptr;

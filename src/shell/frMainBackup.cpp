@@ -1,11 +1,11 @@
 // Offline backup editing: the list of the backup files in the data folder, and the page that copies
 // the chosen backup under a new name (or keeps it) before the editors open it.
 
-#include "frMain.h"
-
 #include "backupFiles.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
+#include "designedText.h"
+#include "frMain.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
 
@@ -18,10 +18,10 @@
 
 namespace {
 
-const QString kMsgCopyFailed = QStringLiteral("Não foi possível criar uma cópia do arquivo de backup.");
-const QString kFactoryHint = QStringLiteral(
-    "\"Default\" é a imagem de fábrica, refeita a cada início do programa: as alterações são feitas em uma "
-    "cópia com outro nome.");
+const QString kMsgCopyFailed = zelr::Text("Não foi possível criar uma cópia do arquivo de backup.");
+const QString kFactoryHint =
+    zelr::Text("\"Default\" é a imagem de fábrica, refeita a cada início do programa: as alterações são feitas em uma "
+               "cópia com outro nome.");
 
 } // namespace
 
@@ -30,22 +30,22 @@ const QString kFactoryHint = QStringLiteral(
 QWidget* TfrmMain::buildBackupListPage() {
     QWidget* page = newPage(QStringLiteral("tbEditBackup"));
     QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("btReturnEditBackup"), QStringLiteral("lbHeader"),
-                                       QStringLiteral("Editar backup"), new QWidget);
-    form->addWidget(newCaption(QStringLiteral("lbRestore"), QStringLiteral("Arquivos de backup encontrados")));
+                                       zelr::Text("Editar backup"), new QWidget);
+    form->addWidget(newCaption(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados")));
     lstBackup = NewBackupList(QStringLiteral("lstBackup"));
     zel::ui::ClickItemsFromKeyboard(lstBackup);
     form->addWidget(lstBackup, 1);
     auto* fileButtons = new QHBoxLayout;
     fileButtons->setSpacing(8);
-    QPushButton* btImport = newButton(QStringLiteral("btImportBackup"), QStringLiteral("Importar"));
-    btExportBackup = newButton(QStringLiteral("btExportBackup"), QStringLiteral("Exportar"));
-    btCompareBackup = newButton(QStringLiteral("btCompareBackup"), QStringLiteral("Comparar"));
+    QPushButton* btImport = newButton(QStringLiteral("btImportBackup"), zelr::Text("Importar"));
+    btExportBackup = newButton(QStringLiteral("btExportBackup"), zelr::Text("Exportar"));
+    btCompareBackup = newButton(QStringLiteral("btCompareBackup"), zelr::Text("Comparar"));
     for (QPushButton* button : {btImport, btExportBackup, btCompareBackup})
         fileButtons->addWidget(button);
     form->addLayout(fileButtons);
-    btEditBackup = newButton(QStringLiteral("btEditBackup"), QStringLiteral("Editar"), "primary");
+    btEditBackup = newButton(QStringLiteral("btEditBackup"), zelr::Text("Editar"), "primary");
     zel::ui::SetKeyRole(btEditBackup, zel::ui::KeyRole::Default);
-    btDeleteBackup = newButton(QStringLiteral("btDelete"), QStringLiteral("Remover backup"), "danger");
+    btDeleteBackup = newButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"), "danger");
     form->addWidget(btEditBackup);
     form->addWidget(btDeleteBackup);
 
@@ -64,8 +64,8 @@ QWidget* TfrmMain::buildBackupListPage() {
 QWidget* TfrmMain::buildBackupCopyPage() {
     QWidget* page = newPage(QStringLiteral("tbEditBackupNewName"));
     QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("SpeedButton1"), QStringLiteral("Label1"),
-                                       QStringLiteral("Copiar backup e editar"), new QWidget);
-    form->addWidget(newCaption(QStringLiteral("lbBackupName"), QStringLiteral("Nome do backup")));
+                                       zelr::Text("Copiar backup e editar"), new QWidget);
+    form->addWidget(newCaption(QStringLiteral("lbBackupName"), zelr::Text("Nome do backup")));
     edBackupName = new QLineEdit;
     edBackupName->setObjectName(QStringLiteral("edBackupName"));
     form->addWidget(edBackupName);
@@ -74,8 +74,7 @@ QWidget* TfrmMain::buildBackupCopyPage() {
     lbFactoryHint->hide();
     form->addWidget(lbFactoryHint);
     form->addSpacing(6);
-    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), QStringLiteral("Fazer uma cópia e editar"),
-                                 "primary");
+    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), zelr::Text("Fazer uma cópia e editar"), "primary");
     zel::ui::SetKeyRole(btEditBackupCopy, zel::ui::KeyRole::Default);
     form->addWidget(btEditBackupCopy);
     form->addStretch(1);
@@ -89,7 +88,8 @@ QWidget* TfrmMain::buildBackupCopyPage() {
 
 TBackupList* TfrmMain::NewBackupList(const QString& objectName) {
     auto* list = new TBackupList({Messages(), FileDialogs(), [this](const QString& text) { return GetLang(text); },
-                                  [this](const TFileError& error) { return FileErrorText(error); }});
+                                  [this](const TFileError& error) { return FileErrorText(error); },
+                                  [this] { return FLanguage.Locale(); }});
     list->setObjectName(objectName);
     return list;
 }
@@ -114,9 +114,7 @@ void TfrmMain::btEditBackupClick() {
     edBackupNameChangeTracking();
 }
 
-void TfrmMain::btDeleteBackupClick() {
-    lstBackup->RemoveChosen();
-}
+void TfrmMain::btDeleteBackupClick() { lstBackup->RemoveChosen(); }
 
 bool TfrmMain::keepsChosenBackup(const QString& typed) const {
     // The factory image is never edited in place: every start would undo the edits.
@@ -136,8 +134,8 @@ void TfrmMain::btEditBackupCopyClick() {
         return;
     // The same backup, whatever the letter case typed (or with its ending typed too): open the
     // file as it is named, which a case-sensitive file system needs.
-    FNewBackupName = keep || keepsChosenBackup(zel::TypedBackupName(typed)) ? FOriginalBackupName
-                                                                             : zel::TypedBackupName(typed);
+    FNewBackupName =
+        keep || keepsChosenBackup(zel::TypedBackupName(typed)) ? FOriginalBackupName : zel::TypedBackupName(typed);
     const QString source = FData->BackupFileName(FOriginalBackupName);
     const QFileInfo sourceFile(source);
     if (!sourceFile.exists() || sourceFile.isSymLink()) {

@@ -2,6 +2,7 @@
 // last data of a unit, change by change in the words of the screens.
 
 #include "backupFiles.h"
+#include "designedText.h"
 #include "backupList.h"
 #include "changeList.h"
 #include "classOrvantaZELData.h"
@@ -14,17 +15,17 @@
 #include <QPushButton>
 
 namespace {
-const QString kCompareWith = QStringLiteral("Comparar \"%1\" com");
-const QString kUnitLastData = QStringLiteral("Últimos dados do ZEL %1");
-const QString kNothingToCompare = QStringLiteral("Não há outro backup nem dados de um Orvanta ZEL para comparar.");
-const QString kCannotRead = QStringLiteral("\"%1\" não é mais uma imagem inteira e não pode ser comparado.");
+const QString kCompareWith = zelr::Text("Comparar \"%1\" com");
+const QString kUnitLastData = zelr::Text("Últimos dados do ZEL %1");
+const QString kNothingToCompare = zelr::Text("Não há outro backup nem dados de um Orvanta ZEL para comparar.");
+const QString kCannotRead = zelr::Text("\"%1\" não é mais uma imagem inteira e não pode ser comparado.");
 constexpr int kFileRole = Qt::UserRole;
 } // namespace
 
 QWidget* TfrmMain::buildBackupComparePage() {
     QWidget* page = newPage(QStringLiteral("tbCompareBackup"));
     QVBoxLayout* form = newMenuSubPage(page, QStringLiteral("btReturnCompare"), QStringLiteral("lbCompareHeader"),
-                                       QStringLiteral("Comparar backup"), new QWidget, asShowBackupList);
+                                       zelr::Text("Comparar backup"), new QWidget, asShowBackupList);
     lbCompareWith = newCaption(QStringLiteral("lbCompareWith"), {});
     lbCompareWith->setWordWrap(true);
     form->addWidget(lbCompareWith);

@@ -1,9 +1,9 @@
 // The connection screens: cloud ID and password with the recent connections, and the local
 // network page with the units found by discovery.
 
-#include "frMain.h"
-
 #include "classOrvantaZELData.h"
+#include "designedText.h"
+#include "frMain.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
 #include "savedCloudConnections.h"
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kZelIdLength = 10;
-const QString kMsgPasswordNotSaved = QStringLiteral(
+const QString kMsgPasswordNotSaved = zelr::Text(
     "A senha não foi salva: o cofre de senhas do sistema recusou ou está bloqueado. A conexão continua, mas a "
     "senha terá de ser digitada de novo na próxima vez.");
 
@@ -48,9 +48,9 @@ bool TfrmMain::IsValidCloudLogin(const QString& id, const QString& password) {
 }
 
 bool TfrmMain::IsValidLocalLogin(const QString& ip, const QString& password) {
-    static const QRegularExpression address(QStringLiteral(
-        "\\b(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
-        "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b"));
+    static const QRegularExpression address(
+        QStringLiteral("\\b(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\."
+                       "(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b"));
     if (password.isEmpty())
         return false;
     QRegularExpressionMatchIterator matches = address.globalMatch(ip);
@@ -93,7 +93,7 @@ void TfrmMain::edCloudIDChangeTracking() {
         edCloudID->setText(clean);
     btCloudConnect->setEnabled(IsValidCloudLogin(edCloudID->text(), edCloudPassword->text()));
     showLoginHint(lbCloudHint, IsValidCloudLogin(edCloudID->text(), QStringLiteral("-")),
-                  QStringLiteral("Digite o ID do Orvanta ZEL: 10 caracteres, começando pela letra a."),
+                  zelr::Text("Digite o ID do Orvanta ZEL: 10 caracteres, começando pela letra a."),
                   !edCloudPassword->text().isEmpty());
 }
 
@@ -107,7 +107,7 @@ void TfrmMain::showLoginHint(QLabel* hint, bool addressOk, const QString& addres
     if (typed && !addressOk)
         text = GetLang(addressMissing);
     else if (typed && !passwordOk)
-        text = GetLang(QStringLiteral("Digite a senha."));
+        text = GetLang(zelr::Text("Digite a senha."));
     hint->setText(text);
     hint->setVisible(!text.isEmpty());
 }
@@ -151,7 +151,7 @@ void TfrmMain::btCloudClearListClick() {
 void TfrmMain::edLocalIPChangeTracking() {
     btLocalConnect->setEnabled(IsValidLocalLogin(edLocalIP->text(), edLocalPassword->text()));
     showLoginHint(lbLocalHint, IsValidLocalLogin(edLocalIP->text(), QStringLiteral("-")),
-                  QStringLiteral("Digite o endereço IP do Orvanta ZEL, como 192.168.0.10."),
+                  zelr::Text("Digite o endereço IP do Orvanta ZEL, como 192.168.0.10."),
                   !edLocalPassword->text().isEmpty());
 }
 

@@ -1,38 +1,38 @@
 // Edit navigation: which editor frame fills the edit page, what the unit is told on entering it,
 // and the send-back of the pages an editor changed.
 
-#include "frMain.h"
-
 #include "classOrvantaZELData.h"
 #include "classRC.h"
-#include "messageService.h"
+#include "designedText.h"
+#include "frMain.h"
+#include "frameEditBackup.h"
+#include "frameEditCheck.h"
+#include "frameEditDateTime.h"
 #include "frameEditGroups.h"
 #include "frameEditGroupsFixtures.h"
+#include "frameEditID.h"
 #include "frameEditItemColor.h"
 #include "frameEditItemFixtureTypes.h"
 #include "frameEditItemFixtures.h"
-#include "frameEditItemScheduler.h"
-#include "frameEditItemSchedulerOrder.h"
 #include "frameEditItemScenes.h"
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
+#include "frameEditItemScheduler.h"
+#include "frameEditItemSchedulerOrder.h"
+#include "frameEditLanguage.h"
 #include "frameEditList.h"
 #include "frameEditMenu1.h"
 #include "frameEditMenu2.h"
-#include "frameEditDateTime.h"
 #include "frameEditNet.h"
-#include "frameEditUDMX.h"
 #include "frameEditPassword.h"
-#include "frameEditID.h"
+#include "frameEditPatchMap.h"
 #include "frameEditReset.h"
-#include "frameEditLanguage.h"
-#include "frameEditBackup.h"
 #include "frameEditRestore.h"
 #include "frameEditRestoreChanges.h"
 #include "frameEditTestDMX.h"
+#include "frameEditUDMX.h"
 #include "frameSimulator.h"
-#include "frameEditCheck.h"
-#include "frameEditPatchMap.h"
+#include "messageService.h"
 
 #include <QLayout>
 #include <QStackedWidget>
@@ -53,68 +53,41 @@ TFrame* TfrmMain::onFirstUse(TFrame*& frame) {
 // nullptr, and choosing it changes nothing.
 TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
     switch (value) {
-    case aesMenu1:
-        return onFirstUse(fraEditMenu1);
-    case aesMenu2:
-        return onFirstUse(fraEditMenu2);
+    case aesMenu1: return onFirstUse(fraEditMenu1);
+    case aesMenu2: return onFirstUse(fraEditMenu2);
     case aesListFixtureTypes:
     case aesListFixtures:
     case aesListColors:
     case aesListScenes:
-    case aesListScheduler:
-        return onFirstUse(fraEditList);
-    case aesItemFixtureTypes:
-        return onFirstUse(fraEditItemFixtureTypes);
-    case aesItemColors:
-        return onFirstUse(fraEditItemColor);
-    case aesItemFixtures:
-        return onFirstUse(fraEditItemFixtures);
-    case aesItemScheduler:
-        return onFirstUse(fraEditItemScheduler);
-    case aesItemSchedulerOrder:
-        return onFirstUse(fraEditItemSchedulerOrder);
-    case aesItemScenes:
-        return onFirstUse(fraEditItemScenes);
-    case aesItemScenesColors:
-        return onFirstUse(fraEditItemScenesColors);
+    case aesListScheduler: return onFirstUse(fraEditList);
+    case aesItemFixtureTypes: return onFirstUse(fraEditItemFixtureTypes);
+    case aesItemColors: return onFirstUse(fraEditItemColor);
+    case aesItemFixtures: return onFirstUse(fraEditItemFixtures);
+    case aesItemScheduler: return onFirstUse(fraEditItemScheduler);
+    case aesItemSchedulerOrder: return onFirstUse(fraEditItemSchedulerOrder);
+    case aesItemScenes: return onFirstUse(fraEditItemScenes);
+    case aesItemScenesColors: return onFirstUse(fraEditItemScenesColors);
     case aesRestoreChanges:
         onFirstUse(fraEditRestore); // whose question and reading of the backup it shares
         return onFirstUse(fraEditRestoreChanges);
-    case aesItemScenesGroups:
-        return onFirstUse(fraEditItemScenesGroups);
-    case aesDateTime:
-        return onFirstUse(fraEditDateTime);
-    case aesNet:
-        return onFirstUse(fraEditNet);
-    case aesUDMX:
-        return onFirstUse(fraEditUDMX);
-    case aesPassword:
-        return onFirstUse(fraEditPassword);
-    case aesID:
-        return onFirstUse(fraEditID);
-    case aesRestart:
-        return onFirstUse(fraEditReset);
-    case aesLanguage:
-        return onFirstUse(fraEditLanguage);
-    case aesBackup:
-        return onFirstUse(fraEditBackup);
-    case aesRestore:
-        return onFirstUse(fraEditRestore);
-    case aesTestDMX:
-        return onFirstUse(fraEditTestDMX);
-    case aesListGroups:
-        return onFirstUse(fraEditGroups);
-    case aesItemGroups:
-        return onFirstUse(fraEditGroupsFixtures);
+    case aesItemScenesGroups: return onFirstUse(fraEditItemScenesGroups);
+    case aesDateTime: return onFirstUse(fraEditDateTime);
+    case aesNet: return onFirstUse(fraEditNet);
+    case aesUDMX: return onFirstUse(fraEditUDMX);
+    case aesPassword: return onFirstUse(fraEditPassword);
+    case aesID: return onFirstUse(fraEditID);
+    case aesRestart: return onFirstUse(fraEditReset);
+    case aesLanguage: return onFirstUse(fraEditLanguage);
+    case aesBackup: return onFirstUse(fraEditBackup);
+    case aesRestore: return onFirstUse(fraEditRestore);
+    case aesTestDMX: return onFirstUse(fraEditTestDMX);
+    case aesListGroups: return onFirstUse(fraEditGroups);
+    case aesItemGroups: return onFirstUse(fraEditGroupsFixtures);
     case aesSimulateStep:
-    case aesSimulateScene:
-        return onFirstUse(fraSimulator);
-    case aesCheckConfig:
-        return onFirstUse(fraEditCheck);
-    case aesPatchMap:
-        return onFirstUse(fraEditPatchMap);
-    default:
-        return nullptr;
+    case aesSimulateScene: return onFirstUse(fraSimulator);
+    case aesCheckConfig: return onFirstUse(fraEditCheck);
+    case aesPatchMap: return onFirstUse(fraEditPatchMap);
+    default: return nullptr;
     }
 }
 
@@ -129,17 +102,10 @@ void TfrmMain::sendUnitCommandOnEntry(TAppEditState value) {
     case aesListGroups:
     case aesListColors:
     case aesListScenes:
-    case aesListScheduler:
-        FRC->StartEdit();
-        break;
-    case aesItemColors:
-        FRC->StartEditColor();
-        break;
-    case aesItemScenes:
-        FRC->StartEditScene();
-        break;
-    default:
-        break;
+    case aesListScheduler: FRC->StartEdit(); break;
+    case aesItemColors: FRC->StartEditColor(); break;
+    case aesItemScenes: FRC->StartEditScene(); break;
+    default: break;
     }
 }
 
@@ -186,8 +152,8 @@ void TfrmMain::sendBack() {
     }
     // Pages built on anything but the unit's current image would overwrite it with stale data.
     if (!StoreHoldsUnitImage()) {
-        Messages().ShowMessage(GetLang(QStringLiteral(
-            "Os dados deste Orvanta ZEL mudaram ou ainda não foram buscados; nada foi enviado.")));
+        Messages().ShowMessage(
+            GetLang(zelr::Text("Os dados deste Orvanta ZEL mudaram ou ainda não foram buscados; nada foi enviado.")));
         return;
     }
     // Page 0 carries the new change counter; the upload loop of the tick sends the rest (of the

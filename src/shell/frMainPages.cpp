@@ -1,15 +1,15 @@
 // The pages of the main window: start menu, cloud and local connection, scene list, wait page and
 // the edit page that hosts one editor frame at a time.
 
-#include "frMain.h"
-
 #include "busyIndicator.h"
+#include "designedText.h"
 #include "elidedLabel.h"
+#include "frMain.h"
 #include "headerBar.h"
 #include "itemList.h"
-#include "listSearch.h"
 #include "keyboardNavigation.h"
 #include "lineEditCase.h"
+#include "listSearch.h"
 #include "phoneStyle.h"
 #include "uiIcons.h"
 
@@ -77,7 +77,8 @@ QWidget* TfrmMain::newPage(const QString& name) {
 }
 
 QPushButton* TfrmMain::newButton(const QString& name, const QString& caption, const char* role) {
-    auto* button = new QPushButton(GetLang(caption));
+    auto* button = new QPushButton;
+    ShowTranslated(button, [this, button, caption] { button->setText(GetLang(caption)); });
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     if (role)
@@ -86,7 +87,8 @@ QPushButton* TfrmMain::newButton(const QString& name, const QString& caption, co
 }
 
 QLabel* TfrmMain::newCaption(const QString& name, const QString& caption) {
-    auto* label = new QLabel(GetLang(caption));
+    auto* label = new QLabel;
+    ShowTranslated(label, [this, label, caption] { label->setText(GetLang(caption)); });
     label->setObjectName(name);
     label->setProperty("role", "caption");
     return label;
@@ -125,9 +127,9 @@ QWidget* TfrmMain::buildMenuPage() {
         TAppState target;
     };
     const Entry entries[] = {
-        {"btConnectCloud", "Conectar em um ZEL pela Nimbora", "cloud", asWaitCloudLoginSearchOrvantaServer},
-        {"btConnectLocal", "Conectar em um ZEL na rede local", "lan", asWaitLocalLogin},
-        {"btEditLocalBackup", "Editar backup offline", "backup", asShowBackupList},
+        {"btConnectCloud", zelr::Mark("Conectar em um ZEL pela Nimbora"), "cloud", asWaitCloudLoginSearchOrvantaServer},
+        {"btConnectLocal", zelr::Mark("Conectar em um ZEL na rede local"), "lan", asWaitLocalLogin},
+        {"btEditLocalBackup", zelr::Mark("Editar backup offline"), "backup", asShowBackupList},
     };
     for (const Entry& e : entries) {
         QPushButton* button = newButton(QString::fromUtf8(e.name), QString::fromUtf8(e.caption), "menu");
@@ -147,6 +149,7 @@ QWidget* TfrmMain::buildMenuPage() {
     lbDataFolder->setProperty("role", "version");
     lbDataFolder->setAlignment(Qt::AlignCenter);
     layout->addWidget(lbDataFolder);
+    layout->addWidget(newLanguageChoice(), 0, Qt::AlignHCenter);
     return page;
 }
 
@@ -154,7 +157,7 @@ QWidget* TfrmMain::buildMenuPage() {
 // beside the program took over). Without a data folder the files land in the working folder.
 void TfrmMain::showDataFolder() {
     const QString folder = FDataPath.isEmpty() ? QDir::currentPath() : FDataPath;
-    lbDataFolder->SetFullText(GetLang(QStringLiteral("Pasta de dados: %1")).arg(QDir::toNativeSeparators(folder)));
+    lbDataFolder->SetFullText(GetLang(zelr::Text("Pasta de dados: %1")).arg(QDir::toNativeSeparators(folder)));
 }
 
 // The two connection pages share their build: a header with a back button, then a body with the
@@ -173,8 +176,10 @@ QVBoxLayout* TfrmMain::newMenuSubPage(QWidget* page, const QString& backName, co
                                       const QString& title, QWidget* body, TAppState backTo) {
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(backName, titleName);
-    header->Title()->setText(GetLang(title));
-    header->SetBackHelp(GetLang(QStringLiteral("Voltar")));
+    ShowTranslated(header, [this, header, title] {
+        header->Title()->setText(GetLang(title));
+        header->SetBackHelp(GetLang(zelr::Text("Voltar")));
+    });
     connect(header->LeftButton(), &QToolButton::clicked, this, [this, backTo] { SetAppState(backTo); });
     layout->addWidget(header);
     layout->addWidget(body, 1);
@@ -188,14 +193,16 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.layout = newMenuSubPage(page, n.back, n.titleName, n.title, f.body);
     f.address = newEdit(n.addressEdit, false);
     // An example, marked as one: a bare sample reads like a value already filled in.
-    f.address->setPlaceholderText(GetLang(QStringLiteral("ex.:")) + QLatin1Char(' ') + n.placeholder);
+    ShowTranslated(f.address, [this, edit = f.address, sample = n.placeholder] {
+        edit->setPlaceholderText(GetLang(zelr::Text("ex.:")) + QLatin1Char(' ') + sample);
+    });
     f.password = newEdit(n.passwordEdit, true);
-    f.connectButton = newButton(n.connect, QStringLiteral("Conectar"), "primary");
+    f.connectButton = newButton(n.connect, zelr::Text("Conectar"), "primary");
     f.connectButton->setEnabled(false);
     zel::ui::SetKeyRole(f.connectButton, zel::ui::KeyRole::Default);
     f.layout->addWidget(newCaption(n.addressCaptionName, n.addressCaption));
     f.layout->addWidget(f.address);
-    f.layout->addWidget(newCaption(n.passwordCaptionName, QStringLiteral("Senha")));
+    f.layout->addWidget(newCaption(n.passwordCaptionName, zelr::Text("Senha")));
     f.layout->addWidget(f.password);
     f.layout->addSpacing(6);
     f.layout->addWidget(f.connectButton);
@@ -216,8 +223,8 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
 QWidget* TfrmMain::buildCloudPage() {
     QWidget* page = newPage(QStringLiteral("tbCloudID"));
     const LoginForm form = newLoginForm(
-        page, {QStringLiteral("btReturn"), QStringLiteral("lbCloud"), QStringLiteral("Conexão Nimbora (internet)"),
-               QStringLiteral("layoutCloud"), QStringLiteral("lbCloudID"), QStringLiteral("Orvanta ZEL ID"),
+        page, {QStringLiteral("btReturn"), QStringLiteral("lbCloud"), zelr::Text("Conexão Nimbora (internet)"),
+               QStringLiteral("layoutCloud"), QStringLiteral("lbCloudID"), zelr::Text("Orvanta ZEL ID"),
                QStringLiteral("edCloudID"), QStringLiteral("a123456789"), QStringLiteral("lbCloudPassword"),
                QStringLiteral("edCloudPassword"), QStringLiteral("btCloudConnect"), QStringLiteral("lstCloudLast"),
                QStringLiteral("lbCloudHint")});
@@ -228,9 +235,9 @@ QWidget* TfrmMain::buildCloudPage() {
     btCloudConnect = form.connectButton;
     lstCloudLast = form.list;
     auto* listButtons = new QHBoxLayout;
-    btCloudListRemove = newButton(QStringLiteral("btCloudListRemove"), QStringLiteral("Remover"));
+    btCloudListRemove = newButton(QStringLiteral("btCloudListRemove"), zelr::Text("Remover"));
     btCloudListRemove->setEnabled(false);
-    btCloudClearList = newButton(QStringLiteral("btCloudClearList"), QStringLiteral("Limpar lista"), "danger");
+    btCloudClearList = newButton(QStringLiteral("btCloudClearList"), zelr::Text("Limpar lista"), "danger");
     listButtons->addWidget(btCloudListRemove);
     listButtons->addWidget(btCloudClearList);
     form.layout->addLayout(listButtons);
@@ -261,8 +268,8 @@ QWidget* TfrmMain::buildCloudPage() {
 QWidget* TfrmMain::buildLocalPage() {
     QWidget* page = newPage(QStringLiteral("tbLocal"));
     const LoginForm form = newLoginForm(
-        page, {QStringLiteral("btReturn1"), QStringLiteral("lbLocal"), QStringLiteral("Conexão pela rede local"),
-               QStringLiteral("layoutLocal"), QStringLiteral("lbLocalIP"), QStringLiteral("Endereço IP do Orvanta ZEL"),
+        page, {QStringLiteral("btReturn1"), QStringLiteral("lbLocal"), zelr::Text("Conexão pela rede local"),
+               QStringLiteral("layoutLocal"), QStringLiteral("lbLocalIP"), zelr::Text("Endereço IP do Orvanta ZEL"),
                QStringLiteral("edLocalIP"), QStringLiteral("192.168.0.10"), QStringLiteral("lbLocalPassword"),
                QStringLiteral("edLocalPassword"), QStringLiteral("btLocalConnect"), QStringLiteral("lstLocal"),
                QStringLiteral("lbLocalHint")});
@@ -272,7 +279,7 @@ QWidget* TfrmMain::buildLocalPage() {
     edLocalPassword = form.password;
     btLocalConnect = form.connectButton;
     lstLocal = form.list;
-    btSeekLocal = newButton(QStringLiteral("btSeekLocal"), QStringLiteral("Procurar na rede local"));
+    btSeekLocal = newButton(QStringLiteral("btSeekLocal"), zelr::Text("Procurar na rede local"));
     btSeekLocal->setIcon(NamedIcon(QStringLiteral("search")));
     form.layout->addWidget(btSeekLocal);
 
@@ -289,9 +296,11 @@ QWidget* TfrmMain::buildSceneListPage() {
     QVBoxLayout* layout = pageLayout(page);
     auto* header = new THeaderBar(QStringLiteral("btReturnToConnection"), QStringLiteral("lbZELName"));
     lbZELName = header->Title();
-    header->SetBackHelp(GetLang(QStringLiteral("Voltar")));
-    btEdit = header->AddRightButton(QStringLiteral("btEdit"), NamedIcon(QStringLiteral("edit")), {},
-                                    GetLang(QStringLiteral("Editar")));
+    btEdit = header->AddRightButton(QStringLiteral("btEdit"), NamedIcon(QStringLiteral("edit")));
+    ShowTranslated(header, [this, header] {
+        header->SetBackHelp(GetLang(zelr::Text("Voltar")));
+        THeaderBar::SetHelp(btEdit, GetLang(zelr::Text("Editar")));
+    });
     connect(header->LeftButton(), &QToolButton::clicked, this, &TfrmMain::StartAgain);
     connect(btEdit, &QToolButton::clicked, this, [this] { SetAppState(asConnectedEditHere); });
     layout->addWidget(header);
@@ -302,7 +311,11 @@ QWidget* TfrmMain::buildSceneListPage() {
     zel::ui::ClickItemsFromKeyboard(lstScenes);
     connect(lstScenes, &QListWidget::itemClicked, this, &TfrmMain::lstScenesItemClick);
     // A unit with more scenes than fit on the screen gets a search field above them.
-    auto* search = new TListSearch(lstScenes, QStringLiteral("edSceneSearch"), GetLang(QStringLiteral("Buscar cena")));
+    auto* search = new TListSearch(lstScenes, QStringLiteral("edSceneSearch"), QString());
+    ShowTranslated(search, [this, field = search->Field()] {
+        field->setPlaceholderText(GetLang(zelr::Text("Buscar cena")));
+        field->setAccessibleName(field->placeholderText());
+    });
     layout->addWidget(search);
     layout->addWidget(lstScenes, 1);
 
@@ -317,7 +330,7 @@ QWidget* TfrmMain::buildSceneListPage() {
     lbZELDateTime = new QLabel;
     lbZELDateTime->setObjectName(QStringLiteral("lbZELDateTime"));
     footerLayout->addWidget(lbZELDateTime, 1);
-    QPushButton* btTurnOff = newButton(QStringLiteral("btTurnOff"), QStringLiteral("Off"), "primary");
+    QPushButton* btTurnOff = newButton(QStringLiteral("btTurnOff"), zelr::Text("Off"), "primary");
     btTurnOff->setIcon(NamedIcon(QStringLiteral("power")));
     connect(btTurnOff, &QPushButton::clicked, this, &TfrmMain::btTurnOffClick);
     footerLayout->addWidget(btTurnOff);
@@ -343,7 +356,7 @@ QWidget* TfrmMain::buildWaitPage() {
     pbWait->setFixedHeight(8);
     layout->addWidget(pbWait);
     layout->addStretch(3);
-    btCancel = newButton(QStringLiteral("btCancel"), QStringLiteral("Cancelar"));
+    btCancel = newButton(QStringLiteral("btCancel"), zelr::Text("Cancelar"));
     zel::ui::SetKeyRole(btCancel, zel::ui::KeyRole::Back);
     connect(btCancel, &QPushButton::clicked, this, &TfrmMain::StartAgain);
     layout->addWidget(btCancel);

@@ -1,12 +1,15 @@
 // The scene list: the unit's scenes with their swatches, the running mark and the unit's clock.
 
-#include "frMain.h"
-
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "dateTimeText.h"
+#include "designedText.h"
 #include "fixedText.h"
+#include "frMain.h"
 #include "itemList.h"
+#include "rcProtocol.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPixmap>
 
@@ -14,12 +17,24 @@ using namespace zel;
 
 namespace {
 
-const QString kRunning = QStringLiteral("Executando ");
+const QString kRunning = zelr::Text("Executando ");
 // A touched scene stays marked so until the unit's status shows the change: a unit that does not
 // answer leaves the mark, not a list that seems to ignore the touch.
-const QString kPending = QStringLiteral("Aguardando o Orvanta ZEL...");
+const QString kPending = zelr::Text("Aguardando o Orvanta ZEL...");
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The unit's clock as every date and time on screen is shown; a clock that reads no real moment
+// (a unit whose clock was never set) is shown digit by digit, as the unit reports it.
+QString unitClockText(const TOrvantaZELData& d, const QLocale& locale) {
+    const QDateTime moment(QDate(rc::kUnitYearBase + d.StatusYear(), d.StatusMonth(), d.StatusDay()),
+                           QTime(d.StatusHour(), d.StatusMinute()));
+    if (moment.isValid())
+        return zel::ui::DateTimeText(moment, locale);
+    return QStringLiteral("%1/%2/%3 %4:%5")
+        .arg(twoDigits(d.StatusDay()), twoDigits(d.StatusMonth()), twoDigits(d.StatusYear()), twoDigits(d.StatusHour()),
+             twoDigits(d.StatusMinute()));
+}
 
 // The row's scene number, or -1 when its tag is not a number.
 int sceneIdOf(const QListWidgetItem* item) {
@@ -47,9 +62,7 @@ void TfrmMain::FillSceneList() {
 
 void TfrmMain::RefreshSceneStatus() {
     const TOrvantaZELData& d = *FData;
-    lbZELDateTime->setText(QStringLiteral("%1/%2/%3 %4:%5 ")
-                               .arg(twoDigits(d.StatusDay()), twoDigits(d.StatusMonth()), twoDigits(d.StatusYear()),
-                                    twoDigits(d.StatusHour()), twoDigits(d.StatusMinute())));
+    lbZELDateTime->setText(unitClockText(d, FLanguage.Locale()) + QLatin1Char(' '));
     if (FPendingSceneRow >= 0 && d.ExecutorSlot() == FPendingSceneSlot)
         FPendingSceneRow = -1;
     for (int row = 0; row < lstScenes->count(); ++row) {

@@ -2,12 +2,12 @@
 // end, the upload's progress and its end, and the repair of an image that an interrupted transfer
 // left incomplete.
 
-#include "frMain.h"
-#include "frMainTexts.h"
-
 #include "appConstants.h"
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "designedText.h"
+#include "frMain.h"
+#include "frMainTexts.h"
 #include "messageService.h"
 #include "zelSession.h"
 
@@ -21,14 +21,14 @@ using namespace zel::session;
 
 namespace {
 
-const QString kMsgWrongPage = QStringLiteral("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
-const QString kMsgChangeRefused = QStringLiteral("O Orvanta ZEL recusou a alteração.");
-const QString kMsgIncompleteImage = QStringLiteral(
-    "A configuração deste Orvanta ZEL está incompleta: uma transferência anterior foi interrompida.");
+const QString kMsgWrongPage = zelr::Text("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
+const QString kMsgChangeRefused = zelr::Text("O Orvanta ZEL recusou a alteração.");
+const QString kMsgIncompleteImage =
+    zelr::Text("A configuração deste Orvanta ZEL está incompleta: uma transferência anterior foi interrompida.");
 const QString kAskResendLastData =
-    QStringLiteral("Enviar novamente ao Orvanta ZEL os últimos dados dele guardados neste aplicativo?");
-const QString kAskRestoreBackup = QStringLiteral("Escolher um backup para restaurar no Orvanta ZEL?");
-const QString kMsgNoLastData = QStringLiteral("Os últimos dados deste Orvanta ZEL não estão mais neste aplicativo.");
+    zelr::Text("Enviar novamente ao Orvanta ZEL os últimos dados dele guardados neste aplicativo?");
+const QString kAskRestoreBackup = zelr::Text("Escolher um backup para restaurar no Orvanta ZEL?");
+const QString kMsgNoLastData = zelr::Text("Os últimos dados deste Orvanta ZEL não estão mais neste aplicativo.");
 
 } // namespace
 
@@ -73,14 +73,9 @@ void TfrmMain::resendLastData() {
         return;
     QString fileError;
     switch (FSession->PrepareResendLastData(fileError)) {
-    case TRepair::FileError:
-        Messages().ShowMessage(fileError);
-        return;
-    case TRepair::NoLastData:
-        Messages().ShowMessage(GetLang(kMsgNoLastData));
-        return;
-    case TRepair::Ready:
-        break;
+    case TRepair::FileError: Messages().ShowMessage(fileError); return;
+    case TRepair::NoLastData: Messages().ShowMessage(GetLang(kMsgNoLastData)); return;
+    case TRepair::Ready: break;
     }
     if (!FRC->StartEdit())
         return;
@@ -103,11 +98,8 @@ void TfrmMain::openRestore() {
 void TfrmMain::uploadStep() {
     const TUploadStep step = FSession->UploadStep();
     switch (step.kind) {
-    case TUploadStep::Waiting:
-        return;
-    case TUploadStep::Refused:
-        startAgainWith(kMsgChangeRefused);
-        return;
+    case TUploadStep::Waiting: return;
+    case TUploadStep::Refused: startAgainWith(kMsgChangeRefused); return;
     case TUploadStep::Page:
     case TUploadStep::Confirming:
         showUploadProgress(step.counter, step.count);
@@ -125,6 +117,6 @@ void TfrmMain::uploadStep() {
 }
 
 void TfrmMain::showUploadProgress(int acknowledged, int pages) {
-    setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(acknowledged).arg(pages),
-                    acknowledged, pages);
+    setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitUpload)).arg(acknowledged).arg(pages), acknowledged,
+                    pages);
 }

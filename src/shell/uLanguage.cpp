@@ -1,23 +1,35 @@
 #include "uLanguage.h"
 
+#include "designedText.h"
+
+#include <QDir>
 #include <QHash>
+#include <QSettings>
+#include <QTranslator>
 
 namespace {
 
-const QHash<QString, QString>& englishTable() {
-    static const QHash<QString, QString> table{
-        {QStringLiteral("Editar"), QStringLiteral("Edit")},
-        {QStringLiteral("Cancelar"), QStringLiteral("Cancel")},
-        {QStringLiteral("Nome"), QStringLiteral("Name")},
-        {QStringLiteral("Conectar"), QStringLiteral("Connect")},
-        {QStringLiteral("Limpar lista"), QStringLiteral("Clear list")},
-        {QStringLiteral("Remover"), QStringLiteral("Remove")},
-        {QStringLiteral("Procurando servidor da Orvanta..."), QStringLiteral("Looking for Orvanta server...")},
-    };
-    return table;
-}
-
+const QString kPortuguese = QStringLiteral("pt");
 const QString kEnglish = QStringLiteral("en");
+const QString kCatalogueFolder = QStringLiteral(":/i18n");
+const QString kChoiceKey = QStringLiteral("ui/language");
+
+QString catalogueFile(const QString& code) { return QStringLiteral("zelr_%1.qm").arg(code); }
+
+// Each catalogue is read once and shared by every TLanguage of its language.
+std::shared_ptr<const QTranslator> catalogueOf(const QString& code) {
+    static QHash<QString, std::shared_ptr<const QTranslator>> loaded;
+    if (code == kPortuguese)
+        return nullptr;
+    if (const auto found = loaded.constFind(code); found != loaded.cend())
+        return *found;
+    auto translator = std::make_shared<QTranslator>();
+    std::shared_ptr<const QTranslator> catalogue;
+    if (translator->load(catalogueFile(code), kCatalogueFolder))
+        catalogue = std::move(translator);
+    loaded.insert(code, catalogue);
+    return catalogue;
+}
 
 } // namespace
 
@@ -29,13 +41,42 @@ QString TLanguage::CodeOfLocale(const QLocale& locale) {
     return code;
 }
 
-TLanguage::TLanguage(QString code) : FCode(std::move(code)) {}
+QStringList TLanguage::Choices() {
+    QStringList codes{kPortuguese};
+    const QStringList files = QDir(kCatalogueFolder).entryList({QStringLiteral("zelr_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        codes.append(file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0));
+    return codes;
+}
 
-bool TLanguage::HasTable() const { return FCode == kEnglish; }
+QString TLanguage::ChosenCode(const QSettings& settings) {
+    const QString code = settings.value(kChoiceKey).toString().trimmed().toLower();
+    return Choices().contains(code) ? code : QString();
+}
+
+void TLanguage::SetChosenCode(QSettings& settings, const QString& code) {
+    if (code.isEmpty())
+        settings.remove(kChoiceKey);
+    else
+        settings.setValue(kChoiceKey, code);
+}
+
+QString TLanguage::CodeForChoice(const QString& chosen, const QLocale& computer) {
+    return chosen.isEmpty() ? CodeOfLocale(computer) : chosen;
+}
+
+QLocale TLanguage::Locale() const {
+    const QLocale computer = QLocale::system();
+    if (computer.language() != QLocale::C && CodeOfLocale(computer) == FCode)
+        return computer;
+    return QLocale(FCode);
+}
+
+TLanguage::TLanguage(QString code) : FCode(std::move(code)), FCatalogue(catalogueOf(FCode)) {}
 
 QString TLanguage::GetLang(const QString& s) const {
-    if (!HasTable())
+    if (!FCatalogue)
         return s;
-    const QString translation = englishTable().value(s);
+    const QString translation = FCatalogue->translate(zelr::kContext, s.toUtf8().constData());
     return translation.isEmpty() ? s : translation;
 }

@@ -3,6 +3,8 @@
 #include "backupFiles.h"
 #include "fileDialogs.h"
 #include "fileWriting.h"
+#include "dateTimeText.h"
+#include "designedText.h"
 #include "messageService.h"
 #include "uiIcons.h"
 
@@ -12,20 +14,20 @@
 #include <QLocale>
 
 namespace {
-const QString kAskRemove = QStringLiteral("Remover o backup \"%1\"?");
-const QString kMsgGone = QStringLiteral("O backup \"%1\" não existe mais.");
-const QString kFactoryNote = QStringLiteral("imagem de fábrica");
-const QString kMsgDeleteFailed = QStringLiteral("Não foi possível excluir o backup.");
+const QString kAskRemove = zelr::Text("Remover o backup \"%1\"?");
+const QString kMsgGone = zelr::Text("O backup \"%1\" não existe mais.");
+const QString kFactoryNote = zelr::Text("imagem de fábrica");
+const QString kMsgDeleteFailed = zelr::Text("Não foi possível excluir o backup.");
 
-const QString kImportCaption = QStringLiteral("Importar backup");
-const QString kExportCaption = QStringLiteral("Exportar backup");
-const QString kFilter = QStringLiteral("Backups (*.backup);;Todos os arquivos (*)");
+const QString kImportCaption = zelr::Text("Importar backup");
+const QString kExportCaption = zelr::Text("Exportar backup");
+const QString kFilter = zelr::Text("Backups (*.backup);;Todos os arquivos (*)");
 const QString kMsgNotAnImage =
-    QStringLiteral("O arquivo \"%1\" não é um backup: um backup tem exatamente 131072 bytes.");
+    zelr::Text("O arquivo \"%1\" não é um backup: um backup tem exatamente 131072 bytes.");
 const QString kMsgBadName =
-    QStringLiteral("\"%1\" não pode ser o nome de um backup. Dê outro nome ao arquivo e importe-o de novo.");
-const QString kAskReplace = QStringLiteral("Já existe um backup \"%1\". Substituí-lo pelo arquivo importado?");
-const QString kMsgExported = QStringLiteral("Backup \"%1\" exportado para %2.");
+    zelr::Text("\"%1\" não pode ser o nome de um backup. Dê outro nome ao arquivo e importe-o de novo.");
+const QString kAskReplace = zelr::Text("Já existe um backup \"%1\". Substituí-lo pelo arquivo importado?");
+const QString kMsgExported = zelr::Text("Backup \"%1\" exportado para %2.");
 } // namespace
 
 TBackupList::TBackupList(TBackupListServices services, QWidget* parent) : TItemList(parent), F(std::move(services)) {}
@@ -35,14 +37,14 @@ void TBackupList::ShowBackups(const QString& dataPath) {
     setUpdatesEnabled(false);
     clear();
     const QIcon picture = zel::ui::NamedIcon(QStringLiteral("backup"));
-    const QLocale locale;
+    const QLocale locale = F.locale ? F.locale() : QLocale();
     for (const zel::TImageFileEntry& backup : zel::BackupFiles(dataPath)) {
         // The factory image says what it is: every start rebuilds it.
         const QString text = zel::IsFactoryBackupName(backup.name)
                                  ? backup.name + QStringLiteral(" (") + F.lang(kFactoryNote) + QLatin1Char(')')
                                  : backup.name;
         // The row's text may carry a note; the name it stands for is its tag.
-        AddItem(picture, text, locale.toString(backup.modified, QLocale::ShortFormat), backup.name);
+        AddItem(picture, text, zel::ui::DateTimeText(backup.modified, locale), backup.name);
     }
     setUpdatesEnabled(true);
 }

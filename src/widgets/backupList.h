@@ -7,6 +7,8 @@
 #include "itemList.h"
 #include "zelImage.h"
 
+#include <QLocale>
+
 #include <functional>
 
 class TFileDialogs;
@@ -20,6 +22,8 @@ struct TBackupListServices {
     std::function<QString(const QString&)> lang;
     // What a file failure says to the user, naming the file.
     std::function<QString(const TFileError&)> fileErrorText;
+    // The locale dates are written in: the program's language's, as it is when the list is shown.
+    std::function<QLocale()> locale;
 };
 
 class TBackupList : public TItemList {

@@ -32,14 +32,12 @@ THeaderBar::THeaderBar(const QString& leftName, const QString& titleName, QWidge
     layout->addWidget(FTitle, 1);
 }
 
-namespace {
-void setHelp(QToolButton* button, const QString& help) {
+void THeaderBar::SetHelp(QToolButton* button, const QString& help) {
     button->setToolTip(help);
     button->setAccessibleName(help);
 }
-} // namespace
 
-void THeaderBar::SetBackHelp(const QString& help) { setHelp(FLeft, help); }
+void THeaderBar::SetBackHelp(const QString& help) { SetHelp(FLeft, help); }
 
 QToolButton* THeaderBar::AddRightButton(const QString& objectName, const QIcon& icon, const QString& text,
                                         const QString& help) {
@@ -52,7 +50,7 @@ QToolButton* THeaderBar::AddRightButton(const QString& objectName, const QIcon& 
     button->setProperty("role", "header");
     button->setCursor(Qt::PointingHandCursor);
     if (!help.isEmpty())
-        setHelp(button, help);
+        SetHelp(button, help);
     layout()->addWidget(button);
     return button;
 }

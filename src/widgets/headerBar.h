@@ -22,6 +22,8 @@ public:
                                 const QString& help = {});
     // The tooltip and spoken name of the back button.
     void SetBackHelp(const QString& help);
+    // The tooltip and spoken name of an icon-only button.
+    static void SetHelp(QToolButton* button, const QString& help);
 
 private:
     QToolButton* FLeft;

@@ -1,5 +1,7 @@
 #include "messageService.h"
 
+#include "designedText.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -74,6 +76,7 @@ void TMessageService::showOk(const QString& text, QMessageBox::Icon icon) {
     QMessageBox* box = newBox(text);
     box->setIcon(icon);
     box->setStandardButtons(QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(zelr::Tr("OK"));
     box->open();
 }
 
@@ -88,6 +91,9 @@ void TMessageService::Confirm(const QString& text, std::function<void()> onYes, 
         anotherButton->setObjectName(another.name);
     }
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    // The program's words, not the toolkit's (which speaks English only here).
+    box->button(QMessageBox::Yes)->setText(zelr::Tr("Sim"));
+    box->button(QMessageBox::No)->setText(zelr::Tr("Não"));
     box->setDefaultButton(QMessageBox::No);
     connect(box, &QMessageBox::finished, this,
             [box, anotherButton, onYes = std::move(onYes), onAnother = std::move(another.onChosen)] {

@@ -44,10 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
             // A field that the wheel may focus would take the focus first and then the value.
-            if (auto* field = qobject_cast<QWidget*>(watched); field && field == valueField(watched) &&
-                                                                 (field->focusPolicy() & Qt::WheelFocus) ==
-                                                                     Qt::WheelFocus &&
-                                                                 guardedPage(field))
+            if (auto* field = qobject_cast<QWidget*>(watched);
+                field && field == valueField(watched) && (field->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus &&
+                guardedPage(field))
                 field->setFocusPolicy(Qt::StrongFocus);
             return false;
         }

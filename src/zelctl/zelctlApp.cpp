@@ -1,8 +1,8 @@
 #include "zelctlApp.h"
 
 #include "classOrvantaZELData.h"
-#include "configTexts.h"
 #include "dataFolder.h"
+#include "designedText.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
 #include "zelctlUnit.h"
@@ -29,42 +29,42 @@ struct TZelctl::TCommand {
 
 const QList<TZelctl::TCommand>& TZelctl::Commands() {
     static const QList<TCommand> commands{
-        {QStringLiteral("discover"), QString(), QStringLiteral("list the units that answer on the local network"), 0,
-         0, RunDiscover},
+        {QStringLiteral("discover"), QString(), zelr::Text("lista os ZEL que respondem na rede local"), 0, 0,
+         RunDiscover},
         {QStringLiteral("status"), QString(),
-         QStringLiteral("ID, change counter, clock, running scene, edit mode, USB drive, network"), 0, 0, RunStatus},
-        {QStringLiteral("scenes"), QString(), QStringLiteral("the unit's scenes: slot, name, running mark"), 0, 0,
-         RunScenes},
-        {QStringLiteral("play"), QStringLiteral("SCENE"), QStringLiteral("start a scene, by slot or by name"), 1, 1,
-         RunPlay},
-        {QStringLiteral("off"), QString(), QStringLiteral("switch the unit's output off"), 0, 0, RunOff},
+         zelr::Text("ID, contador de alterações, relógio, cena em execução, edição, pen drive, rede"), 0, 0, RunStatus},
+        {QStringLiteral("scenes"), QString(), zelr::Text("as cenas do ZEL: posição, nome, marca da cena em execução"),
+         0, 0, RunScenes},
+        {QStringLiteral("play"), QStringLiteral("SCENE"), zelr::Text("inicia uma cena, pela posição ou pelo nome"), 1,
+         1, RunPlay},
+        {QStringLiteral("off"), QString(), zelr::Text("desliga a saída do ZEL"), 0, 0, RunOff},
         {QStringLiteral("set-time"), QStringLiteral("[now|ISO]"),
-         QStringLiteral("set the unit's clock (now, or e.g. 2026-12-13T21:30:00)"), 0, 1, RunSetTime},
+         zelr::Text("acerta o relógio do ZEL (now, ou por ex. 2026-12-13T21:30:00)"), 0, 1, RunSetTime},
         {QStringLiteral("backup"), QStringLiteral("FILE"),
-         QStringLiteral("the unit's whole configuration into a backup file (default passwords)"), 1, 1, RunBackup},
+         zelr::Text("toda a configuração do ZEL em um arquivo de backup (senhas padrão)"), 1, 1, RunBackup},
         {QStringLiteral("restore"), QStringLiteral("FILE"),
-         QStringLiteral("replace the unit's whole configuration (shows what changes, then asks)"), 1, 1, RunRestore},
+         zelr::Text("substitui toda a configuração do ZEL (mostra o que muda e pergunta)"), 1, 1, RunRestore},
         {QStringLiteral("export"), QStringLiteral("SOURCE [OUT]"),
-         QStringLiteral("the configuration as a JSON document (to standard output without OUT)"), 1, 2, RunExport},
-        {QStringLiteral("import"), QStringLiteral("JSON OUT"), QStringLiteral("a JSON document into a backup file"), 2,
-         2, RunImport},
-        {QStringLiteral("diff"), QStringLiteral("A B"), QStringLiteral("what changes from configuration A to B"), 2, 2,
+         zelr::Text("a configuração como documento JSON (na saída padrão sem OUT)"), 1, 2, RunExport},
+        {QStringLiteral("import"), QStringLiteral("JSON OUT"), zelr::Text("um documento JSON em um arquivo de backup"),
+         2, 2, RunImport},
+        {QStringLiteral("diff"), QStringLiteral("A B"), zelr::Text("o que muda da configuração A para a B"), 2, 2,
          RunDiff},
         {QStringLiteral("check"), QStringLiteral("SOURCE"),
-         QStringLiteral("errors and warnings of a configuration (exit code 1 on an error)"), 1, 1, RunCheck},
+         zelr::Text("erros e avisos de uma configuração (código de saída 1 com um erro)"), 1, 1, RunCheck},
     };
     return commands;
 }
 
 TZelctl::TZelctl(QStringList arguments) : FArguments(std::move(arguments)) {
     const TLanguage& language = FLanguage;
-    zelconfig::SetTranslator([&language](const QString& s) { return language.GetLang(s); });
+    zelr::SetTranslation([&language](const QString& s) { return language.GetLang(s); });
     AddOptions();
 }
 
 TZelctl::~TZelctl() {
     FUnit.reset();
-    zelconfig::SetTranslator({});
+    zelr::SetTranslation({});
 }
 
 void TZelctl::AddOptions() {
@@ -72,36 +72,38 @@ void TZelctl::AddOptions() {
     FParser.addHelpOption();
     FParser.addVersionOption();
     FParser.addOptions({
-        {QStringLiteral("host"), QStringLiteral("The unit at <address> on the local network."),
-         QStringLiteral("address")},
-        {QStringLiteral("cloud"), QStringLiteral("The unit <zelid> through the relay of the settings."),
+        {QStringLiteral("host"), zelr::Tr("O ZEL no endereço <address> da rede local."), QStringLiteral("address")},
+        {QStringLiteral("cloud"), zelr::Tr("O ZEL <zelid> pelo servidor Nimbora das configurações."),
          QStringLiteral("zelid")},
-        {QStringLiteral("json"),
-         QStringLiteral("Machine-readable output (discover, status, scenes, check, diff).")},
+        {QStringLiteral("json"), zelr::Tr("Saída para programas (discover, status, scenes, check, diff).")},
         {QStringLiteral("keep-passwords"),
-         QStringLiteral("backup, export: keep the unit's password digests instead of the default passwords'.")},
-        {QStringLiteral("yes"), QStringLiteral("restore: do it without asking.")},
-        {QStringLiteral("wait"), QStringLiteral("discover: listen <ms> milliseconds for answers (default %1).")
-                                     .arg(kDefaultDiscoveryWaitMs),
+         zelr::Tr("backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.")},
+        {QStringLiteral("yes"), zelr::Tr("restore: faz sem perguntar.")},
+        {QStringLiteral("wait"),
+         zelr::Tr("discover: espera respostas por <ms> milissegundos (padrão %1).").arg(kDefaultDiscoveryWaitMs),
          QStringLiteral("ms")},
     });
-    FParser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see above)."),
+    FParser.addPositionalArgument(QStringLiteral("command"), zelr::Tr("O que fazer (veja acima)."),
                                   QStringLiteral("command [argument...]"));
 }
 
 QString TZelctl::Description() const {
-    QStringList lines{QStringLiteral("Orvanta ZEL from the command line, on the files of zelr."), QString(),
-                      QStringLiteral("Commands:")};
+    QStringList lines{zelr::Tr("Orvanta ZEL pela linha de comando, sobre os arquivos do zelr."), QString(),
+                      zelr::Tr("Comandos:")};
     for (const TCommand& c : Commands()) {
         const QString call = (c.name + QLatin1Char(' ') + c.arguments).trimmed();
-        lines.append(QStringLiteral("  %1%2").arg(call, -28).arg(c.summary));
+        lines.append(QStringLiteral("  %1%2").arg(call, -28).arg(FLanguage.GetLang(c.summary)));
     }
-    lines += {QString(),
-              QStringLiteral("SOURCE is a backup file (one whole image), a configuration document (JSON), or unit:"),
-              QStringLiteral("(the image of the unit given by --host or --cloud)."), QString(),
-              QStringLiteral("The password comes from ZELR_PASSWORD, else from what zelr saved for the ZEL ID,"),
-              QStringLiteral("else it is asked on the terminal; never from the command line."),
-              QString(), QStringLiteral("Exit codes:"), ExitCodesText()};
+    lines +=
+        {QString(),
+         zelr::Tr("SOURCE é um arquivo de backup (uma imagem inteira), um documento de configuração (JSON) ou unit:"),
+         zelr::Tr("(a imagem do ZEL indicado por --host ou --cloud)."),
+         QString(),
+         zelr::Tr("A senha vem de ZELR_PASSWORD, senão do que o zelr guardou para o ZEL ID,"),
+         zelr::Tr("senão é perguntada no terminal; nunca vem da linha de comando."),
+         QString(),
+         zelr::Tr("Códigos de saída:"),
+         ExitCodesText()};
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -111,7 +113,7 @@ int TZelctl::DiscoveryWaitMs() const {
     bool isNumber = false;
     const int ms = FParser.value(QStringLiteral("wait")).toInt(&isNumber);
     if (!isNumber || ms < 0)
-        Fail(TExit::Usage, QStringLiteral("--wait takes a number of milliseconds"));
+        Fail(TExit::Usage, zelr::Tr("--wait recebe um número de milissegundos"));
     return ms;
 }
 
@@ -124,11 +126,12 @@ std::unique_ptr<zel::ZELDATA> TZelctl::ReadSource(const QString& source) {
 TUnitLink& TZelctl::Unit() {
     if (FUnit)
         return *FUnit;
-    TUnitAddress address{FParser.value(QStringLiteral("host")).trimmed(), FParser.value(QStringLiteral("cloud")).trimmed()};
+    TUnitAddress address{FParser.value(QStringLiteral("host")).trimmed(),
+                         FParser.value(QStringLiteral("cloud")).trimmed()};
     if (address.host.isEmpty() == address.zelId.isEmpty())
-        Fail(TExit::Usage, QStringLiteral("name the unit with --host ADDRESS or --cloud ZELID"));
+        Fail(TExit::Usage, zelr::Tr("indique o ZEL com --host ENDEREÇO ou --cloud ZELID"));
     if (!address.zelId.isEmpty() && !TOrvantaZELData::IsValidZelID(address.zelId))
-        Fail(TExit::Usage, QStringLiteral("\"%1\" is no ZEL ID (ten letters and digits)").arg(address.zelId));
+        Fail(TExit::Usage, zelr::Tr("\"%1\" não é um ZEL ID (dez letras e dígitos)").arg(address.zelId));
     FUnit = std::make_unique<TUnitLink>(*this, address);
     FUnit->Connect();
     return *FUnit;
@@ -138,13 +141,13 @@ int TZelctl::Run() {
     try {
         if (!FParser.parse(FArguments))
             Fail(TExit::Usage, FParser.errorText().chopped(FParser.errorText().endsWith(QLatin1Char('.')) ? 1 : 0) +
-                                   QStringLiteral(" (see zelctl --help)"));
+                                   zelr::Tr(" (veja zelctl --help)"));
         if (FParser.isSet(QStringLiteral("help")) || FParser.isSet(QStringLiteral("help-all")) ||
             FParser.isSet(QStringLiteral("version")))
             FParser.process(FArguments); // prints and ends the process
         const QStringList positional = FParser.positionalArguments();
         if (positional.isEmpty())
-            Fail(TExit::Usage, QStringLiteral("no command given (see zelctl --help)"));
+            Fail(TExit::Usage, zelr::Tr("nenhum comando (veja zelctl --help)"));
         return int(Dispatch(positional));
     } catch (const TFailure& failure) {
         PrintError(failure.message);
@@ -159,13 +162,13 @@ TExit TZelctl::Dispatch(const QStringList& positional) {
             continue;
         const QStringList args = positional.mid(1);
         if (args.size() < c.fewest || args.size() > c.most)
-            Fail(TExit::Usage, QStringLiteral("usage: zelctl %1").arg((c.name + QLatin1Char(' ') + c.arguments).trimmed()));
+            Fail(TExit::Usage, zelr::Tr("uso: zelctl %1").arg((c.name + QLatin1Char(' ') + c.arguments).trimmed()));
         FDataPath = zel::PrepareDataFolder();
         FSettings = std::make_unique<QSettings>(FDataPath + kSettingsFile, QSettings::IniFormat);
         FDefaults = zel::TDefaultPasswords::fromSettings(*FSettings);
         return c.run(*this, args);
     }
-    Fail(TExit::Usage, QStringLiteral("unknown command \"%1\" (see zelctl --help)").arg(name));
+    Fail(TExit::Usage, zelr::Tr("comando desconhecido \"%1\" (veja zelctl --help)").arg(name));
 }
 
 } // namespace zelctl

@@ -1,5 +1,6 @@
 // discover: the window's discovery probe, to the broadcast address of the window's settings.
 
+#include "designedText.h"
 #include "lanDiscovery.h"
 #include "remoteSettings.h"
 #include "zelctlApp.h"
@@ -31,7 +32,7 @@ TExit RunDiscover(TZelctl& ctl, const QStringList&) {
         PrintLines(found);
     }
     if (found.isEmpty())
-        Fail(TExit::CannotConnect, QStringLiteral("no unit answered within %1 ms (probe sent to %2)")
+        Fail(TExit::CannotConnect, zelr::Tr("nenhum ZEL respondeu em %1 ms (sondagem enviada para %2)")
                                        .arg(waitMs)
                                        .arg(settings.discoveryBroadcast.toString()));
     return TExit::Ok;

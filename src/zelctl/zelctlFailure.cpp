@@ -1,5 +1,7 @@
 #include "zelctlFailure.h"
 
+#include "designedText.h"
+
 #include <QStringList>
 
 namespace zelctl {
@@ -8,13 +10,13 @@ void Fail(TExit code, const QString& message) { throw TFailure{code, message}; }
 
 QString ExitCodesText() {
     const QStringList lines{
-        QStringLiteral("  0  done"),
-        QStringLiteral("  1  check found an error in the configuration"),
-        QStringLiteral("  2  usage: unknown command or option, wrong arguments, no password"),
-        QStringLiteral("  3  file error: cannot read or write a file, or it is not a backup or document"),
-        QStringLiteral("  4  cannot connect: nothing answers, or the connection was lost"),
-        QStringLiteral("  5  login refused: wrong password or too many remotes on the unit"),
-        QStringLiteral("  6  unit refused: a page or command was refused, or the unit cannot take it now"),
+        zelr::Tr("  0  feito"),
+        zelr::Tr("  1  check encontrou um erro na configuração"),
+        zelr::Tr("  2  uso: comando ou opção desconhecida, argumentos errados, sem senha"),
+        zelr::Tr("  3  erro de arquivo: não foi possível ler ou gravar, ou não é backup nem documento"),
+        zelr::Tr("  4  sem conexão: nada responde, ou a conexão caiu"),
+        zelr::Tr("  5  login recusado: senha incorreta ou controles remotos demais no ZEL"),
+        zelr::Tr("  6  ZEL recusou: uma página ou comando foi recusado, ou o ZEL não pode aceitar agora"),
     };
     return lines.join(QLatin1Char('\n'));
 }

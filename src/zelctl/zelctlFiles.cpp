@@ -1,6 +1,7 @@
 #include "zelctlFiles.h"
 
 #include "configJson.h"
+#include "designedText.h"
 #include "zelctlFailure.h"
 
 #include <QFile>
@@ -37,12 +38,12 @@ bool isNamedDocument(const QByteArray& bytes) {
 QByteArray ReadWholeFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.exists())
-        Fail(TExit::FileError, QStringLiteral("%1: no such file").arg(fileName));
+        Fail(TExit::FileError, zelr::Tr("%1: arquivo não encontrado").arg(fileName));
     if (!file.open(QIODevice::ReadOnly))
-        Fail(TExit::FileError, QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
+        Fail(TExit::FileError, zelr::Tr("%1: não foi possível ler: %2").arg(fileName, file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        Fail(TExit::FileError, QStringLiteral("%1: cannot read: %2").arg(fileName, file.errorString()));
+        Fail(TExit::FileError, zelr::Tr("%1: não foi possível ler: %2").arg(fileName, file.errorString()));
     return bytes;
 }
 
@@ -55,11 +56,11 @@ std::unique_ptr<ZELDATA> ReadImageSource(const QString& fileName, const TDefault
         return image;
     }
     if (!looksLikeDocument(bytes))
-        Fail(TExit::FileError, QStringLiteral("%1: neither a backup (%2 bytes) nor a configuration document "
-                                              "(it has %3 bytes)")
-                                   .arg(fileName)
-                                   .arg(kImageSize)
-                                   .arg(bytes.size()));
+        Fail(TExit::FileError,
+             zelr::Tr("%1: não é um backup (%2 bytes) nem um documento de configuração (tem %3 bytes)")
+                 .arg(fileName)
+                 .arg(kImageSize)
+                 .arg(bytes.size()));
     zelconfig::TImportResult imported = zelconfig::ImportConfiguration(bytes, defaults);
     if (!imported.ok())
         Fail(TExit::FileError, QStringLiteral("%1: %2").arg(fileName, imported.error));
@@ -69,13 +70,11 @@ std::unique_ptr<ZELDATA> ReadImageSource(const QString& fileName, const TDefault
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        Fail(TExit::FileError, QStringLiteral("%1: cannot create: %2").arg(fileName, file.errorString()));
+        Fail(TExit::FileError, zelr::Tr("%1: não foi possível criar: %2").arg(fileName, file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        Fail(TExit::FileError, QStringLiteral("%1: cannot write: %2").arg(fileName, file.errorString()));
+        Fail(TExit::FileError, zelr::Tr("%1: não foi possível gravar: %2").arg(fileName, file.errorString()));
 }
 
-QByteArray ImageBytes(const ZELDATA& image) {
-    return QByteArray(reinterpret_cast<const char*>(&image), kImageSize);
-}
+QByteArray ImageBytes(const ZELDATA& image) { return QByteArray(reinterpret_cast<const char*>(&image), kImageSize); }
 
 } // namespace zelctl

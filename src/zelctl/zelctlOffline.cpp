@@ -3,6 +3,7 @@
 #include "configCheck.h"
 #include "configDiff.h"
 #include "configJson.h"
+#include "designedText.h"
 #include "zelctlApp.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
@@ -85,7 +86,7 @@ TExit RunCheck(TZelctl& ctl, const QStringList& args) {
         for (const TConfigFinding& f : findings)
             PrintLine(QStringLiteral("%1: %2: %3").arg(levelWord(f.level), f.Place(), f.text));
         if (findings.isEmpty())
-            PrintLine(QStringLiteral("no findings"));
+            PrintLine(zelr::Tr("nenhum problema"));
     }
     return errors > 0 ? TExit::CheckFoundErrors : TExit::Ok;
 }

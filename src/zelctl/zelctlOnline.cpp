@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "configDiff.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "zelctlApp.h"
 #include "zelctlFiles.h"
@@ -19,15 +20,17 @@ namespace zelctl {
 
 namespace {
 
-QString octets(const TOrvantaZELData::Octets& o) { return QStringLiteral("%1.%2.%3.%4").arg(o[0]).arg(o[1]).arg(o[2]).arg(o[3]); }
+QString octets(const TOrvantaZELData::Octets& o) {
+    return QStringLiteral("%1.%2.%3.%4").arg(o[0]).arg(o[1]).arg(o[2]).arg(o[3]);
+}
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The unit's clock as it reports it (years after 2000).
 QString unitClock(const TOrvantaZELData& d) {
     return QStringLiteral("20%1-%2-%3 %4:%5")
-        .arg(twoDigits(d.StatusYear()), twoDigits(d.StatusMonth()), twoDigits(d.StatusDay()),
-             twoDigits(d.StatusHour()), twoDigits(d.StatusMinute()));
+        .arg(twoDigits(d.StatusYear()), twoDigits(d.StatusMonth()), twoDigits(d.StatusDay()), twoDigits(d.StatusHour()),
+             twoDigits(d.StatusMinute()));
 }
 
 // The slot of the scene SCENE names: its slot number, or its name when exactly one scene has it.
@@ -36,7 +39,7 @@ int sceneSlot(const ZELDATA& image, const QString& scene) {
     const int slot = scene.toInt(&isNumber);
     if (isNumber) {
         if (slot < 0 || slot >= kSceneCount || !isUsed(image.ZELScenes[slot]))
-            Fail(TExit::Usage, QStringLiteral("the unit has no scene in slot %1").arg(scene));
+            Fail(TExit::Usage, zelr::Tr("o ZEL não tem cena na posição %1").arg(scene));
         return slot;
     }
     QList<int> named;
@@ -44,9 +47,9 @@ int sceneSlot(const ZELDATA& image, const QString& scene) {
         if (isUsed(image.ZELScenes[s]) && ReadFixedText(image.ZELScenes[s].Name) == scene)
             named.append(s);
     if (named.isEmpty())
-        Fail(TExit::Usage, QStringLiteral("the unit has no scene named \"%1\"").arg(scene));
+        Fail(TExit::Usage, zelr::Tr("o ZEL não tem cena com o nome \"%1\"").arg(scene));
     if (named.size() > 1)
-        Fail(TExit::Usage, QStringLiteral("%1 scenes are named \"%2\": give the slot instead").arg(named.size()).arg(scene));
+        Fail(TExit::Usage, zelr::Tr("%1 cenas se chamam \"%2\": indique a posição").arg(named.size()).arg(scene));
     return named.first();
 }
 
@@ -55,9 +58,9 @@ QDateTime parseTime(const QString& text) {
         return QDateTime::currentDateTime();
     QDateTime time = QDateTime::fromString(text, Qt::ISODate);
     if (!time.isValid())
-        Fail(TExit::Usage, QStringLiteral("set-time takes \"now\" or a date and time like 2026-12-13T21:30:00"));
+        Fail(TExit::Usage, zelr::Tr("set-time recebe \"now\" ou uma data e hora como 2026-12-13T21:30:00"));
     if (time.date().year() < 2000 || time.date().year() > 2255)
-        Fail(TExit::Usage, QStringLiteral("the unit's clock runs from 2000 to 2255"));
+        Fail(TExit::Usage, zelr::Tr("o relógio do ZEL vai de 2000 a 2255"));
     return time.toLocalTime();
 }
 
@@ -85,21 +88,22 @@ TExit RunStatus(TZelctl& ctl, const QStringList&) {
         }));
         return TExit::Ok;
     }
-    const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+    const auto yesNo = [](bool b) { return b ? zelr::Tr("sim") : zelr::Tr("não"); };
     PrintLines({
-        QStringLiteral("id:             %1").arg(d.ZelID()),
-        QStringLiteral("change counter: %1").arg(unit.StatusChangeCounter()),
-        QStringLiteral("clock:          %1").arg(unitClock(d)),
-        QStringLiteral("running scene:  %1").arg(sceneOn ? QString::number(running) : QStringLiteral("none (off)")),
-        QStringLiteral("edit mode:      %1").arg(unit.StatusEditMode()
-                                                     ? (unit.StatusOtherEditor() ? QStringLiteral("yes, another remote")
-                                                                                 : QStringLiteral("yes"))
-                                                     : QStringLiteral("no")),
-        QStringLiteral("usb drive:      %1").arg(yesNo(unit.StatusUsbDrive())),
-        QStringLiteral("network:        %1 mask %2 gateway %3, dhcp %4")
-            .arg(octets(d.IP), octets(d.Mask), octets(d.Gateway), d.DHCPEnabled ? QStringLiteral("on") : QStringLiteral("off")),
-        QStringLiteral("login:          %1").arg(unit.CanEdit() ? QStringLiteral("administrator (may edit)")
-                                                                : QStringLiteral("run scenes only")),
+        zelr::Tr("id:                %1").arg(d.ZelID()),
+        zelr::Tr("contador:          %1").arg(unit.StatusChangeCounter()),
+        zelr::Tr("relógio:           %1").arg(unitClock(d)),
+        zelr::Tr("cena em execução:  %1").arg(sceneOn ? QString::number(running) : zelr::Tr("nenhuma (desligado)")),
+        zelr::Tr("edição:            %1")
+            .arg(unit.StatusEditMode()
+                     ? (unit.StatusOtherEditor() ? zelr::Tr("sim, outro controle remoto") : zelr::Tr("sim"))
+                     : zelr::Tr("não")),
+        zelr::Tr("pen drive:         %1").arg(yesNo(unit.StatusUsbDrive())),
+        zelr::Tr("rede:              %1 máscara %2 gateway %3, dhcp %4")
+            .arg(octets(d.IP), octets(d.Mask), octets(d.Gateway),
+                 d.DHCPEnabled ? zelr::Tr("ligado") : zelr::Tr("desligado")),
+        zelr::Tr("login:             %1")
+            .arg(unit.CanEdit() ? zelr::Tr("administrador (pode editar)") : zelr::Tr("apenas executar cenas")),
     });
     return TExit::Ok;
 }
@@ -120,7 +124,8 @@ TExit RunScenes(TZelctl& ctl, const QStringList&) {
                                     {QStringLiteral("name"), name},
                                     {QStringLiteral("running"), isRunning}});
         else
-            PrintLine(QStringLiteral("%1  %2%3").arg(slot, 3).arg(name, isRunning ? QStringLiteral("  (running)") : QString()));
+            PrintLine(
+                QStringLiteral("%1  %2%3").arg(slot, 3).arg(name, isRunning ? zelr::Tr("  (em execução)") : QString()));
     }
     if (ctl.Json())
         PrintJson(QJsonDocument(QJsonObject{{QStringLiteral("scenes"), list}}));
@@ -133,7 +138,7 @@ TExit RunPlay(TZelctl& ctl, const QStringList& args) {
     const int slot = sceneSlot(image, args[0]);
     const Byte id = image.ZELScenes[slot].Id; // the scene list sends the scene's own number
     unit.SendAndConfirm([&] { return unit.RC().ChangeScene(id); }, [&] { return unit.Data().ExecutorSlot() == id; },
-                        QStringLiteral("the unit did not start scene %1").arg(slot));
+                        zelr::Tr("o ZEL não iniciou a cena %1").arg(slot));
     return TExit::Ok;
 }
 
@@ -141,7 +146,7 @@ TExit RunOff(TZelctl& ctl, const QStringList&) {
     TUnitLink& unit = ctl.Unit();
     unit.SendAndConfirm([&] { return unit.RC().ChangeScene(kSceneOff); },
                         [&] { return unit.Data().ExecutorSlot() == kSceneOff; },
-                        QStringLiteral("the unit did not switch its output off"));
+                        zelr::Tr("o ZEL não desligou a saída"));
     return TExit::Ok;
 }
 
@@ -158,10 +163,10 @@ TExit RunSetTime(TZelctl& ctl, const QStringList& args) {
                                           Byte(date.year() - 2000));
         },
         [&] {
-            return d.StatusYear() == date.year() - 2000 && d.StatusMonth() == date.month() && d.StatusDay() == date.day() &&
-                   d.StatusHour() == clock.hour();
+            return d.StatusYear() == date.year() - 2000 && d.StatusMonth() == date.month() &&
+                   d.StatusDay() == date.day() && d.StatusHour() == clock.hour();
         },
-        QStringLiteral("the unit's clock did not take the new time"));
+        zelr::Tr("o relógio do ZEL não aceitou a nova hora"));
     return TExit::Ok;
 }
 
@@ -183,12 +188,12 @@ TExit RunRestore(TZelctl& ctl, const QStringList& args) {
     PrintLine(QStringLiteral("%1 -> %2: %3").arg(args[0], unit.Data().ZelID(), diff.Summary()));
     if (!ctl.Yes()) {
         if (!StandardInputIsTerminal())
-            Fail(TExit::Usage, QStringLiteral("restore replaces the unit's whole configuration, passwords included: "
-                                              "confirm with --yes"));
-        const QString answer = AskLine(QStringLiteral("Replace the whole configuration of %1, passwords included? [y/N] ")
-                                           .arg(unit.Data().ZelID()));
+            Fail(TExit::Usage,
+                 zelr::Tr("restore substitui toda a configuração do ZEL, inclusive as senhas: confirme com --yes"));
+        const QString answer = AskLine(
+            zelr::Tr("Substituir toda a configuração de %1, inclusive as senhas? [y/N] ").arg(unit.Data().ZelID()));
         if (answer.trimmed().toLower() != QLatin1String("y") && answer.trimmed().toLower() != QLatin1String("yes"))
-            Fail(TExit::Usage, QStringLiteral("not confirmed; nothing was sent"));
+            Fail(TExit::Usage, zelr::Tr("não confirmado; nada foi enviado"));
     }
     unit.Restore(*image);
     return TExit::Ok;

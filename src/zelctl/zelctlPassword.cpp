@@ -1,5 +1,6 @@
 #include "zelctlPassword.h"
 
+#include "designedText.h"
 #include "savedCloudConnections.h"
 #include "zelctlFailure.h"
 #include "zelctlOutput.h"
@@ -80,10 +81,9 @@ QString PasswordFor(const QString& zelId, QSettings& settings, TPasswordVault& v
     if (!zelId.isEmpty())
         if (std::optional<QString> saved = savedPassword(zelId, settings, vault))
             return *saved;
-    const QString typed = AskWithoutEcho(zelId.isEmpty() ? QStringLiteral("Password: ")
-                                                         : QStringLiteral("Password for %1: ").arg(zelId));
+    const QString typed = AskWithoutEcho(zelId.isEmpty() ? zelr::Tr("Senha: ") : zelr::Tr("Senha de %1: ").arg(zelId));
     if (typed.isEmpty())
-        Fail(TExit::Usage, QStringLiteral("no password: set %1, or run zelctl on a terminal to be asked")
+        Fail(TExit::Usage, zelr::Tr("sem senha: defina %1, ou rode o zelctl em um terminal para ser perguntado")
                                .arg(QLatin1String(kPasswordVariable)));
     return typed;
 }

@@ -5,6 +5,7 @@
 #include "classRCCommandRouterRemote.h"
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
+#include "designedText.h"
 #include "keychainVault.h"
 #include "remoteSettings.h"
 #include "zelSession.h"
@@ -81,7 +82,7 @@ bool TUnitLink::Await(const std::function<bool()>& done, int timeoutMs) {
     loop.exec();
     QObject::disconnect(onPacket);
     if (lost)
-        Fail(TExit::CannotConnect, QStringLiteral("the connection to the unit was lost"));
+        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
     return finished;
 }
 
@@ -115,28 +116,29 @@ void TUnitLink::Login() {
             },
             kLoginTimeoutMs);
         if (refused)
-            Fail(TExit::CannotConnect, QStringLiteral("nothing listens at %1 (connection refused)").arg(FAddress.host));
+            Fail(TExit::CannotConnect, zelr::Tr("nada atende em %1 (conexão recusada)").arg(FAddress.host));
         if (!gotAnswer)
-            Fail(TExit::CannotConnect, QStringLiteral("no unit answered at %1").arg(FAddress.host));
+            Fail(TExit::CannotConnect, zelr::Tr("nenhum ZEL respondeu em %1").arg(FAddress.host));
     } else {
         auto& relay = FRC->RCProxyClientRemote();
         const TRemoteSettings settings = TRemoteSettings::fromSettings(FCtl.Settings());
         const QString secret = password(FAddress.zelId);
         relay.Open();
         if (!Await([&] { return relay.Online(); }, kRelayTimeoutMs))
-            Fail(TExit::CannotConnect,
-                 QStringLiteral("cannot reach the relay at %1:%2").arg(settings.relayHost).arg(settings.relayPort));
+            Fail(TExit::CannotConnect, zelr::Tr("não foi possível alcançar o servidor Nimbora em %1:%2")
+                                           .arg(settings.relayHost)
+                                           .arg(settings.relayPort));
         TakeUnitId(FAddress.zelId);
         FSession->StartCloudLogin(FAddress.zelId, secret);
         if (!Await(answered, kLoginTimeoutMs))
             Fail(TExit::CannotConnect,
-                 QStringLiteral("unit %1 did not answer through the relay (not registered with it, or offline)")
+                 zelr::Tr("o ZEL %1 não respondeu pelo servidor Nimbora (não registrado nele, ou offline)")
                      .arg(FAddress.zelId));
     }
     if (answer == TLoginAnswer::WrongPassword)
-        Fail(TExit::LoginRefused, QStringLiteral("login refused: wrong password"));
+        Fail(TExit::LoginRefused, zelr::Tr("login recusado: senha incorreta"));
     if (answer == TLoginAnswer::TooManyRemotes)
-        Fail(TExit::LoginRefused, QStringLiteral("login refused: too many remotes are connected to the unit"));
+        Fail(TExit::LoginRefused, zelr::Tr("login recusado: controles remotos demais conectados ao ZEL"));
     FCanEdit = answer == TLoginAnswer::CanEdit;
     FLoggedIn = true;
     if (!FAddress.host.isEmpty())
@@ -160,7 +162,7 @@ void TUnitLink::TakeUnitId(const QString& zelId) {
 void TUnitLink::WaitForStatus() {
     FSession->RC().RCCommandRouterRemote().GetIsStatusValid(); // only a status asked for from now on
     if (!FRC->HelloAndGetStatus())
-        Fail(TExit::CannotConnect, QStringLiteral("the connection to the unit was lost"));
+        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
     TStatusVerdict verdict = TStatusVerdict::NoNews;
     if (!Await(
             [&] {
@@ -168,13 +170,13 @@ void TUnitLink::WaitForStatus() {
                 return verdict != TStatusVerdict::NoNews;
             },
             kStatusTimeoutMs))
-        Fail(TExit::CannotConnect, QStringLiteral("the unit sent no status"));
+        Fail(TExit::CannotConnect, zelr::Tr("o ZEL não enviou o status"));
     TakeVerdict(verdict);
 }
 
 void TUnitLink::TakeVerdict(TStatusVerdict verdict) {
     if (verdict == TStatusVerdict::Offline)
-        Fail(TExit::CannotConnect, QStringLiteral("the unit went offline"));
+        Fail(TExit::CannotConnect, zelr::Tr("o ZEL ficou offline"));
     FNoUsbDrive = verdict == TStatusVerdict::NoUsbDrive;
     FOtherEditor = verdict == TStatusVerdict::OtherEditor;
 }
@@ -191,18 +193,19 @@ int TUnitLink::StatusChangeCounter() const { return FRC->RCCommandRouterRemote()
 
 void TUnitLink::FailIfUnusable() {
     if (FNoUsbDrive)
-        Fail(TExit::UnitRefused, QStringLiteral("the unit has no valid USB drive connected"));
+        Fail(TExit::UnitRefused, zelr::Tr("o ZEL está sem um pen drive válido conectado"));
 }
 
 const ZELDATA& TUnitLink::ImageBeforeRestore() {
     FailIfUnusable();
     if (FOtherEditor)
-        Fail(TExit::UnitRefused, QStringLiteral("another remote is editing the unit"));
+        Fail(TExit::UnitRefused, zelr::Tr("outro controle remoto está editando o ZEL"));
     if (FSession->StoreHoldsUnitImage() || (FSession->ImageSync().DownloadNeeded() && Download()))
         return CurrentImage();
     // What an interrupted transfer left cannot be read whole; replacing it whole is the repair.
-    PrintNote(QStringLiteral("the unit's configuration is incomplete (an earlier transfer was interrupted); the "
-                             "restore replaces it whole"));
+    PrintNote(
+        zelr::Tr("a configuração do ZEL está incompleta (uma transferência anterior foi interrompida); o restore a "
+                 "substitui inteira"));
     FSession->ReplacingUnitImage();
     return FData->Data;
 }
@@ -212,18 +215,19 @@ const ZELDATA& TUnitLink::CurrentImage() {
     if (!FSession->StoreHoldsUnitImage()) {
         // As the window does: the image of a unit another remote is changing is read once it is done.
         if (FOtherEditor)
-            Fail(TExit::UnitRefused, QStringLiteral("another remote is editing the unit; try again when it is done"));
+            Fail(TExit::UnitRefused,
+                 zelr::Tr("outro controle remoto está editando o ZEL; tente de novo quando ele terminar"));
         if (!FSession->ImageSync().DownloadNeeded())
-            Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration is incomplete: an earlier transfer was "
-                                                    "interrupted (restore a backup to repair it)"));
+            Fail(TExit::UnitRefused, zelr::Tr("a configuração do ZEL está incompleta: uma transferência anterior foi "
+                                              "interrompida (restaure um backup para repará-la)"));
         if (!Download())
-            Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration is incomplete: an earlier transfer "
-                                                    "was interrupted (restore a backup to repair it)"));
+            Fail(TExit::UnitRefused, zelr::Tr("a configuração do ZEL está incompleta: uma transferência anterior foi "
+                                              "interrompida (restaure um backup para repará-la)"));
     }
     if (FData->Data.ZELBegin.ZELVersion != 0)
-        Fail(TExit::UnitRefused, QStringLiteral("the unit's configuration has a format this program does not know "
-                                                "(version %1)")
-                                     .arg(FData->Data.ZELBegin.ZELVersion));
+        Fail(TExit::UnitRefused,
+             zelr::Tr("a configuração do ZEL tem um formato que este programa não conhece (versão %1)")
+                 .arg(FData->Data.ZELBegin.ZELVersion));
     return FData->Data;
 }
 
@@ -245,24 +249,23 @@ bool TUnitLink::Download() {
         kPageTimeoutMs);
     bar.Finish();
     if (!done)
-        Fail(TExit::CannotConnect, QStringLiteral("the unit stopped answering during the download (page %1 of %2)")
+        Fail(TExit::CannotConnect, zelr::Tr("o ZEL parou de responder durante o download (página %1 de %2)")
                                        .arg(FSession->PageRequested())
                                        .arg(kPageCount));
     if (last.kind == TDownloadStep::WrongPage)
-        Fail(TExit::CannotConnect, QStringLiteral("the unit sent page %1 when page %2 was asked for")
-                                       .arg(last.page)
-                                       .arg(FSession->PageRequested()));
+        Fail(TExit::CannotConnect,
+             zelr::Tr("o ZEL enviou a página %1 quando a %2 foi pedida").arg(last.page).arg(FSession->PageRequested()));
     if (last.kind == TDownloadStep::Incomplete)
         return false;
     if (!last.fileError.isEmpty())
-        PrintNote(QStringLiteral("the image was read but not kept as the unit's last data: ") + last.fileError);
+        PrintNote(zelr::Tr("a imagem foi lida mas não guardada como os últimos dados do ZEL: ") + last.fileError);
     return true;
 }
 
 void TUnitLink::Upload(int startPage, int pageCount) {
     TUploadStep last;
     if (!FSession->StartUpload(startPage, pageCount))
-        Fail(TExit::CannotConnect, QStringLiteral("the connection to the unit was lost"));
+        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
     // Only the pages that differ from the unit's image go: the bar counts those.
     TProgressBar bar(QStringLiteral("upload"), FSession->UploadPageCount());
     const bool done = Await(
@@ -278,19 +281,19 @@ void TUnitLink::Upload(int startPage, int pageCount) {
         kPageTimeoutMs);
     bar.Finish();
     if (!done)
-        Fail(TExit::CannotConnect, QStringLiteral("the unit stopped answering during the upload"));
+        Fail(TExit::CannotConnect, zelr::Tr("o ZEL parou de responder durante o envio"));
     if (last.kind == TUploadStep::Refused)
-        Fail(TExit::UnitRefused, QStringLiteral("the unit refused the change (after %1 of %2 pages)")
+        Fail(TExit::UnitRefused, zelr::Tr("o ZEL recusou a alteração (depois de %1 de %2 páginas)")
                                      .arg(FSession->UploadCounter())
                                      .arg(last.count));
     if (!last.fileError.isEmpty())
-        PrintNote(QStringLiteral("the unit took the image, but it was not kept as its last data: ") + last.fileError);
+        PrintNote(zelr::Tr("o ZEL aceitou a imagem, mas ela não foi guardada como os últimos dados dele: ") +
+                  last.fileError);
 }
 
 void TUnitLink::Restore(const ZELDATA& image) {
     if (!FCanEdit)
-        Fail(TExit::UnitRefused,
-             QStringLiteral("this password may only run scenes; a restore needs the administrator password"));
+        Fail(TExit::UnitRefused, zelr::Tr("esta senha só executa cenas; um restore precisa da senha do administrador"));
     ImageBeforeRestore(); // pages are only ever sent over the unit's current image, or to repair it whole
     try {
         FData->LoadImageAndIncreaseVersion(image);
@@ -298,18 +301,18 @@ void TUnitLink::Restore(const ZELDATA& image) {
         Fail(TExit::FileError, QString::fromStdString(e.what()));
     }
     if (!FRC->StartEdit())
-        Fail(TExit::CannotConnect, QStringLiteral("the connection to the unit was lost"));
+        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
     Upload(1, kPageCount);
     // Seen through, so the unit is free for other remotes before this program goes away.
     SendAndConfirm([this] { return FRC->EndEdit(); }, [this] { return !StatusEditMode(); },
-                   QStringLiteral("the unit took the configuration but did not leave edit mode"));
+                   zelr::Tr("o ZEL aceitou a configuração mas não saiu da edição"));
 }
 
 void TUnitLink::SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
                                const QString& whatFailed) {
     FRC->RCCommandRouterRemote().GetIsStatusValid();
     if (!send() || !FRC->HelloAndGetStatus())
-        Fail(TExit::CannotConnect, QStringLiteral("the connection to the unit was lost"));
+        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
     const bool ok = Await(
         [&] {
             const TStatusVerdict verdict = FSession->CheckStatus();

@@ -6,6 +6,7 @@
 #include "appStates.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
+#include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
 #include "frameEditGroupsFixtures.h"
@@ -95,8 +96,8 @@ inline void chooseFirstRow(TfrmMain& w, const char* page) {
 // Room kept above the parts' overview when it is scrolled to: the part's navigation.
 constexpr int kAboveParts = 90;
 
-// A backup beside the factory image with the edits of a show night, for the compare page: a colour
-// paler, one renamed, one gone, a scene cleared and the unit's name.
+// A backup beside the factory image with the edits of a show night, named by its date, for the
+// compare page: a colour paler, one renamed, one gone, a scene cleared and the unit's name.
 inline void writeShowNightBackup(TfrmMain& w) {
     TOrvantaZELData show(w.Data().DataPath());
     show.LoadFile(show.BackupFileName(QStringLiteral("Default")));
@@ -106,7 +107,7 @@ inline void writeShowNightBackup(TfrmMain& w) {
     show.ClearScene(1);
     zel::WriteFixedText(QStringLiteral("Palco"), show.Data.ZELConfigs.Name);
     show.IncreaseBaseVersion();
-    show.SaveAsBackup(QStringLiteral("show de sábado"));
+    show.SaveAsBackup(QStringLiteral("2026-12-12"));
 }
 
 // Chooses a row of the page's backup list by its backup name.
@@ -115,10 +116,11 @@ inline void chooseBackup(TfrmMain& w, const char* page, const QString& name) {
         list->Choose(name);
 }
 
-// The longest text the program shows in a box.
-inline const QString kLongestMessage =
-    QStringLiteral("Atenção! O novo ID deste ZEL é: a123456789, este código também foi copiado para memória do seu "
-                   "dispositivo.");
+// The longest text the program shows in a box, in the window's language.
+inline QString LongestMessage(const TfrmMain& w) {
+    return w.GetLang(zelr::Text("Atenção! O novo ID deste ZEL é:")) + QStringLiteral(" a123456789, ") +
+           w.GetLang(zelr::Text("este código também foi copiado para memória do seu dispositivo."));
+}
 
 inline std::vector<ScreenVisit> ScreenWalk() {
     auto editState = [](TAppEditState state) {
@@ -191,7 +193,7 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("restorequestion"), true,
          [](TfrmMain& w) {
              w.Messages().Forget();
-             chooseBackup(w, "fraEditRestore", QStringLiteral("show de sábado"));
+             chooseBackup(w, "fraEditRestore", QStringLiteral("2026-12-12"));
              named<QWidget>(w, "fraEditRestore")->findChild<QAbstractButton*>(QStringLiteral("btRestore"))->click();
          }},
         {QStringLiteral("restorechanges"), true,
@@ -251,11 +253,11 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("schedulers"), true, editState(aesListScheduler)},
         {QStringLiteral("scheduler"), true, item(aesItemScheduler, &TfrmMain::fraEditItemScheduler)},
         {QStringLiteral("schedulerorder"), true, editState(aesItemSchedulerOrder)},
-        {QStringLiteral("message"), true, [](TfrmMain& w) { w.Messages().ShowMessage(kLongestMessage); }},
+        {QStringLiteral("message"), true, [](TfrmMain& w) { w.Messages().ShowMessage(LongestMessage(w)); }},
         {QStringLiteral("question"), true,
          [](TfrmMain& w) {
              w.Messages().Forget();
-             w.Messages().Confirm(kLongestMessage, [] {});
+             w.Messages().Confirm(LongestMessage(w), [] {});
          }},
         {QStringLiteral("waitother"), true,
          [](TfrmMain& w) {

@@ -1,6 +1,6 @@
 #include "configCheck.h"
 #include "configFixtures.h"
-#include "configTexts.h"
+#include "designedText.h"
 #include "tst_config.h"
 
 #include <QTest>
@@ -135,9 +135,10 @@ void TestConfigCheck::newFindingsAfterASave() {
 void TestConfigCheck::textsPassThroughTheTranslator() {
     TImageBuilder b = TImageBuilder::Default();
     b.Color(12, "Azul", 0, 0, 250);
-    SetTranslator([](const QString& text) { return text == QLatin1String("Cores") ? QStringLiteral("Colors") : text; });
+    zelr::SetTranslation(
+        [](const QString& text) { return text == QLatin1String("Cores") ? QStringLiteral("Colors") : text; });
     const QString place = CheckConfiguration(b.Image()).value(0).Place();
-    SetTranslator({});
+    zelr::SetTranslation({});
     QCOMPARE(place, QStringLiteral("Colors 12 'Azul'"));
     QCOMPARE(CheckConfiguration(b.Image()).value(0).Place(), QStringLiteral("Cores 12 'Azul'"));
 }

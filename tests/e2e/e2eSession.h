@@ -29,7 +29,7 @@ class E2eSession {
 public:
     // unitAddress: a loopback address only this test uses; extraSettings go into zelr.ini.
     explicit E2eSession(const QString& unitAddress, TZelSimUnitConfig unitConfig = {},
-                        const QByteArray& extraSettings = {})
+                        const QByteArray& extraSettings = {}, const QString& language = QStringLiteral("pt"))
         : folder(extraSettings) {
         unitConfig.address = QHostAddress(unitAddress);
         unitConfig.imageFile = folder.path() + QStringLiteral("/unit.image");
@@ -37,7 +37,7 @@ public:
         unit = std::make_unique<TZelSimUnit>(unitConfig);
         startedUnit = unit->Start();
         TfrmMain::Options options;
-        options.language = QStringLiteral("pt");
+        options.language = language;
         options.vault = &vault;
         options.fileDialogs = &fileDialogs;
         window = std::make_unique<TfrmMain>(options);
@@ -70,8 +70,7 @@ public:
     bool loginAndDownload(const QString& password = kAdminPassword) {
         startLocalLogin(password);
         const bool ok = waitUntil(
-            [&] { return window->AppState() == asConnectedShowList && unit->PagesRequested().size() >= 1024; },
-            20000);
+            [&] { return window->AppState() == asConnectedShowList && unit->PagesRequested().size() >= 1024; }, 20000);
         if (!ok)
             qWarning() << "login and download stopped in state" << window->AppState() << "after"
                        << unit->PagesRequested().size() << "pages; last message:" << lastMessage();

@@ -5,6 +5,7 @@
 #include "classRC.h"
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
+#include "dateTimeText.h"
 #include "e2eSession.h"
 #include "itemList.h"
 #include "zelClock.h"
@@ -21,9 +22,7 @@ using namespace zelrtest;
 
 namespace {
 
-QString currentPage(const E2eSession& s) {
-    return s.child<QStackedWidget>("tbMain")->currentWidget()->objectName();
-}
+QString currentPage(const E2eSession& s) { return s.child<QStackedWidget>("tbMain")->currentWidget()->objectName(); }
 
 } // namespace
 
@@ -71,9 +70,11 @@ private slots:
         QTest::mouseClick(s.child<QPushButton>("btTurnOff"), Qt::LeftButton);
         QTRY_COMPARE(int(s.unit->ExecutorSlot()), 255);
 
-        // The clock label shows the unit's date and time.
+        // The clock label shows the unit's date and time, as every date on screen is written.
         const QDateTime unitTime = s.unit->UnitTime();
-        QTRY_VERIFY(s.child<QLabel>("lbZELDateTime")->text().startsWith(unitTime.toString("dd/MM/yy ")));
+        const QLocale locale = s.window->Language().Locale();
+        const QString unitDay = locale.toString(unitTime.date(), zel::ui::DateFormat(locale));
+        QTRY_VERIFY(s.child<QLabel>("lbZELDateTime")->text().startsWith(unitDay + QLatin1Char(' ')));
         QVERIFY(s.child<QLabel>("lbZELDateTime")->text().endsWith(' '));
     }
 
@@ -160,9 +161,9 @@ private slots:
         QVERIFY(!ini.readAll().contains(password.toUtf8()));
 
         if (message.isEmpty()) {
-            QVERIFY(waitUntil([&] { return s.window->AppState() == asConnectedShowList &&
-                                           s.unit->PagesRequested().size() >= 1024; },
-                              20000));
+            QVERIFY(waitUntil(
+                [&] { return s.window->AppState() == asConnectedShowList && s.unit->PagesRequested().size() >= 1024; },
+                20000));
             QCOMPARE(s.child<QLabel>("lbZELName")->text(), "Cenas: " + kUnitId);
             QCOMPARE(s.child<TItemList>("lstScenes")->count(), 11);
         } else {
@@ -276,8 +277,8 @@ private slots:
         QTest::newRow("format version 1")
             << "formatVersionOne" << int(asWaitLocalLogin)
             << QString::fromUtf8("Versão do Orvanta ZEL não compatível com este App, atualize este App.");
-        QTest::newRow("unit silent for 30 s") << "silent" << int(asWaitLocalLogin)
-                                              << QString::fromUtf8("Orvanta ZEL ficou offline.");
+        QTest::newRow("unit silent for 30 s")
+            << "silent" << int(asWaitLocalLogin) << QString::fromUtf8("Orvanta ZEL ficou offline.");
     }
     void connectedFailures() {
         QFETCH(QString, fault);
@@ -371,7 +372,7 @@ private slots:
         QVERIFY(s.waitForState(asConnectedShowList));
         QCOMPARE(s.unit->PagesRequested().size(), 2048);
         QCOMPARE(s.unit->PagesRequested().at(1024), 0); // started again from page 0
-        QCOMPARE(s.lastMessage(), QString());              // without a word
+        QCOMPARE(s.lastMessage(), QString());           // without a word
     }
 
     void downloadProgressShown() {

@@ -8,6 +8,7 @@
 #include "phoneStyle.h"
 #include "screenWalk.h"
 #include "tst_keyboard.h"
+#include "tst_translations.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -29,13 +30,20 @@ private slots:
 
 void TestLayout::everyScreenFits_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("portrait") << QSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
-    QTest::newRow("desktop") << QSize(900, 1000);
+    QTest::addColumn<QString>("language");
+    const QSize portrait(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    const QSize desktop(900, 1000);
+    QTest::newRow("portrait") << portrait << "pt";
+    QTest::newRow("desktop") << desktop << "pt";
+    // English texts run longer than the designed Portuguese ones.
+    QTest::newRow("portrait, English") << portrait << "en";
+    QTest::newRow("desktop, English") << desktop << "en";
 }
 
 void TestLayout::everyScreenFits() {
     QFETCH(QSize, size);
-    E2eSession session(QStringLiteral("127.0.0.61"));
+    QFETCH(QString, language);
+    E2eSession session(QStringLiteral("127.0.0.61"), {}, {}, language);
     QVERIFY(session.startedUnit);
     TfrmMain& window = *session.window;
     window.resize(size);
@@ -89,7 +97,7 @@ void TestLayout::tickingARowMovesNoOtherRow() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zel::ui::ApplyPhoneStyle(app);
-    return runAll<TestLayout, TestKeyboard>(argc, argv);
+    return runAll<TestLayout, TestKeyboard, TestTranslations>(argc, argv);
 }
 
 #include "tst_layout.moc"

@@ -5,6 +5,7 @@
 #include "backupList.h"
 #include "changeList.h"
 #include "classOrvantaZELData.h"
+#include "dateTimeText.h"
 #include "fakeFileDialogs.h"
 #include "frMain.h"
 #include "memoryVault.h"
@@ -126,7 +127,8 @@ private slots:
         showList();
         QListWidgetItem* row = list()->ItemWithTag("show");
         QVERIFY(row);
-        QCOMPARE(TItemList::Detail(row), QLocale().toString(written, QLocale::ShortFormat));
+        // The same form as every other date on screen, in the program's language.
+        QCOMPARE(TItemList::Detail(row), zel::ui::DateTimeText(written, window->Language().Locale()));
         QVERIFY(!TItemList::Detail(list()->ItemWithTag("Default")).isEmpty());
     }
 

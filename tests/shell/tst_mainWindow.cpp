@@ -83,13 +83,27 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("blank inside removed") << "a12 3456789" << "pw" << "a123456789" << true;
-        QTest::newRow("capital A lowered by the field") << "A123456789" << "pw" << "a123456789" << true;
-        QTest::newRow("starts with b") << "b123456789" << "pw" << "b123456789" << false;
-        QTest::newRow("starts with a digit") << "1123456789" << "pw" << "1123456789" << false;
-        QTest::newRow("nine characters") << "a12345678" << "pw" << "a12345678" << false;
-        QTest::newRow("eleven characters") << "a1234567890" << "pw" << "a1234567890" << false;
-        QTest::newRow("empty password") << "a123456789" << "" << "a123456789" << false;
+        QTest::newRow("blank inside removed") << "a12 3456789"
+                                              << "pw"
+                                              << "a123456789" << true;
+        QTest::newRow("capital A lowered by the field") << "A123456789"
+                                                        << "pw"
+                                                        << "a123456789" << true;
+        QTest::newRow("starts with b") << "b123456789"
+                                       << "pw"
+                                       << "b123456789" << false;
+        QTest::newRow("starts with a digit") << "1123456789"
+                                             << "pw"
+                                             << "1123456789" << false;
+        QTest::newRow("nine characters") << "a12345678"
+                                         << "pw"
+                                         << "a12345678" << false;
+        QTest::newRow("eleven characters") << "a1234567890"
+                                           << "pw"
+                                           << "a1234567890" << false;
+        QTest::newRow("empty password") << "a123456789"
+                                        << ""
+                                        << "a123456789" << false;
     }
     void cloudIdCheck() {
         QFETCH(QString, typed);
@@ -109,14 +123,22 @@ private slots:
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("plain address") << "192.168.0.10" << "pw" << true;
-        QTest::newRow("octet 256") << "192.168.0.256" << "pw" << false;
-        QTest::newRow("address inside text") << "x 10.0.0.1 y" << "pw" << true;
-        QTest::newRow("five numbers") << "1.2.3.4.5" << "pw" << true;
-        QTest::newRow("letter glued to the end") << "10.0.0.1a" << "pw" << false;
-        QTest::newRow("three numbers") << "10.0.1" << "pw" << false;
-        QTest::newRow("empty password") << "192.168.0.10" << "" << false;
-        QTest::newRow("empty address") << "" << "pw" << false;
+        QTest::newRow("plain address") << "192.168.0.10"
+                                       << "pw" << true;
+        QTest::newRow("octet 256") << "192.168.0.256"
+                                   << "pw" << false;
+        QTest::newRow("address inside text") << "x 10.0.0.1 y"
+                                             << "pw" << true;
+        QTest::newRow("five numbers") << "1.2.3.4.5"
+                                      << "pw" << true;
+        QTest::newRow("letter glued to the end") << "10.0.0.1a"
+                                                 << "pw" << false;
+        QTest::newRow("three numbers") << "10.0.1"
+                                       << "pw" << false;
+        QTest::newRow("empty password") << "192.168.0.10"
+                                        << "" << false;
+        QTest::newRow("empty address") << ""
+                                       << "pw" << false;
     }
     void localAddressCheck() {
         QFETCH(QString, ip);
@@ -176,7 +198,8 @@ private slots:
         MemoryVault vault;
         folder.reset(); // back to the start before taking a new folder
         folder = std::make_unique<zelrtest::WorkingFolder>(
-            "[cloudconnections]\nlast=a111111111,a222222222,a333333333\nlastp=" + QByteArray("p1,p2").toBase64() + "\n");
+            "[cloudconnections]\nlast=a111111111,a222222222,a333333333\nlastp=" + QByteArray("p1,p2").toBase64() +
+            "\n");
         auto window = newWindow(vault);
         QCOMPARE(child<QListWidget>(*window, "lstCloudLast")->count(), 0);
         QCOMPARE(child<QLineEdit>(*window, "edCloudID")->text(), QString());
@@ -187,24 +210,34 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("connect");
         QTest::addColumn<QString>("clearList");
-        QTest::newRow("en") << "en" << "Connect" << "Clear list";
-        QTest::newRow("pt") << "pt" << "Conectar" << "Limpar lista";
-        QTest::newRow("de") << "de" << "Conectar" << "Limpar lista";
+        QTest::addColumn<QString>("menuButton");
+        QTest::newRow("en") << "en"
+                            << "Connect"
+                            << "Clear list"
+                            << "Connect to a ZEL through Nimbora";
+        QTest::newRow("pt") << "pt"
+                            << "Conectar"
+                            << "Limpar lista"
+                            << "Conectar em um ZEL pela Nimbora";
+        QTest::newRow("de") << "de"
+                            << "Conectar"
+                            << "Limpar lista"
+                            << "Conectar em um ZEL pela Nimbora";
     }
     void captionsFollowTheLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, connect);
         QFETCH(QString, clearList);
+        QFETCH(QString, menuButton);
         MemoryVault vault;
         auto window = newWindow(vault, language);
         QCOMPARE(child<QPushButton>(*window, "btCloudConnect")->text(), connect);
         QCOMPARE(child<QPushButton>(*window, "btCloudClearList")->text(), clearList);
-        // Whole texts only: the menu button keeps its Portuguese caption.
-        QCOMPARE(child<QPushButton>(*window, "btConnectCloud")->text(), QString("Conectar em um ZEL pela Nimbora"));
+        QCOMPARE(child<QPushButton>(*window, "btConnectCloud")->text(), menuButton);
         window->SetAppState(asWaitCloudLoginSearchOrvantaServer);
-        QCOMPARE(child<QLabel>(*window, "lbWaitNimbora")->text(),
-                 language == "en" ? QString("Looking for Orvanta server...")
-                                  : QString("Procurando servidor da Orvanta..."));
+        QCOMPARE(child<QLabel>(*window, "lbWaitNimbora")->text(), language == "en"
+                                                                      ? QString("Looking for Orvanta server...")
+                                                                      : QString("Procurando servidor da Orvanta..."));
     }
 
     void sameStateDoesNothing() {

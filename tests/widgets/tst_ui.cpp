@@ -78,10 +78,10 @@ private slots:
         const QImage swatch = CreateColorBitmapForScene(*store, 0);
         QCOMPARE(swatch.size(), QSize(256, 256));
         const QColor red(255, 0, 0), blue(0, 0, 255);
-        QCOMPARE(swatch.pixelColor(10, 10), red);     // colour 3
-        QCOMPARE(swatch.pixelColor(200, 10), blue);   // colour 5
-        QCOMPARE(swatch.pixelColor(10, 200), red);    // colour 3 again (repeats count)
-        QCOMPARE(swatch.pixelColor(200, 200), red);   // padded with the first
+        QCOMPARE(swatch.pixelColor(10, 10), red);   // colour 3
+        QCOMPARE(swatch.pixelColor(200, 10), blue); // colour 5
+        QCOMPARE(swatch.pixelColor(10, 200), red);  // colour 3 again (repeats count)
+        QCOMPARE(swatch.pixelColor(200, 200), red); // padded with the first
 
         // Steps beyond StepCount and parts beyond PartCount are not looked at.
         scene.StepCount = 1;
@@ -230,9 +230,10 @@ private slots:
         TMessageService messages(&window);
         QString done;
         auto ask = [&] {
-            messages.Choose("?", {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
-                                  {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
-                                  {"Continuar editando", "btAnswerContinue", {}}},
+            messages.Choose("?",
+                            {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
+                             {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
+                             {"Continuar editando", "btAnswerContinue", {}}},
                             2);
             return messages.OpenBox();
         };

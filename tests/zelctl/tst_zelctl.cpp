@@ -2,6 +2,7 @@
 // unit, and each failure with its exit code, its one-line message and no half-written file.
 
 #include "tst_zelctl.h"
+
 #include "zelSimUnit.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 
 using namespace zelrtest;
 
-
 void TestZelctl::offlineCommands_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
@@ -20,40 +20,49 @@ void TestZelctl::offlineCommands_data() {
     QTest::addColumn<QString>("stderrHas");
 
     QTest::newRow("export to standard output")
-        << QStringList{"export", "default.backup"} << 0 << R"("format": "zelr-configuration")" << "";
-    QTest::newRow("check of the default image") << QStringList{"check", "default.backup"} << 0 << "" << "";
-    QTest::newRow("check finds an overlap")
-        << QStringList{"check", "overlap.backup"} << 1 << "error: Luminária 4 'Fix5'" << "";
+        << QStringList{"export", "default.backup"} << 0 << R"("format": "zelr-configuration")"
+        << "";
+    QTest::newRow("check of the default image") << QStringList{"check", "default.backup"} << 0 << ""
+                                                << "";
+    QTest::newRow("check finds an overlap") << QStringList{"check", "overlap.backup"} << 1 << "error: Fixture 4 'Fix5'"
+                                            << "";
     QTest::newRow("diff in the screens' words")
-        << QStringList{"diff", "default.backup", "changed.backup"} << 0 << "Cores 3 'Azul cl'" << "";
+        << QStringList{"diff", "default.backup", "changed.backup"} << 0 << "Colors 3 'Azul cl'"
+        << "";
     QTest::newRow("diff of equal images")
-        << QStringList{"diff", "default.backup", "default.backup"} << 0 << "Nenhuma alteração" << "";
+        << QStringList{"diff", "default.backup", "default.backup"} << 0 << "No changes"
+        << "";
 
-    QTest::newRow("no command") << QStringList{} << 2 << "" << "zelctl: no command given";
-    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "" << "unknown command \"frobnicate\"";
+    QTest::newRow("no command") << QStringList{} << 2 << ""
+                                << "zelctl: no command given";
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << ""
+                                     << "unknown command \"frobnicate\"";
     QTest::newRow("unknown option") << QStringList{"--frob", "check", "default.backup"} << 2 << ""
                                     << "Unknown option 'frob'";
-    QTest::newRow("too many arguments")
-        << QStringList{"check", "a", "b"} << 2 << "" << "usage: zelctl check SOURCE";
-    QTest::newRow("too few arguments") << QStringList{"import", "x.json"} << 2 << "" << "usage: zelctl import JSON OUT";
-    QTest::newRow("wait that is no number")
-        << QStringList{"discover", "--wait", "soon"} << 2 << "" << "--wait takes a number";
+    QTest::newRow("too many arguments") << QStringList{"check", "a", "b"} << 2 << ""
+                                        << "usage: zelctl check SOURCE";
+    QTest::newRow("too few arguments") << QStringList{"import", "x.json"} << 2 << ""
+                                       << "usage: zelctl import JSON OUT";
+    QTest::newRow("wait that is no number") << QStringList{"discover", "--wait", "soon"} << 2 << ""
+                                            << "--wait takes a number";
 
-    QTest::newRow("missing file") << QStringList{"check", "missing.backup"} << 3 << "" << "missing.backup: no such file";
-    QTest::newRow("unreadable file") << QStringList{"check", "folder.backup"} << 3 << "" << "folder.backup: cannot read";
+    QTest::newRow("missing file") << QStringList{"check", "missing.backup"} << 3 << ""
+                                  << "missing.backup: no such file";
+    QTest::newRow("unreadable file") << QStringList{"check", "folder.backup"} << 3 << ""
+                                     << "folder.backup: cannot read";
     QTest::newRow("one byte short")
         << QStringList{"export", "short.backup", "out.json"} << 3 << ""
         << "short.backup: neither a backup (131072 bytes) nor a configuration document (it has 131071 bytes)";
-    QTest::newRow("one byte long")
-        << QStringList{"diff", "default.backup", "long.backup"} << 3 << "" << "it has 131073 bytes";
-    QTest::newRow("document breaking a rule")
-        << QStringList{"import", "broken.json", "previous.backup"} << 3 << "" << "broken.json: $.colors";
-    QTest::newRow("not a document")
-        << QStringList{"import", "notjson.json", "previous.backup"} << 3 << "" << "notjson.json:";
-    QTest::newRow("output folder missing")
-        << QStringList{"export", "default.backup", "nowhere/out.json"} << 3 << "" << "nowhere/out.json: cannot create";
-    QTest::newRow("output is a folder")
-        << QStringList{"import", "good.json", "folder.backup"} << 3 << "" << "folder.backup: cannot create";
+    QTest::newRow("one byte long") << QStringList{"diff", "default.backup", "long.backup"} << 3 << ""
+                                   << "it has 131073 bytes";
+    QTest::newRow("document breaking a rule") << QStringList{"import", "broken.json", "previous.backup"} << 3 << ""
+                                              << "broken.json: $.colors";
+    QTest::newRow("not a document") << QStringList{"import", "notjson.json", "previous.backup"} << 3 << ""
+                                    << "notjson.json:";
+    QTest::newRow("output folder missing") << QStringList{"export", "default.backup", "nowhere/out.json"} << 3 << ""
+                                           << "nowhere/out.json: cannot create";
+    QTest::newRow("output is a folder") << QStringList{"import", "good.json", "folder.backup"} << 3 << ""
+                                        << "folder.backup: cannot create";
 }
 
 void TestZelctl::offlineCommands() {
@@ -100,7 +109,7 @@ void TestZelctl::exportImportRoundTrip() {
     QVERIFY(!fileBytes(folder.path() + "/plain.json").contains("passwordAdmin"));
     r = runZelctl(folder.path(), {"diff", "changed.backup", "plain.json"});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.outText().trimmed(), QString("Nenhuma alteração"));
+    QCOMPARE(r.outText().trimmed(), QString("No changes"));
 }
 
 void TestZelctl::jsonOutput() {
@@ -134,6 +143,21 @@ void TestZelctl::helpNamesExitCodes() {
     for (const char* line : {"  2  usage", "  3  file error", "  4  cannot connect", "  5  login refused",
                              "  6  unit refused", "  1  check found"})
         QVERIFY2(r.outText().contains(line), line);
+}
+
+// A Portuguese terminal reads the designed texts; the other runs here are English (C locale).
+void TestZelctl::speaksTheTerminalsLanguage() {
+    WorkingFolder folder;
+    writeFixtures(folder);
+    QProcessEnvironment portuguese;
+    portuguese.insert("LANG", "pt_BR.UTF-8");
+    portuguese.insert("LC_ALL", "pt_BR.UTF-8");
+    ZelctlResult r = runZelctl(folder.path(), {"diff", "default.backup", "default.backup"}, portuguese);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.outText().trimmed(), QString("Nenhuma alteração"));
+    r = runZelctl(folder.path(), {}, portuguese);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.errText().contains("zelctl: nenhum comando (veja zelctl --help)"), qPrintable(r.errText()));
 }
 
 void TestZelctl::discover_data() {
@@ -172,4 +196,3 @@ void TestZelctl::discover() {
     else
         QCOMPARE(r.outText(), QString("127.0.0.61\n"));
 }
-

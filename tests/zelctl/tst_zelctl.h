@@ -14,7 +14,6 @@
 
 namespace zelrtest {
 
-
 inline QByteArray fileBytes(const QString& name) {
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -49,7 +48,6 @@ inline QStringList strayFiles(const QString& folder) {
     return stray;
 }
 
-
 } // namespace zelrtest
 
 class TestZelctl : public QObject {
@@ -60,6 +58,7 @@ private slots:
     void exportImportRoundTrip();
     void jsonOutput();
     void helpNamesExitCodes();
+    void speaksTheTerminalsLanguage();
     void discover_data();
     void discover();
 };

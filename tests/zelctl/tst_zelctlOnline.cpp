@@ -2,10 +2,9 @@
 // stand-in relay): every command that talks to a unit, and each failure with its exit code, its
 // one-line message, and no file half written.
 
-#include "tst_zelctl.h"
-
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
+#include "tst_zelctl.h"
 #include "zelSimRelay.h"
 #include "zelSimUnit.h"
 
@@ -28,7 +27,8 @@ const QString kRunOnly = QStringLiteral("qarbeno");
 // A stand-in unit registered with a stand-in relay, and a working folder whose settings point
 // zelctl at that relay.
 struct OnlineRig {
-    explicit OnlineRig(const TZelSimFaults& faults = {}) : folder("[network]\nrelayhost=" + kRelayAddress.toUtf8() + "\n") {
+    explicit OnlineRig(const TZelSimFaults& faults = {})
+        : folder("[network]\nrelayhost=" + kRelayAddress.toUtf8() + "\n") {
         writeFixtures(folder);
         TZelSimRelayConfig relayConfig;
         relayConfig.address = QHostAddress(kRelayAddress);
@@ -52,9 +52,7 @@ struct OnlineRig {
             extra.insert("ZELR_PASSWORD", password);
         return runZelctl(folder.path(), args, extra);
     }
-    QByteArray unitImage() const {
-        return QByteArray(reinterpret_cast<const char*>(&unit->Image()), zel::kImageSize);
-    }
+    QByteArray unitImage() const { return QByteArray(reinterpret_cast<const char*>(&unit->Image()), zel::kImageSize); }
     QString file(const QString& name) const { return folder.path() + "/" + name; }
 
     WorkingFolder folder;
@@ -93,31 +91,45 @@ void TestZelctlOnline::commands_data() {
     QTest::addColumn<QString>("stdoutHas");
     QTest::addColumn<QString>("stderrHas");
 
-    QTest::newRow("status") << local({"status"}) << kAdmin << Fault::None << 0 << "id:             a123456789" << "";
+    QTest::newRow("status") << local({"status"}) << kAdmin << Fault::None << 0 << "id:             a123456789"
+                            << "";
     QTest::newRow("status as JSON") << local({"status", "--json"}) << kAdmin << Fault::None << 0
-                                    << R"("id": "a123456789")" << "";
-    QTest::newRow("status through the relay") << cloud({"status"}) << kRunOnly << Fault::None << 0
-                                              << "login:          run scenes only" << "";
-    QTest::newRow("scenes") << local({"scenes"}) << kAdmin << Fault::None << 0 << "  3  Azul claro" << "";
+                                    << R"("id": "a123456789")"
+                                    << "";
+    QTest::newRow("status through the relay")
+        << cloud({"status"}) << kRunOnly << Fault::None << 0 << "login:          run scenes only"
+        << "";
+    QTest::newRow("scenes") << local({"scenes"}) << kAdmin << Fault::None << 0 << "  3  Azul claro"
+                            << "";
     QTest::newRow("scenes through the relay, as JSON")
-        << cloud({"scenes", "--json"}) << kAdmin << Fault::None << 0 << R"("name": "Azul claro")" << "";
-    QTest::newRow("play by slot") << local({"play", "3"}) << kRunOnly << Fault::None << 0 << "" << "";
-    QTest::newRow("play by name") << local({"play", "Azul claro"}) << kRunOnly << Fault::None << 0 << "" << "";
+        << cloud({"scenes", "--json"}) << kAdmin << Fault::None << 0 << R"("name": "Azul claro")"
+        << "";
+    QTest::newRow("play by slot") << local({"play", "3"}) << kRunOnly << Fault::None << 0 << ""
+                                  << "";
+    QTest::newRow("play by name") << local({"play", "Azul claro"}) << kRunOnly << Fault::None << 0 << ""
+                                  << "";
     QTest::newRow("play a free slot") << local({"play", "99"}) << kAdmin << Fault::None << 2 << ""
                                       << "the unit has no scene in slot 99";
     QTest::newRow("play an unknown name") << local({"play", "Nada"}) << kAdmin << Fault::None << 2 << ""
                                           << "no scene named \"Nada\"";
-    QTest::newRow("off") << local({"off"}) << kAdmin << Fault::None << 0 << "" << "";
-    QTest::newRow("set-time") << local({"set-time", "2030-01-02T03:04:05"}) << kAdmin << Fault::None << 0 << "" << "";
-    QTest::newRow("set-time now through the relay") << cloud({"set-time"}) << kAdmin << Fault::None << 0 << "" << "";
+    QTest::newRow("off") << local({"off"}) << kAdmin << Fault::None << 0 << ""
+                         << "";
+    QTest::newRow("set-time") << local({"set-time", "2030-01-02T03:04:05"}) << kAdmin << Fault::None << 0 << ""
+                              << "";
+    QTest::newRow("set-time now through the relay") << cloud({"set-time"}) << kAdmin << Fault::None << 0 << ""
+                                                    << "";
     QTest::newRow("set-time of no time") << local({"set-time", "tomorrow"}) << kAdmin << Fault::None << 2 << ""
                                          << "set-time takes \"now\"";
-    QTest::newRow("backup") << local({"backup", "out.backup"}) << kAdmin << Fault::None << 0 << "" << "";
+    QTest::newRow("backup") << local({"backup", "out.backup"}) << kAdmin << Fault::None << 0 << ""
+                            << "";
     QTest::newRow("export of the unit") << local({"export", "unit:"}) << kAdmin << Fault::None << 0
-                                        << R"("format": "zelr-configuration")" << "";
-    QTest::newRow("check of the unit") << cloud({"check", "unit:"}) << kAdmin << Fault::None << 0 << "" << "";
+                                        << R"("format": "zelr-configuration")"
+                                        << "";
+    QTest::newRow("check of the unit") << cloud({"check", "unit:"}) << kAdmin << Fault::None << 0 << ""
+                                       << "";
     QTest::newRow("diff of the unit and a backup")
-        << local({"diff", "unit:", "changed.backup"}) << kAdmin << Fault::None << 0 << "Cores 3 'Azul cl'" << "";
+        << local({"diff", "unit:", "changed.backup"}) << kAdmin << Fault::None << 0 << "Colors 3 'Azul cl'"
+        << "";
 
     QTest::newRow("no unit named") << QStringList{"status"} << kAdmin << Fault::None << 2 << ""
                                    << "name the unit with --host ADDRESS or --cloud ZELID";
@@ -125,18 +137,20 @@ void TestZelctlOnline::commands_data() {
                                  << "no password: set ZELR_PASSWORD";
     QTest::newRow("wrong password") << local({"backup", "out.backup"}) << "senha" << Fault::None << 5 << ""
                                     << "login refused: wrong password";
-    QTest::newRow("wrong password through the relay")
-        << cloud({"status"}) << "senha" << Fault::None << 5 << "" << "login refused: wrong password";
+    QTest::newRow("wrong password through the relay") << cloud({"status"}) << "senha" << Fault::None << 5 << ""
+                                                      << "login refused: wrong password";
     QTest::newRow("nothing at the address")
         << QStringList{"--host", "127.0.0.79", "backup", "out.backup"} << kAdmin << Fault::None << 4 << ""
         << "nothing listens at 127.0.0.79 (connection refused)";
-    QTest::newRow("refused page") << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::RefusePages
-                                  << 6 << "" << "the unit refused the change";
+    QTest::newRow("refused page") << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::RefusePages << 6
+                                  << ""
+                                  << "the unit refused the change";
     QTest::newRow("run-only password cannot restore")
         << local({"--yes", "restore", "changed.backup"}) << kRunOnly << Fault::None << 6 << ""
         << "a restore needs the administrator password";
-    QTest::newRow("interrupted transfer") << local({"backup", "out.backup"}) << kAdmin << Fault::DropAfterPages << 4
-                                          << "" << "the connection to the unit was lost";
+    QTest::newRow("interrupted transfer")
+        << local({"backup", "out.backup"}) << kAdmin << Fault::DropAfterPages << 4 << ""
+        << "the connection to the unit was lost";
     QTest::newRow("wrong page") << local({"backup", "out.backup"}) << kAdmin << Fault::WrongPage << 4 << ""
                                 << "the unit sent page 6 when page 5 was asked for";
     QTest::newRow("incomplete image cannot be backed up")
@@ -151,7 +165,8 @@ void TestZelctlOnline::commands_data() {
         << local({"--yes", "restore", "folder.backup"}) << kAdmin << Fault::None << 3 << ""
         << "folder.backup: cannot read";
     QTest::newRow("restore of a short file")
-        << local({"--yes", "restore", "short.backup"}) << kAdmin << Fault::None << 3 << "" << "it has 131071 bytes";
+        << local({"--yes", "restore", "short.backup"}) << kAdmin << Fault::None << 3 << ""
+        << "it has 131071 bytes";
     QTest::newRow("backup into a missing folder")
         << local({"backup", "nowhere/out.backup"}) << kAdmin << Fault::None << 3 << ""
         << "nowhere/out.backup: cannot create";
@@ -226,7 +241,7 @@ void TestZelctlOnline::restoreReplacesTheImage() {
     QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
     // The diff summary came first.
     QVERIFY2(r.outText().startsWith("changed.backup -> a123456789: "), qPrintable(r.outText()));
-    QVERIFY2(r.outText().contains(": Cores ("), qPrintable(r.outText()));
+    QVERIFY2(r.outText().contains(": Colors ("), qPrintable(r.outText()));
     // The unit holds the backup under the next change counter, and is no longer in edit mode.
     QCOMPARE(zel::ReadFixedText(rig.unit->Image().ZELColors[3].Name), QString("Azul cl"));
     QCOMPARE(int(rig.unit->Image().ZELBegin.BaseVersion), counterBefore + 1);
@@ -236,7 +251,7 @@ void TestZelctlOnline::restoreReplacesTheImage() {
     const ZelctlResult d = rig.run(cloud({"diff", "unit:", "changed.backup"}));
     QCOMPARE(d.exitCode, 0);
     QCOMPARE(d.outText().count('\n'), 2);
-    QVERIFY2(d.outText().contains("Contador de alterações"), qPrintable(d.outText()));
+    QVERIFY2(d.outText().contains("Change counter"), qPrintable(d.outText()));
 }
 
 // Of a restore only the pages that differ from the unit's image go (page 0 and page 1023 always),
@@ -335,7 +350,7 @@ void TestZelctlOnline::restoreAsksFirst() {
     const ZelctlResult r = rig.run(local({"restore", "changed.backup"}));
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.errText().contains("confirm with --yes"), qPrintable(r.errText()));
-    QVERIFY2(r.outText().contains(": Cores ("), qPrintable(r.outText())); // the summary tells what would change
+    QVERIFY2(r.outText().contains(": Colors ("), qPrintable(r.outText())); // the summary tells what would change
     QCOMPARE(rig.unitImage(), before);
     QVERIFY(!rig.unit->IsEditing());
 }

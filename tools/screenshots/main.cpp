@@ -1,7 +1,7 @@
 // Renders every screen of the window into PNG files, taking the walk of the layout check: once
 // with the stand-in unit's own data (the README's gallery), and once into the folder "stressed"
-// with the widest names the image holds. Runs without a display (offscreen) and talks only to a
-// stand-in unit on loopback.
+// with the widest names the image holds, and once more in English into the folder "en". Runs without
+// a display (offscreen) and talks only to a stand-in unit on loopback.
 //
 //     zelr-screenshots <output folder> [<width> <height>]
 
@@ -45,7 +45,7 @@ bool save(TfrmMain& window, const QString& folder, const QString& name) {
     return true;
 }
 
-bool renderAll(const QString& output, QSize size, zelrtest::Names names) {
+bool renderAll(const QString& output, QSize size, zelrtest::Names names, const QString& language) {
     QDir().mkpath(output);
     zelrtest::WorkingFolder folder;
     TZelSimUnitConfig config;
@@ -57,7 +57,7 @@ bool renderAll(const QString& output, QSize size, zelrtest::Names names) {
     }
     MemoryVault vault;
     TfrmMain::Options options;
-    options.language = QStringLiteral("pt");
+    options.language = language;
     options.vault = &vault;
     TfrmMain window(options);
     window.resize(size);
@@ -101,7 +101,10 @@ int main(int argc, char** argv) {
     const QString output = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     const QSize size =
         argc > 3 ? QSize(atoi(argv[2]), atoi(argv[3])) : QSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
-    const bool plain = renderAll(output, size, zelrtest::Names::AsTheUnitHasThem);
-    const bool stressed = renderAll(output + QStringLiteral("/stressed"), size, zelrtest::Names::Widest);
-    return plain && stressed ? 0 : 1;
+    const QString portuguese = QStringLiteral("pt");
+    const bool plain = renderAll(output, size, zelrtest::Names::AsTheUnitHasThem, portuguese);
+    const bool stressed = renderAll(output + QStringLiteral("/stressed"), size, zelrtest::Names::Widest, portuguese);
+    const bool english =
+        renderAll(output + QStringLiteral("/en"), size, zelrtest::Names::AsTheUnitHasThem, QStringLiteral("en"));
+    return plain && stressed && english ? 0 : 1;
 }

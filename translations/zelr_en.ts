@@ -1,0 +1,1927 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>zelr</name>
+    <message>
+        <source>o tipo de luminária %1 não existe</source>
+        <translation>fixture type %1 does not exist</translation>
+    </message>
+    <message>
+        <source>o endereço DMX %1 não é um canal de universo algum</source>
+        <translation>DMX address %1 is not a channel of any universe</translation>
+    </message>
+    <message>
+        <source>os canais vão de %1 a %2, além do canal 512 do universo %3</source>
+        <translation>its channels run from %1 to %2, past channel 512 of universe %3</translation>
+    </message>
+    <message>
+        <source>os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4 &apos;%5&apos;</source>
+        <translation>channels %1 to %2 of universe %3 overlap those of fixture %4 &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source> e de mais %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>inclui posições de luminárias livres (%1): uma luminária criada ali entra no grupo</source>
+        <translation>includes free fixture slots (%1): a fixture created there joins the group</translation>
+    </message>
+    <message>
+        <source>passo %1 parte %2</source>
+        <translation>step %1 part %2</translation>
+    </message>
+    <message>
+        <source>não tem cores</source>
+        <translation>has no colors</translation>
+    </message>
+    <message>
+        <source>usa a cor %1, que não existe</source>
+        <translation>uses color %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>não pinta grupo algum</source>
+        <translation>paints no group</translation>
+    </message>
+    <message>
+        <source>pinta o grupo %1 &apos;%2&apos;, que não tem luminárias</source>
+        <translation>paints group %1 &apos;%2&apos;, which has no fixtures</translation>
+    </message>
+    <message>
+        <source>o fade entre as cores (%1 s) é maior que a troca das cores (%2 s)</source>
+        <translation>the color fade (%1 s) is longer than the color change (%2 s)</translation>
+    </message>
+    <message>
+        <source>o fade entre os passos (%1 s) é maior que o tempo do passo %2 (%3 s)</source>
+        <translation>the step fade (%1 s) is longer than the time of step %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>inicia a cena %1, que não existe</source>
+        <translation>starts scene %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>o dia %1 do mês %2 não existe: este agendamento nunca dispara</source>
+        <translation>day %1 of month %2 does not exist: this schedule never fires</translation>
+    </message>
+    <message>
+        <source>pode disparar no mesmo minuto que o agendamento %1 &apos;%2&apos;; a ordem da lista decide</source>
+        <translation>may fire in the same minute as schedule %1 &apos;%2&apos;; the order of the list decides</translation>
+    </message>
+    <message>
+        <source>o nome também é usado na posição %1</source>
+        <translation>the name is also used in slot %1</translation>
+    </message>
+    <message>
+        <source>adicionada</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>adicionado</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>removida</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>removido</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>bytes que as telas não mostram alterados</source>
+        <translation>bytes the screens do not show changed</translation>
+    </message>
+    <message>
+        <source>Contador de alterações</source>
+        <translation>Change counter</translation>
+    </message>
+    <message>
+        <source>Versão do formato</source>
+        <translation>Format version</translation>
+    </message>
+    <message>
+        <source>Contador no fim da imagem</source>
+        <translation>Counter at the end of the image</translation>
+    </message>
+    <message>
+        <source>não enviado</source>
+        <translation>not sent</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Universo na saída DMX %1</source>
+        <translation>Universe on DMX output %1</translation>
+    </message>
+    <message>
+        <source>Art-Net do universo %1</source>
+        <translation>Art-Net of universe %1</translation>
+    </message>
+    <message>
+        <source>senha do administrador alterada</source>
+        <translation>administrator password changed</translation>
+    </message>
+    <message>
+        <source>senha de execução alterada</source>
+        <translation>run-only password changed</translation>
+    </message>
+    <message>
+        <source>Canais</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Quantidade de canais</source>
+        <translation>Number of channels</translation>
+    </message>
+    <message>
+        <source>Tipo de luminária</source>
+        <translation>Fixture type</translation>
+    </message>
+    <message>
+        <source>Universo DMX</source>
+        <translation>DMX universe</translation>
+    </message>
+    <message>
+        <source>Canal DMX</source>
+        <translation>DMX channel</translation>
+    </message>
+    <message>
+        <source>posições livres %1</source>
+        <translation>free slots %1</translation>
+    </message>
+    <message>
+        <source>luminárias incluídas: %1</source>
+        <translation>fixtures added: %1</translation>
+    </message>
+    <message>
+        <source>luminárias retiradas: %1</source>
+        <translation>fixtures taken out: %1</translation>
+    </message>
+    <message>
+        <source>1 alteração</source>
+        <translation>1 change</translation>
+    </message>
+    <message>
+        <source>%1 alterações</source>
+        <translation>%1 changes</translation>
+    </message>
+    <message>
+        <source>Nenhuma alteração</source>
+        <translation>No changes</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Efeito</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>passo %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>Tempo deste passo</source>
+        <translation>Step time</translation>
+    </message>
+    <message>
+        <source>passo %1 parte %2 removida</source>
+        <translation>step %1 part %2 removed</translation>
+    </message>
+    <message>
+        <source>passo %1 parte %2 adicionada</source>
+        <translation>step %1 part %2 added</translation>
+    </message>
+    <message>
+        <source>Fade entre os passos</source>
+        <translation>Fade between steps</translation>
+    </message>
+    <message>
+        <source>passo %1 removido</source>
+        <translation>step %1 removed</translation>
+    </message>
+    <message>
+        <source>passo %1 adicionado</source>
+        <translation>step %1 added</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>* Desligar</source>
+        <translation>* Blackout</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minuto</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>agora antes de %1</source>
+        <translation>now before %1</translation>
+    </message>
+    <message>
+        <source>agora o último</source>
+        <translation>now the last</translation>
+    </message>
+    <message>
+        <source>a posição %1 aparece duas vezes</source>
+        <translation>slot %1 appears twice</translation>
+    </message>
+    <message>
+        <source>use &quot;address&quot; ou &quot;universe&quot; e &quot;channel&quot;, não os dois</source>
+        <translation>use &quot;address&quot; or &quot;universe&quot; and &quot;channel&quot;, not both</translation>
+    </message>
+    <message>
+        <source>a luminária %1 está livre: ponha-a em &quot;freeSlotMembers&quot;</source>
+        <translation>fixture %1 is free: put it in &quot;freeSlotMembers&quot;</translation>
+    </message>
+    <message>
+        <source>deve ser uma lista crescente de posições, como &quot;0, 4-639&quot;</source>
+        <translation>must be a rising list of slots, such as &quot;0, 4-639&quot;</translation>
+    </message>
+    <message>
+        <source>a luminária %1 está em uso: ponha-a em &quot;members&quot;</source>
+        <translation>fixture %1 is in use: put it in &quot;members&quot;</translation>
+    </message>
+    <message>
+        <source>a posição %1 já está em uso ou repetida</source>
+        <translation>slot %1 is already in use or repeated</translation>
+    </message>
+    <message>
+        <source>estes bytes fariam a posição %1 ficar em uso</source>
+        <translation>these bytes would put slot %1 in use</translation>
+    </message>
+    <message>
+        <source>não é um documento de configuração do zelr (esperado &quot;%1&quot;)</source>
+        <translation>not a zelr configuration document (expected &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>versão de formato %1 não suportada (esta versão do programa lê a %2)</source>
+        <translation>format version %1 not supported (this version of the program reads %2)</translation>
+    </message>
+    <message>
+        <source>o nome ao lado não confere: a posição %1 se chama &quot;%2&quot;</source>
+        <translation>the name beside it does not match: slot %1 is called &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>não é um documento JSON válido (%1, no caractere %2)</source>
+        <translation>not a valid JSON document (%1, at character %2)</translation>
+    </message>
+    <message>
+        <source>use &quot;colors&quot; ou &quot;colorBytes&quot;, um dos dois</source>
+        <translation>use &quot;colors&quot; or &quot;colorBytes&quot;, not both</translation>
+    </message>
+    <message>
+        <source>deve ser &quot;zero&quot; ou um objeto com &quot;zero&quot; e &quot;bytes&quot;</source>
+        <translation>must be &quot;zero&quot; or an object with &quot;zero&quot; and &quot;bytes&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um passo ou parte que a cena não toca</source>
+        <translation>&quot;%1&quot; is not a step or part the scene does not play</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; aparece duas vezes</source>
+        <translation>&quot;%1&quot; appears twice</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Ambar</source>
+        <translation>Amber</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Ciano</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Verde lima</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Parâmetro</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Troca das cores</source>
+        <translation>Color change</translation>
+    </message>
+    <message>
+        <source>Fade entre as cores</source>
+        <translation>Fade between colors</translation>
+    </message>
+    <message>
+        <source>Canal Strobo</source>
+        <translation>Strobe channel</translation>
+    </message>
+    <message>
+        <source>Canal Efeito</source>
+        <translation>Effect channel</translation>
+    </message>
+    <message>
+        <source>C. Parâmetro</source>
+        <translation>Param. ch.</translation>
+    </message>
+    <message>
+        <source>C. Velocidade</source>
+        <translation>Speed ch.</translation>
+    </message>
+    <message>
+        <source>Canal Qtd. Px.</source>
+        <translation>Pixel count ch.</translation>
+    </message>
+    <message>
+        <source>Canal Total Px.</source>
+        <translation>Total pixels ch.</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Mês</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Dia da semana</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>Imagem</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Equipamento</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Tipos de luminárias</source>
+        <translation>Fixture types</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Fixtures</translation>
+    </message>
+    <message>
+        <source>Cenas</source>
+        <translation>Scenes</translation>
+    </message>
+    <message>
+        <source>Agendamentos</source>
+        <translation>Schedules</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Fixture</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Agendamento</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Cor fixa</source>
+        <translation>Static color</translation>
+    </message>
+    <message>
+        <source>Cores alternadas</source>
+        <translation>Alternating colors</translation>
+    </message>
+    <message>
+        <source>Cores alternadas com fade</source>
+        <translation>Alternating colors with fade</translation>
+    </message>
+    <message>
+        <source>Degrade esquerda</source>
+        <translation>Gradient to the left</translation>
+    </message>
+    <message>
+        <source>Degrade direita</source>
+        <translation>Gradient to the right</translation>
+    </message>
+    <message>
+        <source>Pontos aleatórios</source>
+        <translation>Random pixels</translation>
+    </message>
+    <message>
+        <source>deve ser um objeto</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>falta este campo</source>
+        <translation>this field is missing</translation>
+    </message>
+    <message>
+        <source>campo desconhecido</source>
+        <translation>unknown field</translation>
+    </message>
+    <message>
+        <source>deve ser um número inteiro de %1 a %2</source>
+        <translation>must be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>deve ser um texto</source>
+        <translation>must be a text</translation>
+    </message>
+    <message>
+        <source>deve ser uma lista</source>
+        <translation>must be a list</translation>
+    </message>
+    <message>
+        <source>a lista deve ter %1 itens</source>
+        <translation>the list must have %1 items</translation>
+    </message>
+    <message>
+        <source>a lista deve ter de %1 a %2 itens</source>
+        <translation>the list must have %1 to %2 items</translation>
+    </message>
+    <message>
+        <source>texto com mais de %1 caracteres</source>
+        <translation>text longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>o texto só pode ter letras do Latin-1 (ISO 8859-1)</source>
+        <translation>the text may only hold Latin-1 letters (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>não pode ser vazio</source>
+        <translation>must not be empty</translation>
+    </message>
+    <message>
+        <source>deve ter %1 bytes em hexadecimal (%2 dígitos)</source>
+        <translation>must be %1 bytes in hexadecimal (%2 digits)</translation>
+    </message>
+    <message>
+        <source>estes bytes não dão o texto de &quot;%1&quot;</source>
+        <translation>these bytes do not spell the text of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 problemas novos na configuração</source>
+        <translation>%1 new problems in the configuration</translation>
+    </message>
+    <message>
+        <source>Veja &quot;Verificar configuração&quot; no menu Tabelas.</source>
+        <translation>See &quot;Check configuration&quot; in the Tables menu.</translation>
+    </message>
+    <message>
+        <source>Nenhum item</source>
+        <translation>No items</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>canal(is)</source>
+        <translation>channel(s)</translation>
+    </message>
+    <message>
+        <source>Un=%1 Ch=%2</source>
+        <translation>U=%1 Ch=%2</translation>
+    </message>
+    <message>
+        <source>Passos=%1</source>
+        <translation>Steps=%1</translation>
+    </message>
+    <message>
+        <source>Há alterações não salvas nesta tela.</source>
+        <translation>This screen has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Continuar editando</source>
+        <translation>Keep editing</translation>
+    </message>
+    <message>
+        <source>Verificar configuração</source>
+        <translation>Check configuration</translation>
+    </message>
+    <message>
+        <source>Nenhum problema</source>
+        <translation>No problems</translation>
+    </message>
+    <message>
+        <source>1 erro</source>
+        <translation>1 error</translation>
+    </message>
+    <message>
+        <source>%1 erros</source>
+        <translation>%1 errors</translation>
+    </message>
+    <message>
+        <source>1 aviso</source>
+        <translation>1 warning</translation>
+    </message>
+    <message>
+        <source>%1 avisos</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado</source>
+        <translation>No problems found</translation>
+    </message>
+    <message>
+        <source>A configuração pode ser enviada como está.</source>
+        <translation>The configuration can be sent as it is.</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Aviso: </source>
+        <translation>Warning: </translation>
+    </message>
+    <message>
+        <source>Grupos de luminárias</source>
+        <translation>Fixture groups</translation>
+    </message>
+    <message>
+        <source>Marcar todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Quer mesmo excluir?</source>
+        <translation>Delete it?</translation>
+    </message>
+    <message>
+        <source>Esta cor está sendo usada em %% cena(s), remova a cor das cenas e tente apagar esta cor novamente.</source>
+        <translation>This color is used in %% scene(s). Remove it from those scenes, then delete it again.</translation>
+    </message>
+    <message>
+        <source>Criar mais luminárias deste tipo ao salvar</source>
+        <translation>Create more fixtures of this type on save</translation>
+    </message>
+    <message>
+        <source>Quantidade total</source>
+        <translation>Total quantity</translation>
+    </message>
+    <message>
+        <source>Apagar TODAS as %% luminárias</source>
+        <translation>Delete ALL %% fixtures</translation>
+    </message>
+    <message>
+        <source>Esta luminária está sendo usada em %% grupo(s) de luminária(s), altere os grupos e tente apagar novamente.</source>
+        <translation>This fixture is used in %% fixture group(s). Change those groups, then delete it again.</translation>
+    </message>
+    <message>
+        <source>R = Red / Vermelho</source>
+        <translation>R = Red</translation>
+    </message>
+    <message>
+        <source>G = Green / Verde</source>
+        <translation>G = Green</translation>
+    </message>
+    <message>
+        <source>B = Blue / Azul</source>
+        <translation>B = Blue</translation>
+    </message>
+    <message>
+        <source>W = White / Branco</source>
+        <translation>W = White</translation>
+    </message>
+    <message>
+        <source>A = Ambar</source>
+        <translation>A = Amber</translation>
+    </message>
+    <message>
+        <source>U = UV</source>
+        <translation>U = UV</translation>
+    </message>
+    <message>
+        <source>Y = Ciano</source>
+        <translation>Y = Cyan</translation>
+    </message>
+    <message>
+        <source>L = Verde lima</source>
+        <translation>L = Lime</translation>
+    </message>
+    <message>
+        <source>D = Dimmer</source>
+        <translation>D = Dimmer</translation>
+    </message>
+    <message>
+        <source>S = Strobo</source>
+        <translation>S = Strobe</translation>
+    </message>
+    <message>
+        <source>E = Efeito</source>
+        <translation>E = Effect</translation>
+    </message>
+    <message>
+        <source>P = Parametro da luminária</source>
+        <translation>P = Fixture parameter</translation>
+    </message>
+    <message>
+        <source>V = Velocidade</source>
+        <translation>V = Speed</translation>
+    </message>
+    <message>
+        <source>C = Quantidade de pixels no efeito</source>
+        <translation>C = Pixel count in the effect</translation>
+    </message>
+    <message>
+        <source>T = Total de pixels na saída</source>
+        <translation>T = Total pixels on the output</translation>
+    </message>
+    <message>
+        <source>X = Ignorar canal</source>
+        <translation>X = Ignore channel</translation>
+    </message>
+    <message>
+        <source>Sequencia dos canais DMX</source>
+        <translation>DMX channel layout</translation>
+    </message>
+    <message>
+        <source>Informe no campo acima  os canais DMX em sequencia por função/tipo de acordo com as letras abaixo:</source>
+        <translation>Type the fixture&apos;s DMX channels in order above, one letter per channel function:</translation>
+    </message>
+    <message>
+        <source>Este tipo de luminária está sendo usado em %% luminária(s), altere as luminárias e tente apagar novamente.</source>
+        <translation>This fixture type is used by %% fixture(s). Change those fixtures, then delete it again.</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Simular passo</source>
+        <translation>Preview step</translation>
+    </message>
+    <message>
+        <source>Parte</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Simular cena completa</source>
+        <translation>Preview whole scene</translation>
+    </message>
+    <message>
+        <source>Esta cena está sendo usada em %% agendamento(s), altere os agendamentos e tente apagar novamente.</source>
+        <translation>This scene is used by %% schedule(s). Change those schedules, then delete it again.</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>(sem nome)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>&quot;* Todos os meses&quot;,Janeiro,Fevereiro,Março,Abril,Maio,Junho,Julho,Agosto,Setembro,Outubro,Novembro,Dezembro</source>
+        <translation>&quot;* Every month&quot;,January,February,March,April,May,June,July,August,September,October,November,December</translation>
+    </message>
+    <message>
+        <source>&quot;* Todos os dias&quot;,Segunda-feira,Terça-feira,Quarta-feira,Quinta-feira,Sexta-feira,Sábado,Domingo</source>
+        <translation>&quot;* Every day&quot;,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday</translation>
+    </message>
+    <message>
+        <source>* Todos os dias</source>
+        <translation>* Every day</translation>
+    </message>
+    <message>
+        <source>Ordem dos agendamentos</source>
+        <translation>Schedule order</translation>
+    </message>
+    <message>
+        <source>Abaixo (menos prioridade)</source>
+        <translation>Down (lower priority)</translation>
+    </message>
+    <message>
+        <source>Acima (mais prioridade)</source>
+        <translation>Up (higher priority)</translation>
+    </message>
+    <message>
+        <source>Mapa DMX</source>
+        <translation>DMX patch map</translation>
+    </message>
+    <message>
+        <source>Alterar ordem dos agendamentos</source>
+        <translation>Change schedule order</translation>
+    </message>
+    <message>
+        <source>Editar tabelas</source>
+        <translation>Edit tables</translation>
+    </message>
+    <message>
+        <source>Tipos de luminária, luminárias, grupos, cores, cenas e agendamentos</source>
+        <translation>Fixture types, fixtures, groups, colors, scenes and schedules</translation>
+    </message>
+    <message>
+        <source>Universos DMX</source>
+        <translation>DMX universes</translation>
+    </message>
+    <message>
+        <source>Configuração dos universos DMX</source>
+        <translation>DMX universe setup</translation>
+    </message>
+    <message>
+        <source>Senhas</source>
+        <translation>Passwords</translation>
+    </message>
+    <message>
+        <source>Alterar as senhas deste Orvanta ZEL</source>
+        <translation>Change this Orvanta ZEL&apos;s passwords</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Alterar a data e hora</source>
+        <translation>Set the date and time</translation>
+    </message>
+    <message>
+        <source>Rede</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Alterar a configuração de rede</source>
+        <translation>Change the network settings</translation>
+    </message>
+    <message>
+        <source>Reiniciar</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Reiniciar este Orvanta ZEL</source>
+        <translation>Restart this Orvanta ZEL</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Backup de todos os dados deste Orvanta ZEL</source>
+        <translation>Back up all of this Orvanta ZEL&apos;s data</translation>
+    </message>
+    <message>
+        <source>Restaurar backup</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Recuperar um backup existente neste Orvanta ZEL</source>
+        <translation>Load an existing backup onto this Orvanta ZEL</translation>
+    </message>
+    <message>
+        <source>ZEL ID</source>
+        <translation>ZEL ID</translation>
+    </message>
+    <message>
+        <source>Gerar um novo ID neste Orvanta ZEL</source>
+        <translation>Give this Orvanta ZEL a new ID</translation>
+    </message>
+    <message>
+        <source>Teste</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Testar os canais DMX das saídas</source>
+        <translation>Test the DMX channels of the outputs</translation>
+    </message>
+    <message>
+        <source>Idioma do ZEL</source>
+        <translation>ZEL language</translation>
+    </message>
+    <message>
+        <source>Alterar o idioma do display deste ZEL</source>
+        <translation>Change the language of this ZEL&apos;s display</translation>
+    </message>
+    <message>
+        <source>Editando:</source>
+        <translation>Editing:</translation>
+    </message>
+    <message>
+        <source>Backup:</source>
+        <translation>Backup:</translation>
+    </message>
+    <message>
+        <source>Tipos de luminária</source>
+        <translation>Fixture types</translation>
+    </message>
+    <message>
+        <source>Tabelas</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Universo %1: %2 luminária(s)</source>
+        <translation>Universe %1: %2 fixture(s)</translation>
+    </message>
+    <message>
+        <source>Nenhum canal compartilhado</source>
+        <translation>No shared channels</translation>
+    </message>
+    <message>
+        <source>%1 canal(is) usados por mais de uma luminária (em vermelho)</source>
+        <translation>%1 channel(s) used by more than one fixture (in red)</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Próximo</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Simulação - luminárias </source>
+        <translation>Preview - fixtures </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo &quot;%1&quot;: %2</source>
+        <translation>Cannot create the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: o disco está cheio.</source>
+        <translation>Cannot write the file &quot;%1&quot;: the disk is full.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; é um link simbólico e não foi gravado.</source>
+        <translation>The file &quot;%1&quot; is a symbolic link and was not written.</translation>
+    </message>
+    <message>
+        <source>Backup criado com sucesso.</source>
+        <translation>Backup created.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo de backup.</source>
+        <translation>Cannot create the backup file.</translation>
+    </message>
+    <message>
+        <source>Todas os backups são armazendos com a senha padrão: &apos;%1&apos; e &apos;%2&apos;.</source>
+        <translation>Every backup is stored with the default passwords: &apos;%1&apos; and &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Nome do backup</source>
+        <translation>Backup name</translation>
+    </message>
+    <message>
+        <source>Fazer backup</source>
+        <translation>Back up</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Usar a data do dispositivo</source>
+        <translation>Use this device&apos;s date</translation>
+    </message>
+    <message>
+        <source>Digite a hora completa, como 08:30.</source>
+        <translation>Type the whole time, such as 08:30.</translation>
+    </message>
+    <message>
+        <source>Gerar um novo ID para este Orvanta ZEL agora? O ZEL será reiniciado, todos os controles remotos serão desconectados e ele só poderá ser acessado pelo novo ID ou pelo endereço IP na rede local.</source>
+        <translation>Give this Orvanta ZEL a new ID now? The ZEL will restart, every remote will be disconnected, and it can then be reached only by the new ID or by its IP address on the local network.</translation>
+    </message>
+    <message>
+        <source>Gerar novo ID</source>
+        <translation>New ID</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao confirmar a geração de um novo ID para este ZEL pelo botão abaixo, o ZEL será reiniciado, todos os controles remotos serão desconectados imediatamente e só poderão acessar este ZEL pelo novo ID que será mostrado em seguida ou pelo endereço IP se estiver em uma rede local.</source>
+        <translation>Warning! When you confirm a new ID for this ZEL with the button below, the ZEL restarts, every remote is disconnected at once, and they can reach this ZEL again only by the new ID shown next, or by its IP address on a local network.</translation>
+    </message>
+    <message>
+        <source>Gerar um novo ID agora</source>
+        <translation>Make a new ID now</translation>
+    </message>
+    <message>
+        <source>Atenção! O novo ID deste ZEL é:</source>
+        <translation>Note! This ZEL&apos;s new ID is:</translation>
+    </message>
+    <message>
+        <source>este código também foi copiado para memória do seu dispositivo.</source>
+        <translation>it has also been copied to your device&apos;s clipboard.</translation>
+    </message>
+    <message>
+        <source>Alterar idioma do Orvanta ZEL</source>
+        <translation>Orvanta ZEL display language</translation>
+    </message>
+    <message>
+        <source>Alterar a rede do Orvanta ZEL? Novo endereço IP: %1 (máscara %2, gateway %3). O ZEL será reiniciado e este App deverá ser conectado novamente nesse endereço.</source>
+        <translation>Change the Orvanta ZEL&apos;s network? New IP address: %1 (mask %2, gateway %3). The ZEL will restart and this app must connect again at that address.</translation>
+    </message>
+    <message>
+        <source>Alterar a rede do Orvanta ZEL para obter um endereço IP automaticamente? O ZEL será reiniciado e este App deverá ser conectado novamente no endereço que o ZEL receber da rede.</source>
+        <translation>Set the Orvanta ZEL to get an IP address automatically? The ZEL will restart and this app must connect again at the address the network gives it.</translation>
+    </message>
+    <message>
+        <source>A rede do Orvanta ZEL foi alterada. Conecte-se novamente pelo endereço %1 quando ele terminar de reiniciar.</source>
+        <translation>The Orvanta ZEL&apos;s network has changed. Connect again at %1 once it has restarted.</translation>
+    </message>
+    <message>
+        <source>A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use &quot;Procurar na rede local&quot; para encontrar o novo endereço.</source>
+        <translation>The Orvanta ZEL&apos;s network has changed. Once it has restarted, use &quot;Search the local network&quot; to find its new address.</translation>
+    </message>
+    <message>
+        <source>A rede do Orvanta ZEL foi alterada. Conecte-se novamente pela Nimbora com o ID %1 quando ele terminar de reiniciar.</source>
+        <translation>The Orvanta ZEL&apos;s network has changed. Connect again through Nimbora with the ID %1 once it has restarted.</translation>
+    </message>
+    <message>
+        <source>Configurações de rede</source>
+        <translation>Network settings</translation>
+    </message>
+    <message>
+        <source>Obter um endereço IP automaticamente</source>
+        <translation>Get an IP address automatically</translation>
+    </message>
+    <message>
+        <source>Endereço IP</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Máscara de sub-rede</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Gateway padrão</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>As alterações serão aplicadas imediatamente. O ZEL será reiniciado.</source>
+        <translation>Changes take effect at once. The ZEL will restart.</translation>
+    </message>
+    <message>
+        <source>As letras das senhas ficam sempre minúsculas, como as telas de conexão as enviam.</source>
+        <translation>Passwords are always kept in lower case, as the connection screens send them.</translation>
+    </message>
+    <message>
+        <source>Senha do usuário apenas execução</source>
+        <translation>Run-only user password</translation>
+    </message>
+    <message>
+        <source>Senha do administrador</source>
+        <translation>Administrator password</translation>
+    </message>
+    <message>
+        <source>Reiniciar o Orvanta ZEL agora? Todos os controles remotos serão desconectados até que ele volte a ficar acessível.</source>
+        <translation>Restart the Orvanta ZEL now? Every remote will be disconnected until it can be reached again.</translation>
+    </message>
+    <message>
+        <source>Reiniciar ZEL</source>
+        <translation>Restart ZEL</translation>
+    </message>
+    <message>
+        <source>Atenção! O Orvanta ZEL pode demorar alguns instântes até ficar acessivel novamente depois da reinicialização.</source>
+        <translation>Note! The Orvanta ZEL may take a few moments to become reachable again after a restart.</translation>
+    </message>
+    <message>
+        <source>Reiniciar agora</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Restaurar o backup &quot;%1&quot; neste Orvanta ZEL? Toda a configuração do Orvanta ZEL será substituída pela do backup, inclusive as senhas.</source>
+        <translation>Restore the backup &quot;%1&quot; onto this Orvanta ZEL? Its whole configuration, passwords included, will be replaced by the backup&apos;s.</translation>
+    </message>
+    <message>
+        <source>As senhas do Orvanta ZEL passarão a ser as senhas padrão do backup: &apos;%1&apos; (usuário apenas execução) e &apos;%2&apos; (administrador).</source>
+        <translation>The Orvanta ZEL&apos;s passwords will become the backup&apos;s default passwords: &apos;%1&apos; (run-only user) and &apos;%2&apos; (administrator).</translation>
+    </message>
+    <message>
+        <source>As senhas do Orvanta ZEL passarão a ser as gravadas no backup.</source>
+        <translation>The Orvanta ZEL&apos;s passwords will become those stored in the backup.</translation>
+    </message>
+    <message>
+        <source>Arquivos de backup encontrados</source>
+        <translation>Backup files found</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Remover backup</source>
+        <translation>Remove backup</translation>
+    </message>
+    <message>
+        <source>Testar saídas DMX</source>
+        <translation>Test DMX outputs</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Canal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Saídas DMX físicas</source>
+        <translation>Physical DMX outputs</translation>
+    </message>
+    <message>
+        <source>Enviar Art-Net em BROADCAST</source>
+        <translation>Send Art-Net as BROADCAST</translation>
+    </message>
+    <message>
+        <source>Universo Art-Net</source>
+        <translation>Art-Net universe</translation>
+    </message>
+    <message>
+        <source>Orvanta ZEL não encontrado ou senha incorreta.</source>
+        <translation>Orvanta ZEL not found, or wrong password.</translation>
+    </message>
+    <message>
+        <source>Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.</source>
+        <translation>Too many remotes are connected to this Orvanta ZEL. Try again later.</translation>
+    </message>
+    <message>
+        <source>Orvanta ZEL não encontrado, senha incorreta ou muitos controles locais conectados.</source>
+        <translation>Orvanta ZEL not found, wrong password, or too many local remotes connected.</translation>
+    </message>
+    <message>
+        <source>Orvanta ZEL ficou offline.</source>
+        <translation>The Orvanta ZEL went offline.</translation>
+    </message>
+    <message>
+        <source>Versão do Orvanta ZEL não compatível com este App, atualize este App.</source>
+        <translation>This Orvanta ZEL&apos;s version does not work with this app. Please update the app.</translation>
+    </message>
+    <message>
+        <source>Conectando com o Orvanta ZEL...</source>
+        <translation>Connecting to the Orvanta ZEL...</translation>
+    </message>
+    <message>
+        <source>Conectando com o Orvanta ZEL (rede local)...</source>
+        <translation>Connecting to the Orvanta ZEL (local network)...</translation>
+    </message>
+    <message>
+        <source>Outro controle remoto está editando este Orvanta ZEL, aguarde o final da edição.</source>
+        <translation>Another remote is editing this Orvanta ZEL. Please wait until it finishes.</translation>
+    </message>
+    <message>
+        <source>Outro controle remoto está editando este Orvanta ZEL. Os dados dele serão buscados assim que a edição terminar.</source>
+        <translation>Another remote is editing this Orvanta ZEL. Its data will be downloaded as soon as the editing ends.</translation>
+    </message>
+    <message>
+        <source>Nenhum Orvanta ZEL atende neste endereço: a conexão foi recusada. Confira o endereço IP.</source>
+        <translation>No Orvanta ZEL answers at this address: the connection was refused. Check the IP address.</translation>
+    </message>
+    <message>
+        <source>Os dados deste Orvanta ZEL ainda não foram buscados; aguarde e tente novamente.</source>
+        <translation>This Orvanta ZEL&apos;s data has not been downloaded yet. Wait and try again.</translation>
+    </message>
+    <message>
+        <source>Este Orvanta ZEL está sem um Pen Drive válido conectado.</source>
+        <translation>This Orvanta ZEL has no valid USB drive plugged in.</translation>
+    </message>
+    <message>
+        <source>Procurando servidor da Orvanta...</source>
+        <translation>Looking for Orvanta server...</translation>
+    </message>
+    <message>
+        <source>Cenas:</source>
+        <translation>Scenes:</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar uma cópia do arquivo de backup.</source>
+        <translation>Cannot make a copy of the backup file.</translation>
+    </message>
+    <message>
+        <source>&quot;Default&quot; é a imagem de fábrica, refeita a cada início do programa: as alterações são feitas em uma cópia com outro nome.</source>
+        <translation>&quot;Default&quot; is the factory image, rebuilt every time the program starts: changes are made in a copy with another name.</translation>
+    </message>
+    <message>
+        <source>Editar backup</source>
+        <translation>Edit backup</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Copiar backup e editar</source>
+        <translation>Copy backup and edit</translation>
+    </message>
+    <message>
+        <source>Fazer uma cópia e editar</source>
+        <translation>Make a copy and edit</translation>
+    </message>
+    <message>
+        <source>A senha não foi salva: o cofre de senhas do sistema recusou ou está bloqueado. A conexão continua, mas a senha terá de ser digitada de novo na próxima vez.</source>
+        <translation>The password was not saved: the system&apos;s password store refused it or is locked. The connection goes on, but you will have to type the password again next time.</translation>
+    </message>
+    <message>
+        <source>Digite o ID do Orvanta ZEL: 10 caracteres, começando pela letra a.</source>
+        <translation>Type the Orvanta ZEL ID: 10 characters, starting with the letter a.</translation>
+    </message>
+    <message>
+        <source>Digite a senha.</source>
+        <translation>Type the password.</translation>
+    </message>
+    <message>
+        <source>Digite o endereço IP do Orvanta ZEL, como 192.168.0.10.</source>
+        <translation>Type the Orvanta ZEL&apos;s IP address, such as 192.168.0.10.</translation>
+    </message>
+    <message>
+        <source>Os dados deste Orvanta ZEL mudaram ou ainda não foram buscados; nada foi enviado.</source>
+        <translation>This Orvanta ZEL&apos;s data has changed or has not been downloaded yet; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Conectar em um ZEL pela Nimbora</source>
+        <translation>Connect to a ZEL through Nimbora</translation>
+    </message>
+    <message>
+        <source>Conectar em um ZEL na rede local</source>
+        <translation>Connect to a ZEL on the LAN</translation>
+    </message>
+    <message>
+        <source>Editar backup offline</source>
+        <translation>Edit a backup offline</translation>
+    </message>
+    <message>
+        <source>Pasta de dados: %1</source>
+        <translation>Data folder: %1</translation>
+    </message>
+    <message>
+        <source>ex.:</source>
+        <translation>e.g.</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Conexão Nimbora (internet)</source>
+        <translation>Nimbora connection (internet)</translation>
+    </message>
+    <message>
+        <source>Orvanta ZEL ID</source>
+        <translation>Orvanta ZEL ID</translation>
+    </message>
+    <message>
+        <source>Limpar lista</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>Conexão pela rede local</source>
+        <translation>Local network connection</translation>
+    </message>
+    <message>
+        <source>Endereço IP do Orvanta ZEL</source>
+        <translation>Orvanta ZEL IP address</translation>
+    </message>
+    <message>
+        <source>Procurar na rede local</source>
+        <translation>Search the local network</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Executando </source>
+        <translation>Running </translation>
+    </message>
+    <message>
+        <source>Aguardando o Orvanta ZEL...</source>
+        <translation>Waiting for the Orvanta ZEL...</translation>
+    </message>
+    <message>
+        <source>Conectado. Buscando dados do Orvanta ZEL...</source>
+        <translation>Connected. Downloading data from the Orvanta ZEL...</translation>
+    </message>
+    <message>
+        <source>Conectado. Enviando dados para o Orvanta ZEL...</source>
+        <translation>Connected. Sending data to the Orvanta ZEL...</translation>
+    </message>
+    <message>
+        <source>Orvanta ZEL não respondeu a solicitação, verifique a rede.</source>
+        <translation>The Orvanta ZEL did not answer. Check the network.</translation>
+    </message>
+    <message>
+        <source>Erro ao sincronizar com o Orvanta ZEL, tente novamente.</source>
+        <translation>Could not sync with the Orvanta ZEL. Try again.</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL recusou a alteração.</source>
+        <translation>The Orvanta ZEL refused the change.</translation>
+    </message>
+    <message>
+        <source>A configuração deste Orvanta ZEL está incompleta: uma transferência anterior foi interrompida.</source>
+        <translation>This Orvanta ZEL&apos;s configuration is incomplete: an earlier transfer was interrupted.</translation>
+    </message>
+    <message>
+        <source>Enviar novamente ao Orvanta ZEL os últimos dados dele guardados neste aplicativo?</source>
+        <translation>Send the Orvanta ZEL&apos;s last data kept in this app back to it?</translation>
+    </message>
+    <message>
+        <source>Escolher um backup para restaurar no Orvanta ZEL?</source>
+        <translation>Choose a backup to restore onto the Orvanta ZEL?</translation>
+    </message>
+    <message>
+        <source>Os últimos dados deste Orvanta ZEL não estão mais neste aplicativo.</source>
+        <translation>This app no longer holds this Orvanta ZEL&apos;s last data.</translation>
+    </message>
+    <message>
+        <source>Remover o backup &quot;%1&quot;?</source>
+        <translation>Remove the backup &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>O backup &quot;%1&quot; não existe mais.</source>
+        <translation>The backup &quot;%1&quot; no longer exists.</translation>
+    </message>
+    <message>
+        <source>imagem de fábrica</source>
+        <translation>factory image</translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o backup.</source>
+        <translation>Cannot delete the backup.</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>Idioma do programa</source>
+        <translation>Program language</translation>
+    </message>
+    <message>
+        <source>lista os ZEL que respondem na rede local</source>
+        <translation>list the units that answer on the local network</translation>
+    </message>
+    <message>
+        <source>ID, contador de alterações, relógio, cena em execução, edição, pen drive, rede</source>
+        <translation>ID, change counter, clock, running scene, edit mode, USB drive, network</translation>
+    </message>
+    <message>
+        <source>as cenas do ZEL: posição, nome, marca da cena em execução</source>
+        <translation>the unit&apos;s scenes: slot, name, running mark</translation>
+    </message>
+    <message>
+        <source>inicia uma cena, pela posição ou pelo nome</source>
+        <translation>start a scene, by slot or by name</translation>
+    </message>
+    <message>
+        <source>desliga a saída do ZEL</source>
+        <translation>switch the unit&apos;s output off</translation>
+    </message>
+    <message>
+        <source>acerta o relógio do ZEL (now, ou por ex. 2026-12-13T21:30:00)</source>
+        <translation>set the unit&apos;s clock (now, or e.g. 2026-12-13T21:30:00)</translation>
+    </message>
+    <message>
+        <source>toda a configuração do ZEL em um arquivo de backup (senhas padrão)</source>
+        <translation>the unit&apos;s whole configuration into a backup file (default passwords)</translation>
+    </message>
+    <message>
+        <source>substitui toda a configuração do ZEL (mostra o que muda e pergunta)</source>
+        <translation>replace the unit&apos;s whole configuration (shows what changes, then asks)</translation>
+    </message>
+    <message>
+        <source>a configuração como documento JSON (na saída padrão sem OUT)</source>
+        <translation>the configuration as a JSON document (to standard output without OUT)</translation>
+    </message>
+    <message>
+        <source>um documento JSON em um arquivo de backup</source>
+        <translation>a JSON document into a backup file</translation>
+    </message>
+    <message>
+        <source>o que muda da configuração A para a B</source>
+        <translation>what changes from configuration A to B</translation>
+    </message>
+    <message>
+        <source>erros e avisos de uma configuração (código de saída 1 com um erro)</source>
+        <translation>errors and warnings of a configuration (exit code 1 on an error)</translation>
+    </message>
+    <message>
+        <source>O ZEL no endereço &lt;address&gt; da rede local.</source>
+        <translation>The unit at &lt;address&gt; on the local network.</translation>
+    </message>
+    <message>
+        <source>O ZEL &lt;zelid&gt; pelo servidor Nimbora das configurações.</source>
+        <translation>The unit &lt;zelid&gt; through the relay of the settings.</translation>
+    </message>
+    <message>
+        <source>Saída para programas (discover, status, scenes, check, diff).</source>
+        <translation>Machine-readable output (discover, status, scenes, check, diff).</translation>
+    </message>
+    <message>
+        <source>backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.</source>
+        <translation>backup, export: keep the unit&apos;s password digests instead of the default passwords&apos;.</translation>
+    </message>
+    <message>
+        <source>restore: faz sem perguntar.</source>
+        <translation>restore: do it without asking.</translation>
+    </message>
+    <message>
+        <source>discover: espera respostas por &lt;ms&gt; milissegundos (padrão %1).</source>
+        <translation>discover: listen &lt;ms&gt; milliseconds for answers (default %1).</translation>
+    </message>
+    <message>
+        <source>O que fazer (veja acima).</source>
+        <translation>What to do (see above).</translation>
+    </message>
+    <message>
+        <source>Orvanta ZEL pela linha de comando, sobre os arquivos do zelr.</source>
+        <translation>Orvanta ZEL from the command line, on the files of zelr.</translation>
+    </message>
+    <message>
+        <source>Comandos:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>SOURCE é um arquivo de backup (uma imagem inteira), um documento de configuração (JSON) ou unit:</source>
+        <translation>SOURCE is a backup file (one whole image), a configuration document (JSON), or unit:</translation>
+    </message>
+    <message>
+        <source>(a imagem do ZEL indicado por --host ou --cloud).</source>
+        <translation>(the image of the unit given by --host or --cloud).</translation>
+    </message>
+    <message>
+        <source>A senha vem de ZELR_PASSWORD, senão do que o zelr guardou para o ZEL ID,</source>
+        <translation>The password comes from ZELR_PASSWORD, else from what zelr saved for the ZEL ID,</translation>
+    </message>
+    <message>
+        <source>senão é perguntada no terminal; nunca vem da linha de comando.</source>
+        <translation>else it is asked on the terminal; never from the command line.</translation>
+    </message>
+    <message>
+        <source>Códigos de saída:</source>
+        <translation>Exit codes:</translation>
+    </message>
+    <message>
+        <source>--wait recebe um número de milissegundos</source>
+        <translation>--wait takes a number of milliseconds</translation>
+    </message>
+    <message>
+        <source>indique o ZEL com --host ENDEREÇO ou --cloud ZELID</source>
+        <translation>name the unit with --host ADDRESS or --cloud ZELID</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ZEL ID (dez letras e dígitos)</source>
+        <translation>&quot;%1&quot; is no ZEL ID (ten letters and digits)</translation>
+    </message>
+    <message>
+        <source> (veja zelctl --help)</source>
+        <translation> (see zelctl --help)</translation>
+    </message>
+    <message>
+        <source>nenhum comando (veja zelctl --help)</source>
+        <translation>no command given (see zelctl --help)</translation>
+    </message>
+    <message>
+        <source>uso: zelctl %1</source>
+        <translation>usage: zelctl %1</translation>
+    </message>
+    <message>
+        <source>comando desconhecido &quot;%1&quot; (veja zelctl --help)</source>
+        <translation>unknown command &quot;%1&quot; (see zelctl --help)</translation>
+    </message>
+    <message>
+        <source>nenhum ZEL respondeu em %1 ms (sondagem enviada para %2)</source>
+        <translation>no unit answered within %1 ms (probe sent to %2)</translation>
+    </message>
+    <message>
+        <source>  0  feito</source>
+        <translation>  0  done</translation>
+    </message>
+    <message>
+        <source>  1  check encontrou um erro na configuração</source>
+        <translation>  1  check found an error in the configuration</translation>
+    </message>
+    <message>
+        <source>  2  uso: comando ou opção desconhecida, argumentos errados, sem senha</source>
+        <translation>  2  usage: unknown command or option, wrong arguments, no password</translation>
+    </message>
+    <message>
+        <source>  3  erro de arquivo: não foi possível ler ou gravar, ou não é backup nem documento</source>
+        <translation>  3  file error: cannot read or write a file, or it is not a backup or document</translation>
+    </message>
+    <message>
+        <source>  4  sem conexão: nada responde, ou a conexão caiu</source>
+        <translation>  4  cannot connect: nothing answers, or the connection was lost</translation>
+    </message>
+    <message>
+        <source>  5  login recusado: senha incorreta ou controles remotos demais no ZEL</source>
+        <translation>  5  login refused: wrong password or too many remotes on the unit</translation>
+    </message>
+    <message>
+        <source>  6  ZEL recusou: uma página ou comando foi recusado, ou o ZEL não pode aceitar agora</source>
+        <translation>  6  unit refused: a page or command was refused, or the unit cannot take it now</translation>
+    </message>
+    <message>
+        <source>%1: arquivo não encontrado</source>
+        <translation>%1: no such file</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível ler: %2</source>
+        <translation>%1: cannot read: %2</translation>
+    </message>
+    <message>
+        <source>%1: não é um backup (%2 bytes) nem um documento de configuração (tem %3 bytes)</source>
+        <translation>%1: neither a backup (%2 bytes) nor a configuration document (it has %3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível criar: %2</source>
+        <translation>%1: cannot create: %2</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível gravar: %2</source>
+        <translation>%1: cannot write: %2</translation>
+    </message>
+    <message>
+        <source>nenhum problema</source>
+        <translation>no findings</translation>
+    </message>
+    <message>
+        <source>o ZEL não tem cena na posição %1</source>
+        <translation>the unit has no scene in slot %1</translation>
+    </message>
+    <message>
+        <source>o ZEL não tem cena com o nome &quot;%1&quot;</source>
+        <translation>the unit has no scene named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cenas se chamam &quot;%2&quot;: indique a posição</source>
+        <translation>%1 scenes are named &quot;%2&quot;: give the slot instead</translation>
+    </message>
+    <message>
+        <source>set-time recebe &quot;now&quot; ou uma data e hora como 2026-12-13T21:30:00</source>
+        <translation>set-time takes &quot;now&quot; or a date and time like 2026-12-13T21:30:00</translation>
+    </message>
+    <message>
+        <source>o relógio do ZEL vai de 2000 a 2255</source>
+        <translation>the unit&apos;s clock runs from 2000 to 2255</translation>
+    </message>
+    <message>
+        <source>sim</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>não</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>id:                %1</source>
+        <translation>id:             %1</translation>
+    </message>
+    <message>
+        <source>contador:          %1</source>
+        <translation>change counter: %1</translation>
+    </message>
+    <message>
+        <source>relógio:           %1</source>
+        <translation>clock:          %1</translation>
+    </message>
+    <message>
+        <source>cena em execução:  %1</source>
+        <translation>running scene:  %1</translation>
+    </message>
+    <message>
+        <source>nenhuma (desligado)</source>
+        <translation>none (off)</translation>
+    </message>
+    <message>
+        <source>edição:            %1</source>
+        <translation>edit mode:      %1</translation>
+    </message>
+    <message>
+        <source>sim, outro controle remoto</source>
+        <translation>yes, another remote</translation>
+    </message>
+    <message>
+        <source>pen drive:         %1</source>
+        <translation>usb drive:      %1</translation>
+    </message>
+    <message>
+        <source>rede:              %1 máscara %2 gateway %3, dhcp %4</source>
+        <translation>network:        %1 mask %2 gateway %3, dhcp %4</translation>
+    </message>
+    <message>
+        <source>ligado</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>desligado</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>login:             %1</source>
+        <translation>login:          %1</translation>
+    </message>
+    <message>
+        <source>administrador (pode editar)</source>
+        <translation>administrator (may edit)</translation>
+    </message>
+    <message>
+        <source>apenas executar cenas</source>
+        <translation>run scenes only</translation>
+    </message>
+    <message>
+        <source>  (em execução)</source>
+        <translation>  (running)</translation>
+    </message>
+    <message>
+        <source>o ZEL não iniciou a cena %1</source>
+        <translation>the unit did not start scene %1</translation>
+    </message>
+    <message>
+        <source>o ZEL não desligou a saída</source>
+        <translation>the unit did not switch its output off</translation>
+    </message>
+    <message>
+        <source>o relógio do ZEL não aceitou a nova hora</source>
+        <translation>the unit&apos;s clock did not take the new time</translation>
+    </message>
+    <message>
+        <source>restore substitui toda a configuração do ZEL, inclusive as senhas: confirme com --yes</source>
+        <translation>restore replaces the unit&apos;s whole configuration, passwords included: confirm with --yes</translation>
+    </message>
+    <message>
+        <source>Substituir toda a configuração de %1, inclusive as senhas? [y/N] </source>
+        <translation>Replace the whole configuration of %1, passwords included? [y/N] </translation>
+    </message>
+    <message>
+        <source>não confirmado; nada foi enviado</source>
+        <translation>not confirmed; nothing was sent</translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>Senha de %1: </source>
+        <translation>Password for %1: </translation>
+    </message>
+    <message>
+        <source>sem senha: defina %1, ou rode o zelctl em um terminal para ser perguntado</source>
+        <translation>no password: set %1, or run zelctl on a terminal to be asked</translation>
+    </message>
+    <message>
+        <source>a conexão com o ZEL caiu</source>
+        <translation>the connection to the unit was lost</translation>
+    </message>
+    <message>
+        <source>nada atende em %1 (conexão recusada)</source>
+        <translation>nothing listens at %1 (connection refused)</translation>
+    </message>
+    <message>
+        <source>nenhum ZEL respondeu em %1</source>
+        <translation>no unit answered at %1</translation>
+    </message>
+    <message>
+        <source>não foi possível alcançar o servidor Nimbora em %1:%2</source>
+        <translation>cannot reach the relay at %1:%2</translation>
+    </message>
+    <message>
+        <source>o ZEL %1 não respondeu pelo servidor Nimbora (não registrado nele, ou offline)</source>
+        <translation>unit %1 did not answer through the relay (not registered with it, or offline)</translation>
+    </message>
+    <message>
+        <source>login recusado: senha incorreta</source>
+        <translation>login refused: wrong password</translation>
+    </message>
+    <message>
+        <source>login recusado: controles remotos demais conectados ao ZEL</source>
+        <translation>login refused: too many remotes are connected to the unit</translation>
+    </message>
+    <message>
+        <source>o ZEL não enviou o status</source>
+        <translation>the unit sent no status</translation>
+    </message>
+    <message>
+        <source>o ZEL ficou offline</source>
+        <translation>the unit went offline</translation>
+    </message>
+    <message>
+        <source>o ZEL está sem um pen drive válido conectado</source>
+        <translation>the unit has no valid USB drive connected</translation>
+    </message>
+    <message>
+        <source>outro controle remoto está editando o ZEL</source>
+        <translation>another remote is editing the unit</translation>
+    </message>
+    <message>
+        <source>a configuração do ZEL está incompleta (uma transferência anterior foi interrompida); o restore a substitui inteira</source>
+        <translation>the unit&apos;s configuration is incomplete (an earlier transfer was interrupted); the restore replaces it whole</translation>
+    </message>
+    <message>
+        <source>outro controle remoto está editando o ZEL; tente de novo quando ele terminar</source>
+        <translation>another remote is editing the unit; try again when it is done</translation>
+    </message>
+    <message>
+        <source>a configuração do ZEL está incompleta: uma transferência anterior foi interrompida (restaure um backup para repará-la)</source>
+        <translation>the unit&apos;s configuration is incomplete: an earlier transfer was interrupted (restore a backup to repair it)</translation>
+    </message>
+    <message>
+        <source>a configuração do ZEL tem um formato que este programa não conhece (versão %1)</source>
+        <translation>the unit&apos;s configuration has a format this program does not know (version %1)</translation>
+    </message>
+    <message>
+        <source>o ZEL parou de responder durante o download (página %1 de %2)</source>
+        <translation>the unit stopped answering during the download (page %1 of %2)</translation>
+    </message>
+    <message>
+        <source>o ZEL enviou a página %1 quando a %2 foi pedida</source>
+        <translation>the unit sent page %1 when page %2 was asked for</translation>
+    </message>
+    <message>
+        <source>a imagem foi lida mas não guardada como os últimos dados do ZEL: </source>
+        <translation>the image was read but not kept as the unit&apos;s last data: </translation>
+    </message>
+    <message>
+        <source>o ZEL parou de responder durante o envio</source>
+        <translation>the unit stopped answering during the upload</translation>
+    </message>
+    <message>
+        <source>o ZEL recusou a alteração (depois de %1 de %2 páginas)</source>
+        <translation>the unit refused the change (after %1 of %2 pages)</translation>
+    </message>
+    <message>
+        <source>o ZEL aceitou a imagem, mas ela não foi guardada como os últimos dados dele: </source>
+        <translation>the unit took the image, but it was not kept as its last data: </translation>
+    </message>
+    <message>
+        <source>esta senha só executa cenas; um restore precisa da senha do administrador</source>
+        <translation>this password may only run scenes; a restore needs the administrator password</translation>
+    </message>
+    <message>
+        <source>o ZEL aceitou a configuração mas não saiu da edição</source>
+        <translation>the unit took the configuration but did not leave edit mode</translation>
+    </message>
+    <message>
+        <source>itens</source>
+        <translation>items</translation>
+    </message>
+    <message>
+        <source>seg</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> D=%1</source>
+        <translation> D=%1</translation>
+    </message>
+    <message>
+        <source> M=%1</source>
+        <translation> M=%1</translation>
+    </message>
+    <message>
+        <source> W=%1</source>
+        <translation> W=%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Escolher cor</source>
+        <translation>Pick a color</translation>
+    </message>
+    <message>
+        <source>Define vermelho, verde e azul pela cor escolhida</source>
+        <translation>Sets red, green and blue from the color picked</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descer</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Todos os grupos</source>
+        <translation>All groups</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo</source>
+        <translation>No groups</translation>
+    </message>
+    <message>
+        <source>Nenhuma cor</source>
+        <translation>No colors</translation>
+    </message>
+    <message>
+        <source>Tudo no máximo</source>
+        <translation>All at full</translation>
+    </message>
+    <message>
+        <source>Tudo apagado</source>
+        <translation>All at zero</translation>
+    </message>
+    <message>
+        <source>Nenhuma luminária cadastrada.</source>
+        <translation>No fixtures patched.</translation>
+    </message>
+    <message>
+        <source>O tipo desta luminária não tem canais.</source>
+        <translation>This fixture&apos;s type has no channels.</translation>
+    </message>
+    <message>
+        <source>Universo</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Por canal</source>
+        <translation>By channel</translation>
+    </message>
+    <message>
+        <source>Por luminária</source>
+        <translation>By fixture</translation>
+    </message>
+    <message>
+        <source>Buscar cena</source>
+        <translation>Find a scene</translation>
+    </message>
+    <message>
+        <source>canal</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>Ver alterações</source>
+        <translation>See changes</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>O que muda no Orvanta ZEL ao restaurar o backup &quot;%1&quot;:</source>
+        <translation>What changes on the Orvanta ZEL when backup &quot;%1&quot; is restored:</translation>
+    </message>
+    <message>
+        <source>Alterações do backup</source>
+        <translation>Backup changes</translation>
+    </message>
+    <message>
+        <source>Comparar</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Comparar &quot;%1&quot; com</source>
+        <translation>Compare &quot;%1&quot; with</translation>
+    </message>
+    <message>
+        <source>Últimos dados do ZEL %1</source>
+        <translation>Last data of ZEL %1</translation>
+    </message>
+    <message>
+        <source>Não há outro backup nem dados de um Orvanta ZEL para comparar.</source>
+        <translation>There is no other backup and no Orvanta ZEL data to compare with.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é mais uma imagem inteira e não pode ser comparado.</source>
+        <translation>&quot;%1&quot; is no longer a whole image and cannot be compared.</translation>
+    </message>
+    <message>
+        <source>Comparar backup</source>
+        <translation>Compare backup</translation>
+    </message>
+    <message>
+        <source>Importar backup</source>
+        <translation>Import backup</translation>
+    </message>
+    <message>
+        <source>Exportar backup</source>
+        <translation>Export backup</translation>
+    </message>
+    <message>
+        <source>Backups (*.backup);;Todos os arquivos (*)</source>
+        <translation>Backups (*.backup);;All files (*)</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não é um backup: um backup tem exatamente 131072 bytes.</source>
+        <translation>The file &quot;%1&quot; is not a backup: a backup is exactly 131072 bytes long.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não pode ser o nome de um backup. Dê outro nome ao arquivo e importe-o de novo.</source>
+        <translation>&quot;%1&quot; cannot be a backup name. Rename the file and import it again.</translation>
+    </message>
+    <message>
+        <source>Já existe um backup &quot;%1&quot;. Substituí-lo pelo arquivo importado?</source>
+        <translation>A backup &quot;%1&quot; already exists. Replace it with the imported file?</translation>
+    </message>
+    <message>
+        <source>Backup &quot;%1&quot; exportado para %2.</source>
+        <translation>Backup &quot;%1&quot; exported to %2.</translation>
+    </message>
+</context>
+</TS>
