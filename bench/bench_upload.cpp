@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 const QHostAddress kUnitAddress(QStringLiteral("127.0.0.62"));
@@ -109,7 +111,10 @@ void changeRestorePages(TOrvantaZELData& data) {
         ++data.Bytes()[zel::pageOffset(1 + 20 * i) + 64];
 }
 
-void BM_Restore(benchmark::State& state) {
+// Each iteration changes the window's image, then uploads the range: the whole range, or only the
+// pages that differ when range(0) says the session knows the unit's image.
+void MeasureUploads(benchmark::State& state, const std::function<void(TOrvantaZELData&)>& change, int startPage,
+                    int pageCount) {
     const bool unitImageKnown = state.range(0) != 0;
     Fixture fixture;
     if (const QString error = fixture.Start(); !error.isEmpty()) {
@@ -117,28 +122,19 @@ void BM_Restore(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        changeRestorePages(fixture.window->Data());
-        if (!fixture.Upload(state, 1, zel::kPageCount, unitImageKnown)) {
+        change(fixture.window->Data());
+        if (!fixture.Upload(state, startPage, pageCount, unitImageKnown)) {
             state.SkipWithError("upload did not finish");
             return;
         }
     }
 }
 
+void BM_Restore(benchmark::State& state) { MeasureUploads(state, changeRestorePages, 1, zel::kPageCount); }
+
 void BM_OneColorEdit(benchmark::State& state) {
-    const bool unitImageKnown = state.range(0) != 0;
-    Fixture fixture;
-    if (const QString error = fixture.Start(); !error.isEmpty()) {
-        state.SkipWithError(qPrintable(error));
-        return;
-    }
-    for (auto _ : state) {
-        ++fixture.window->Data().Data.ZELColors[3].Green;
-        if (!fixture.Upload(state, kColorsFirstPage, kColorsPageCount, unitImageKnown)) {
-            state.SkipWithError("upload did not finish");
-            return;
-        }
-    }
+    MeasureUploads(
+        state, [](TOrvantaZELData& data) { ++data.Data.ZELColors[3].Green; }, kColorsFirstPage, kColorsPageCount);
 }
 
 } // namespace
