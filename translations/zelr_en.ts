@@ -1068,10 +1068,6 @@
         <translation>Restart now</translation>
     </message>
     <message>
-        <source>Restaurar o backup &quot;%1&quot; neste Orvanta ZEL? Toda a configuração do Orvanta ZEL será substituída pela do backup, inclusive as senhas.</source>
-        <translation>Restore the backup &quot;%1&quot; onto this Orvanta ZEL? Its whole configuration, passwords included, will be replaced by the backup&apos;s.</translation>
-    </message>
-    <message>
         <source>As senhas do Orvanta ZEL passarão a ser as senhas padrão do backup: &apos;%1&apos; (usuário apenas execução) e &apos;%2&apos; (administrador).</source>
         <translation>The Orvanta ZEL&apos;s passwords will become the backup&apos;s default passwords: &apos;%1&apos; (run-only user) and &apos;%2&apos; (administrator).</translation>
     </message>
@@ -1640,14 +1636,6 @@
         <translation>the unit&apos;s clock did not take the new time</translation>
     </message>
     <message>
-        <source>restore substitui toda a configuração do ZEL, inclusive as senhas: confirme com --yes</source>
-        <translation>restore replaces the unit&apos;s whole configuration, passwords included: confirm with --yes</translation>
-    </message>
-    <message>
-        <source>Substituir toda a configuração de %1, inclusive as senhas? [y/N] </source>
-        <translation>Replace the whole configuration of %1, passwords included? [y/N] </translation>
-    </message>
-    <message>
         <source>não confirmado; nada foi enviado</source>
         <translation>not confirmed; nothing was sent</translation>
     </message>
@@ -1922,6 +1910,82 @@
     <message>
         <source>Backup &quot;%1&quot; exportado para %2.</source>
         <translation>Backup &quot;%1&quot; exported to %2.</translation>
+    </message>
+    <message>
+        <source>o formato da configuração (versão %1) não é o que o Orvanta ZEL e este programa usam (0)</source>
+        <translation>the configuration&apos;s format (version %1) is not the one the Orvanta ZEL and this program use (0)</translation>
+    </message>
+    <message>
+        <source>a configuração está incompleta: os contadores de alterações do início (%1) e do fim (%2) diferem</source>
+        <translation>the configuration is incomplete: the change counters at its start (%1) and end (%2) differ</translation>
+    </message>
+    <message>
+        <source>a senha do administrador não está gravada como um resumo MD5 (32 dígitos hexadecimais minúsculos): nenhuma senha entraria</source>
+        <translation>the administrator password is not stored as an MD5 digest (32 lower-case hexadecimal digits): no password would log in</translation>
+    </message>
+    <message>
+        <source>a senha de usuário apenas execução não está gravada como um resumo MD5 (32 dígitos hexadecimais minúsculos): nenhuma senha entraria</source>
+        <translation>the play-only password is not stored as an MD5 digest (32 lower-case hexadecimal digits): no password would log in</translation>
+    </message>
+    <message>
+        <source>Restaurar o backup &quot;%1&quot; neste Orvanta ZEL?</source>
+        <translation>Restore the backup &quot;%1&quot; to this Orvanta ZEL?</translation>
+    </message>
+    <message>
+        <source>As senhas atuais do Orvanta ZEL continuam valendo.</source>
+        <translation>The Orvanta ZEL keeps its current passwords.</translation>
+    </message>
+    <message>
+        <source>Usar as senhas gravadas no backup</source>
+        <translation>Use the passwords stored in the backup</translation>
+    </message>
+    <message>
+        <source>O backup &quot;%1&quot; não pode ser restaurado: %2.</source>
+        <translation>The backup &quot;%1&quot; cannot be restored: %2.</translation>
+    </message>
+    <message>
+        <source>Outro controle remoto está editando este Orvanta ZEL; nada foi enviado.</source>
+        <translation>Another remote is editing this Orvanta ZEL; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Os dados deste Orvanta ZEL mudaram enquanto a alteração era preparada; nada foi enviado.</source>
+        <translation>This Orvanta ZEL&apos;s configuration changed while the change was being prepared; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>%1 não pode ser um backup de um Orvanta ZEL: %2.</source>
+        <translation>%1 cannot be an Orvanta ZEL backup: %2.</translation>
+    </message>
+    <message>
+        <source>restore: o ZEL passa a ter as senhas gravadas no backup (sem esta opção, mantém as dele).</source>
+        <translation>restore: the ZEL takes the passwords stored in the backup (without this option it keeps its own).</translation>
+    </message>
+    <message>
+        <source>as senhas do ZEL continuam as dele</source>
+        <translation>the ZEL keeps its own passwords</translation>
+    </message>
+    <message>
+        <source>o ZEL passa a ter as senhas gravadas no backup</source>
+        <translation>the ZEL takes the passwords stored in the backup</translation>
+    </message>
+    <message>
+        <source>restore substitui toda a configuração do ZEL: confirme com --yes</source>
+        <translation>restore replaces the ZEL&apos;s whole configuration: confirm with --yes</translation>
+    </message>
+    <message>
+        <source>Substituir toda a configuração de %1? [y/N] </source>
+        <translation>Replace the whole configuration of %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>a configuração do ZEL tem um formato que este programa não conhece (versão %1); o restore a substitui inteira</source>
+        <translation>the ZEL&apos;s configuration has a format this program does not know (version %1); the restore replaces it whole</translation>
+    </message>
+    <message>
+        <source>outro controle remoto está editando o ZEL; nada foi enviado</source>
+        <translation>another remote is editing the ZEL; nothing was sent</translation>
+    </message>
+    <message>
+        <source>a configuração do ZEL mudou enquanto era preparada a alteração; nada foi enviado</source>
+        <translation>the ZEL&apos;s configuration changed while the change was being prepared; nothing was sent</translation>
     </message>
 </context>
 </TS>

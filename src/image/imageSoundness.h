@@ -14,10 +14,10 @@
 namespace zel {
 
 enum class TImageFault {
-    FormatVersion,  // ZELBegin.ZELVersion is not 0
-    MarkersDiffer,  // the change counters of the two markers differ
-    AdminPassword,  // the administrator's password field is not 32 lower-case hexadecimal digits
-    ExecPassword,   // the same for the run-only password
+    FormatVersion, // ZELBegin.ZELVersion is not 0
+    MarkersDiffer, // the change counters of the two markers differ
+    AdminPassword, // the administrator's password field is not 32 lower-case hexadecimal digits
+    ExecPassword,  // the same for the run-only password
 };
 
 // A password field as a login compares it: 32 lower-case hexadecimal digits.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace zel {
 
@@ -35,10 +36,10 @@ constexpr int kSceneNameWidth = 18;
 constexpr int kConfigNameWidth = 24;
 constexpr int kPasswordDigestWidth = 32;
 
-constexpr std::uint8_t kNoColor = 255;      // empty entry of a part's colour list
-constexpr std::uint8_t kSceneOff = 255;     // scheduler/executor: output switched off
-constexpr std::uint8_t kEveryValue = 255;   // scheduler day, month, weekday: every one
-constexpr std::uint8_t kNoArtNet = 255;     // universe not sent over Art-Net
+constexpr std::uint8_t kNoColor = 255;    // empty entry of a part's colour list
+constexpr std::uint8_t kSceneOff = 255;   // scheduler/executor: output switched off
+constexpr std::uint8_t kEveryValue = 255; // scheduler day, month, weekday: every one
+constexpr std::uint8_t kNoArtNet = 255;   // universe not sent over Art-Net
 
 using Byte = std::uint8_t;
 
@@ -265,6 +266,22 @@ inline void setMember(ZELGROUP& g, int fixture, bool member) {
 // A scene part paints group g when bit g of GroupsHigh:GroupsLow is set.
 inline bool partPaintsGroup(const ZELSCENEPART& p, int group) {
     return group < 8 ? (p.GroupsLow >> group) & 1 : (p.GroupsHigh >> (group - 8)) & 1;
+}
+
+// --- Passwords ----------------------------------------------------------------------------------
+
+// Whose passwords a restored image carries: by default the unit keeps its own, so that a restore
+// never opens a unit with the passwords some file happened to carry.
+enum class TRestorePasswords { KeepUnits, FromImage };
+
+// The password page: both digests of the settings block lie on it.
+constexpr int kPasswordPage = pageOfOffset(int(offsetof(ZELDATA, ZELConfigs) + offsetof(ZELCONFIG, PasswordAdmin)));
+static_assert(kPasswordPage == pageOfOffset(int(offsetof(ZELDATA, ZELConfigs) + offsetof(ZELCONFIG, PasswordExec) +
+                                                kPasswordDigestWidth - 1)));
+
+inline void copyPasswords(const ZELDATA& from, ZELDATA& to) {
+    std::memcpy(to.ZELConfigs.PasswordAdmin, from.ZELConfigs.PasswordAdmin, kPasswordDigestWidth);
+    std::memcpy(to.ZELConfigs.PasswordExec, from.ZELConfigs.PasswordExec, kPasswordDigestWidth);
 }
 
 } // namespace zel

@@ -11,16 +11,27 @@ const Byte* pageOf(const ZELDATA& image, int page) { return reinterpret_cast<con
 
 } // namespace
 
-QList<int> UploadPages(const ZELDATA& image, const ZELDATA* unitImage, int startPage, int pageCount) {
+QList<int> RangePages(int startPage, int pageCount) {
     QList<int> pages{0};
     // The marker pages go once each, at their own places, whatever the range names.
     const int first = std::max(startPage, 1);
     const int last = std::min(startPage + pageCount, kLastPage - 1);
-    for (int page = first; page <= last; ++page) {
-        if (!unitImage || std::memcmp(pageOf(image, page), pageOf(*unitImage, page), kPageSize) != 0)
+    for (int page = first; page <= last; ++page)
+        pages << page;
+    pages << kLastPage;
+    return pages;
+}
+
+QList<int> UploadPages(const ZELDATA& image, const ZELDATA& unitImage, const TPageSet& vouched, int startPage,
+                       int pageCount) {
+    QList<int> pages;
+    for (const int page : RangePages(startPage, pageCount)) {
+        const bool marker = page == 0 || page == kLastPage;
+        const bool held = vouched.test(std::size_t(page)) &&
+                          std::memcmp(pageOf(image, page), pageOf(unitImage, page), kPageSize) == 0;
+        if (marker || !held)
             pages << page;
     }
-    pages << kLastPage;
     return pages;
 }
 

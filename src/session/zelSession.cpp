@@ -52,13 +52,17 @@ TLoginAnswer TZelSession::ReadLoginAnswer() {
 
 QString TZelSession::LocalUnitId() const { return FRC.RCLocalClientRemote().GetLocalZELID(); }
 
-QString TZelSession::TakeLastData() {
-    QString error;
+QString zel::session::StoreTo(const std::function<void()>& fileAction) {
     try {
-        FData.LoadLastData();
+        fileAction();
+        return {};
     } catch (const TFileError& e) {
-        error = QString::fromStdString(e.what());
+        return QString::fromStdString(e.what());
     }
+}
+
+QString TZelSession::TakeLastData() {
+    const QString error = StoreTo([this] { FData.LoadLastData(); });
     // Stands for the unit's image once the unit reports the counter it carries.
     RememberUnitImage();
     FImageSync.LastDataLoaded(QFile::exists(FData.LastDataFileName()), FData.Data.ZELBegin.BaseVersion,
@@ -91,17 +95,25 @@ bool TZelSession::UnitInEditMode() const { return FRC.RCCommandRouterRemote().ZE
 // --- Repair --------------------------------------------------------------------------------------
 
 TRepair TZelSession::PrepareResendLastData(QString& fileError) {
-    try {
-        FData.LoadLastData();
-    } catch (const TFileError& e) {
-        fileError = QString::fromStdString(e.what());
+    fileError = StoreTo([this] { FData.LoadLastData(); });
+    if (!fileError.isEmpty())
         return TRepair::FileError;
-    }
     if (!QFile::exists(FData.LastDataFileName()))
         return TRepair::NoLastData;
     // Above the counter the interrupted transfer left, so every other remote fetches the repair.
     FData.Data.ZELBegin.BaseVersion = static_cast<Byte>(FImageSync.UnitCounter().value_or(0));
     FData.IncreaseBaseVersion();
-    FImageSync.ReplacingUnitImage();
+    ReplacingUnitImage();
     return TRepair::Ready;
 }
+
+void TZelSession::ReplacingUnitImage(TRestorePasswords passwords) {
+    FImageSync.ReplacingUnitImage();
+    FReplaceNext = passwords;
+}
+
+const ZELDATA* TZelSession::VouchedUnitImage() const {
+    return FImageSync.StoreHoldsUnitImage() && FImageSync.WholeImageVouched() ? FUnitImage.get() : nullptr;
+}
+
+bool TZelSession::IsUnitEditor() const { return UnitInEditMode() && !FRC.AnotherRemoteIsEditing(); }

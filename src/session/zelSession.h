@@ -16,7 +16,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class TOrvantaZELData;
 class TRC;
@@ -58,17 +60,23 @@ struct TDownloadStep {
 struct TUploadStep {
     enum Kind {
         Waiting,
-        Page,       // a page was acknowledged; the next one went out
-        Refused,    // the unit refused a page, or its status did not show the counter sent
-        Confirming, // page 1023 was acknowledged; the unit's next status must show the counter sent
-        Done,       // the unit holds the store's image (stored as its last data, unless fileError)
+        Reading,     // a page the change touches was read back from the unit (it was not vouched for)
+        Page,        // a page was acknowledged; the next one went out
+        Refused,     // the unit refused a page, sent another page than asked, or did not show the counter sent
+        OtherEditor, // the unit's status names another remote as its editor: nothing was sent
+        Stale,       // the unit's counter moved since its image was taken: nothing was sent
+        Confirming,  // page 1023 was acknowledged; the unit's next status must show the counter sent
+        Done,        // the unit holds the store's image (stored as its last data, unless fileError)
     } kind = Waiting;
-    int counter = 0;   // pages acknowledged so far, this answer's included
-    int count = 0;     // pages the upload sends, the two marker pages included
+    int counter = 0;   // pages read back and acknowledged so far, this answer's included
+    int count = 0;     // pages the upload reads back and sends, the two marker pages included
     QString fileError; // Done: storing the image as the unit's last data failed
 };
 
 enum class TRepair { Ready, NoLastData, FileError };
+
+// Runs a file action of the store: the file error's text, or empty when it went well.
+QString StoreTo(const std::function<void()>& fileAction);
 
 } // namespace zel::session
 
@@ -111,43 +119,70 @@ public:
     int PageRequested() const { return FLastPageRequested; }
 
     // --- Upload: page 0, the range startPage .. startPage + pageCount, page 1023 ---
-    // Of the range only the pages that differ from the unit's image go, when that image is known; the whole
-    // range otherwise (see zel::session::UploadPages). Page 0 goes out now, with the counter the store's image
-    // carries. False when nothing is under way: the store does not hold the unit's image (or the user chose
-    // to replace it), so nothing was sent, or page 0 could not be written.
+    // Pages go only once the unit's status names this connection as its editor: when the last status
+    // did not, edit mode is asked for first and the upload waits for the status that grants it. An
+    // edit then reads back the pages of its range that this connection has not seen on the unit and
+    // puts the user's changes onto what the unit holds, so that nothing another remote changed is
+    // sent back over it; a replacement (ReplacingUnitImage) sends the store as it is. Of the range
+    // only the pages the unit is known to hold differently go (see zel::session::UploadPages).
+    // Page 0 goes first with the counter the store's image carries, page 1023 last. False when
+    // nothing is under way: the store does not hold the unit's image, or nothing could be written.
     bool StartUpload(int startPage, int pageCount);
     zel::session::TUploadStep UploadStep();
-    // Pages acknowledged so far, of UploadPageCount().
-    int UploadCounter() const { return FUploadAcknowledged; }
-    // Pages the upload under way sends, page 0 and page 1023 included.
-    int UploadPageCount() const { return int(FUploadPages.size()); }
+    // Pages read back and acknowledged so far, of UploadPageCount().
+    int UploadCounter() const { return FUploadProgress; }
+    // Pages the upload under way reads back and sends, page 0 and page 1023 included.
+    int UploadPageCount() const { return int(FReadBack.size() + FUploadPages.size()); }
 
     // --- Repair of an image an interrupted transfer left incomplete ---
     // The stored last data becomes the store's image, under a counter above the unit's, so that
     // every other remote fetches it; the store may then be sent whole.
     zel::session::TRepair PrepareResendLastData(QString& fileError);
-    // The user chose to replace the unit's whole image another way (a restore).
-    void ReplacingUnitImage() { FImageSync.ReplacingUnitImage(); }
+    // The next upload replaces the unit's whole image with the store's (a restore, a repair) instead
+    // of editing it; with KeepUnits the unit's own two password digests go in place of the store's.
+    void ReplacingUnitImage(zel::TRestorePasswords passwords = zel::TRestorePasswords::FromImage);
+    // The session's copy of what the unit holds, every page seen in this connection; null otherwise.
+    const zel::ZELDATA* VouchedUnitImage() const;
+    // This connection is the unit's editor, as its latest status says.
+    bool IsUnitEditor() const;
 
 signals:
     // A packet of the unit was just handled: a step may have something to take.
     void unitPacketProcessed();
 
 private:
+    enum class TUploadPhase { Idle, Claiming, Reading, Sending, Confirming };
+
     bool SendStorePage(int page);
+    bool beginReading();
+    bool beginSending();
+    zel::session::TUploadStep ClaimStep();
+    zel::session::TUploadStep ReadStep();
+    zel::session::TUploadStep SendStep();
     zel::session::TUploadStep ConfirmUploadStep();
     zel::session::TUploadStep UploadStepOf(zel::session::TUploadStep::Kind kind) const;
     // The store's image is what the unit holds now (FImageSync is told the counter by the caller).
     void RememberUnitImage();
+    // Puts a page read back from the unit into the copy, and the user's changes onto it in the store.
+    void TakeReadBackPage(int page, const zel::Byte* unitPage);
 
     TOrvantaZELData& FData;
     TRC& FRC;
     TUnitImageSync FImageSync;
-    // What the unit holds, as last known; FImageSync says whether it still is.
+    // What the unit holds, as last known; FImageSync says which pages of it are vouched for.
     std::unique_ptr<zel::ZELDATA> FUnitImage = std::make_unique<zel::ZELDATA>();
     int FLastPageRequested = 0;
     int FMarkerRestarts = 0;
-    QList<int> FUploadPages;
+    bool FDownloadDisturbed = false; // another remote edited while pages were read
+    // The next upload replaces the unit's image (set by ReplacingUnitImage, taken by StartUpload).
+    std::optional<zel::TRestorePasswords> FReplaceNext;
+    std::optional<zel::TRestorePasswords> FReplacing;
+    TUploadPhase FUploadPhase = TUploadPhase::Idle;
+    int FRangeStart = 0;
+    int FRangeCount = 0;
+    QList<int> FReadBack;        // pages to read back before sending, in order
+    QList<int> FUploadPages;     // pages to send, in order
+    int FReadDone = 0;           // pages of FReadBack read so far
     int FUploadAcknowledged = 0; // also the index in FUploadPages of the page awaiting its answer
-    bool FConfirmingUpload = false;
+    int FUploadProgress = 0;
 };

@@ -7,16 +7,14 @@
 #include "lineEditCase.h"
 #include "messageService.h"
 #include "zelClock.h"
+#include "zelSession.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-const QString kTempSuffix = QStringLiteral(".temp");
 const QString kMsgDone = zelr::Text("Backup criado com sucesso.");
 const QString kMsgFailed = zelr::Text("Não foi possível criar o arquivo de backup.");
 // The passwords come from the settings, so the note names whatever every backup really carries.
@@ -61,26 +59,19 @@ void TfraEditBackup::edbackupNameChangeTracking() {
 
 bool TfraEditBackup::writeBackup(const QString& name) const {
     const TOrvantaZELData& data = Main().Data();
-    const QString source = data.LastDataFileName();
-    const QString target = data.BackupFileName(name);
-    const QString temp = target + kTempSuffix;
-    bool written = false;
-    // Only a whole image is worth a backup: from anything less the copy would be an empty image.
-    if (QFileInfo(source).size() == zel::kImageSize) {
-        QFile::remove(temp);
-        if (QFile::copy(source, temp) && QFileInfo(temp).size() == zel::kImageSize) {
-            try {
-                // A store of its own: the image on screen stays the unit's, passwords included.
-                TOrvantaZELData copy(data.DataPath(), data.DefaultPasswords());
-                // Replaces the target whole or not at all; false when the copy has gone meanwhile.
-                written = copy.ResetPasswordFile(temp, target);
-            } catch (const TFileError&) {
-                written = false;
-            }
-        }
+    const zel::ZELDATA* unitImage = Main().Session().VouchedUnitImage();
+    if (!unitImage)
+        return false;
+    try {
+        // A store of its own: the image on screen stays the unit's, passwords included.
+        TOrvantaZELData copy(data.DataPath(), data.DefaultPasswords());
+        copy.Data = *unitImage;
+        copy.WriteDefaultPasswords();
+        copy.SaveAsBackup(name); // whole or not at all
+        return true;
+    } catch (const TFileError&) {
+        return false;
     }
-    QFile::remove(temp);
-    return written;
 }
 
 void TfraEditBackup::btDoBackupClick() {
@@ -88,6 +79,20 @@ void TfraEditBackup::btDoBackupClick() {
         return;
     // A name typed with its ending names that file, not one with the ending twice.
     const QString name = zel::TypedBackupName(edbackupName->text());
+    // A stored copy may carry the unit's change counter and still be another image: a backup is
+    // of what the unit holds, read in this connection.
+    if (!Main().Session().VouchedUnitImage()) {
+        Main().ReadUnitImageThen([this, name] {
+            Main().SetAppEditState(aesBackup);
+            edbackupName->setText(name);
+            finishBackup(name);
+        });
+        return;
+    }
+    finishBackup(name);
+}
+
+void TfraEditBackup::finishBackup(const QString& name) {
     btDoBackup->setEnabled(false);
     const bool written = writeBackup(name);
     btDoBackup->setEnabled(true);

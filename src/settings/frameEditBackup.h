@@ -1,6 +1,8 @@
 #pragma once
 // Saves the connected unit's configuration image as a backup file in the data folder, with the
 // default passwords in place of the unit's, so the offline editor and the restore screen find it.
+// The image is the one read from the unit in this connection: when only a stored copy stands for
+// it, the unit is read first.
 
 #include "frameEditSettings.h"
 
@@ -22,8 +24,10 @@ public:
     static QString ProposedName(const QString& zelId, const QDate& day);
 
 private:
-    // Writes backup `name` from the unit's last data; true only when the backup file is complete.
+    // Writes backup `name` from the unit's image read in this connection; true only when the backup
+    // file is complete.
     bool writeBackup(const QString& name) const;
+    void finishBackup(const QString& name);
 
     QLineEdit* edbackupName;
     QPushButton* btDoBackup;

@@ -6,8 +6,11 @@
 #include "designedText.h"
 #include "frMain.h"
 #include "frameEditRestoreChanges.h"
+#include "imageSoundness.h"
 #include "messageService.h"
+#include "zelSession.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,36 +19,38 @@
 #include <memory>
 
 namespace {
-const QString kQuestion = zelr::Text(
-    "Restaurar o backup \"%1\" neste Orvanta ZEL? Toda a configuração do Orvanta ZEL será substituída pela do "
-    "backup, inclusive as senhas.");
+const QString kQuestion = zelr::Text("Restaurar o backup \"%1\" neste Orvanta ZEL?");
+const QString kKeepPasswords = zelr::Text("As senhas atuais do Orvanta ZEL continuam valendo.");
 const QString kDefaultPasswords = zelr::Text(
     "As senhas do Orvanta ZEL passarão a ser as senhas padrão do backup: '%1' (usuário apenas execução) e '%2' "
     "(administrador).");
 const QString kBackupPasswords = zelr::Text("As senhas do Orvanta ZEL passarão a ser as gravadas no backup.");
+const QString kUseBackupPasswords = zelr::Text("Usar as senhas gravadas no backup");
+const QString kUnsound = zelr::Text("O backup \"%1\" não pode ser restaurado: %2.");
 const QString kSeeChanges = zelr::Text("Ver alterações");
 
 // Every backup made by this program carries the default passwords; one edited offline may not.
-bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
-    const auto probe = std::make_unique<TOrvantaZELData>(data.DataPath(), data.DefaultPasswords());
+bool carriesDefaultPasswords(const TOrvantaZELData& data, const zel::ZELDATA& backup) {
+    TOrvantaZELData defaults(data.DataPath(), data.DefaultPasswords());
+    defaults.WriteDefaultPasswords();
+    const zel::ZELCONFIG& stored = backup.ZELConfigs;
+    const zel::ZELCONFIG& expected = defaults.Data.ZELConfigs;
+    return std::memcmp(stored.PasswordAdmin, expected.PasswordAdmin, sizeof stored.PasswordAdmin) == 0 &&
+           std::memcmp(stored.PasswordExec, expected.PasswordExec, sizeof stored.PasswordExec) == 0;
+}
+
+std::unique_ptr<zel::ZELDATA> readBackup(const TOrvantaZELData& data, const QString& backupName) {
     try {
-        if (!probe->LoadFile(file))
-            return false;
+        return zel::ReadWholeImageFile(data.BackupFileName(backupName));
     } catch (const TFileError&) {
-        return false;
+        return nullptr;
     }
-    const zel::ZELCONFIG stored = probe->Data.ZELConfigs;
-    probe->WriteDefaultPasswords();
-    const zel::ZELCONFIG& defaults = probe->Data.ZELConfigs;
-    return std::memcmp(stored.PasswordAdmin, defaults.PasswordAdmin, sizeof stored.PasswordAdmin) == 0 &&
-           std::memcmp(stored.PasswordExec, defaults.PasswordExec, sizeof stored.PasswordExec) == 0;
 }
 } // namespace
 
 TfraEditRestore::TfraEditRestore(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditRestore"), zelr::Text("Restaurar backup")) {
-    Body()->addWidget(
-        NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
+    Body()->addWidget(NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
     lst = main.NewBackupList(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
     auto* fileButtons = new QHBoxLayout;
@@ -55,6 +60,9 @@ TfraEditRestore::TfraEditRestore(TfrmMain& main)
     fileButtons->addWidget(btImport);
     fileButtons->addWidget(btExport);
     Body()->addLayout(fileButtons);
+    ckBackupPasswords = new QCheckBox(Lang(kUseBackupPasswords));
+    ckBackupPasswords->setObjectName(QStringLiteral("ckBackupPasswords"));
+    Body()->addWidget(ckBackupPasswords);
     btRestore = NewButton(QStringLiteral("btRestore"), zelr::Text("Restaurar"));
     btRestore->setProperty("role", "primary");
     btDelete = NewButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"));
@@ -71,6 +79,12 @@ TfraEditRestore::TfraEditRestore(TfrmMain& main)
     connect(lst, &TBackupList::relisted, this, &TfraEditRestore::lstClick);
 }
 
+void TfraEditRestore::Entered() {
+    // Every visit starts from the safe choice.
+    ckBackupPasswords->setChecked(false);
+    ShowRestore();
+}
+
 void TfraEditRestore::RefreshFileList() {
     lst->ShowBackups(Main().Data().DataPath());
     lstClick();
@@ -82,26 +96,37 @@ void TfraEditRestore::lstClick() {
         button->setEnabled(chosen);
 }
 
+zel::TRestorePasswords TfraEditRestore::PasswordsAfterRestore() const {
+    return ckBackupPasswords->isChecked() ? zel::TRestorePasswords::FromImage : zel::TRestorePasswords::KeepUnits;
+}
+
 QString TfraEditRestore::RestoreQuestion(const QString& backupName) const {
     const TOrvantaZELData& data = Main().Data();
+    const QString question = Lang(kQuestion).arg(backupName);
+    if (PasswordsAfterRestore() == zel::TRestorePasswords::KeepUnits)
+        return question + QLatin1Char(' ') + Lang(kKeepPasswords);
+    const auto backup = readBackup(data, backupName);
     const zel::TDefaultPasswords& defaults = data.DefaultPasswords();
-    const QString passwords = carriesDefaultPasswords(data, data.BackupFileName(backupName))
+    const QString passwords = backup && carriesDefaultPasswords(data, *backup)
                                   ? Lang(kDefaultPasswords).arg(defaults.exec, defaults.admin)
                                   : Lang(kBackupPasswords);
-    return Lang(kQuestion).arg(backupName) + QLatin1Char(' ') + passwords;
+    return question + QLatin1Char(' ') + passwords;
 }
 
 std::optional<zelconfig::TConfigDiff> TfraEditRestore::RestoreChanges(const QString& backupName) const {
     const TOrvantaZELData& data = Main().Data();
-    std::unique_ptr<zel::ZELDATA> backup;
-    try {
-        backup = zel::ReadWholeImageFile(data.BackupFileName(backupName));
-    } catch (const TFileError&) {
-        return std::nullopt;
-    }
+    const auto backup = readBackup(data, backupName);
     if (!backup)
         return std::nullopt;
-    return zelconfig::DiffConfigurations(data.Data, *data.ImageAsRestored(*backup));
+    const auto restored = data.ImageAsRestored(*backup);
+    if (PasswordsAfterRestore() == zel::TRestorePasswords::KeepUnits)
+        zel::copyPasswords(data.Data, *restored);
+    return zelconfig::DiffConfigurations(data.Data, *restored);
+}
+
+QString TfraEditRestore::unsoundReason(const QString& backupName) const {
+    const auto backup = readBackup(Main().Data(), backupName);
+    return backup ? zel::DescribeImageFaults(*backup) : QString();
 }
 
 void TfraEditRestore::btRestoreClick() {
@@ -109,6 +134,22 @@ void TfraEditRestore::btRestoreClick() {
     if (!lst->ChosenStillThere())
         return;
     const QString chosen = lst->ChosenName();
+    if (const QString reason = unsoundReason(chosen); !reason.isEmpty()) {
+        Main().Messages().ShowMessage(Lang(kUnsound).arg(chosen, reason));
+        return;
+    }
+    // What will change is told against what the unit holds, read in this connection; a stored copy
+    // may carry the unit's counter and still be another image.
+    const TZelSession& session = Main().Session();
+    if (!session.VouchedUnitImage() && !session.ImageSync().UnitImageUnreadable()) {
+        const bool backupPasswords = ckBackupPasswords->isChecked();
+        Main().ReadUnitImageThen([this, chosen, backupPasswords] {
+            Main().SetAppEditState(aesRestore);
+            ckBackupPasswords->setChecked(backupPasswords);
+            AskRestoreOf(chosen);
+        });
+        return;
+    }
     const std::optional<zelconfig::TConfigDiff> changes = RestoreChanges(chosen);
     // A backup that cannot be read whole now is told by the restore itself, which then sends nothing.
     if (!changes) {
@@ -134,6 +175,11 @@ void TfraEditRestore::AskRestoreOf(const QString& backupName) {
 void TfraEditRestore::restore(const QString& chosen) {
     TOrvantaZELData& data = Main().Data();
     const QString file = data.BackupFileName(chosen);
+    // The file may have been replaced while the question was open.
+    if (const QString reason = unsoundReason(chosen); !reason.isEmpty()) {
+        Main().Messages().ShowMessage(Lang(kUnsound).arg(chosen, reason));
+        return;
+    }
     // Loading replaces the image (the upload stores it as the unit's last data once the unit took
     // it). Should reading fail half-way, the store goes back to the unit's own image, so no later
     // edit sends pages of the backup.
@@ -148,6 +194,7 @@ void TfraEditRestore::restore(const QString& chosen) {
     if (!loaded)
         return;
     TfrmMain& main = Main();
+    main.Session().ReplacingUnitImage(PasswordsAfterRestore());
     // Page 0 goes first with the new change counter; then, of every other page up to the last, those
     // that differ from what the unit holds.
     main.SendDataStartPage = 1;

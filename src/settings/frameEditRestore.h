@@ -1,14 +1,18 @@
 #pragma once
 // Writes a backup file of the data folder into the connected unit: the chosen backup becomes the
-// store's image with a new change counter and goes to the unit page by page. The question before
-// it sums up what will change on the unit, and shows every change on request. Backups can also be
+// store's image with a new change counter and goes to the unit page by page. The unit keeps its
+// own passwords unless the user chooses the backup's. The question before it sums up what will
+// change on the unit, and shows every change on request. A backup the unit could not use (a format
+// it refuses, a torn image, a password field no password matches) is refused. Backups can also be
 // removed here, brought in from any folder and copied out to one.
 
 #include "configDiff.h"
 #include "frameEditSettings.h"
+#include "zelImage.h"
 
 #include <optional>
 
+class QCheckBox;
 class TBackupList;
 
 class TfraEditRestore : public TfraEditSettings {
@@ -16,7 +20,7 @@ class TfraEditRestore : public TfraEditSettings {
 public:
     explicit TfraEditRestore(TfrmMain& main);
 
-    void Entered() override { ShowRestore(); }
+    void Entered() override;
     void ShowRestore() { RefreshFileList(); }
     void RefreshFileList();
 
@@ -34,11 +38,17 @@ public:
     // Chooses backupName in the list and asks about restoring it, as "Restaurar" does.
     void AskRestoreOf(const QString& backupName);
 
+    // Whose passwords the unit has after a restore: its own unless the user ticked the backup's.
+    zel::TRestorePasswords PasswordsAfterRestore() const;
+
 private:
     void restore(const QString& chosen);
+    // Why the backup may not go to a unit, or empty when it may.
+    QString unsoundReason(const QString& backupName) const;
 
     TBackupList* lst;
     QPushButton* btRestore;
     QPushButton* btDelete;
     QPushButton* btExport;
+    QCheckBox* ckBackupPasswords;
 };

@@ -283,6 +283,7 @@ void TfrmMain::enterState(TAppState value) {
 }
 
 void TfrmMain::StartAgain() {
+    FAfterDownload = nullptr;
     // The edit page is left: the next login (perhaps to another unit) enters its menu afresh.
     SetAppEditState(aesNone);
     SetAppState(FLastLoginWasLocal ? asWaitLocalLogin : asWaitCloudLoginSearchOrvantaServer);

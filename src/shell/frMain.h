@@ -113,6 +113,10 @@ public:
     void SetLocalAddress(const QString& address);
     // The store holds the connected unit's current image, so it may be edited and sent.
     bool StoreHoldsUnitImage() const;
+    TZelSession& Session() const { return *FSession; }
+    // Reads the unit's whole image (the wait page shows the progress), then comes back to the edit
+    // page and runs then; on a failure the usual message, and then is dropped.
+    void ReadUnitImageThen(std::function<void()> then);
 
     TAppEditState AppEditState() const { return FAppEditState; }
     void SetAppEditState(TAppEditState value);
@@ -313,6 +317,7 @@ private:
     std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
     TRC* FRC = nullptr;              // child QObject
     TZelSession* FSession = nullptr; // child QObject: the session with the unit that the tick drives
+    std::function<void()> FAfterDownload; // what a download asked for by a screen goes on with
     TLanDiscovery* FDiscovery = nullptr;
     TMessageService* FMessages = nullptr;
     QTimer* tmrTick = nullptr;

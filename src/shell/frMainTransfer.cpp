@@ -23,6 +23,10 @@ namespace {
 
 const QString kMsgWrongPage = zelr::Text("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
 const QString kMsgChangeRefused = zelr::Text("O Orvanta ZEL recusou a alteração.");
+const QString kMsgOtherEditorNothingSent =
+    zelr::Text("Outro controle remoto está editando este Orvanta ZEL; nada foi enviado.");
+const QString kMsgUnitChangedNothingSent =
+    zelr::Text("Os dados deste Orvanta ZEL mudaram enquanto a alteração era preparada; nada foi enviado.");
 const QString kMsgIncompleteImage =
     zelr::Text("A configuração deste Orvanta ZEL está incompleta: uma transferência anterior foi interrompida.");
 const QString kAskResendLastData =
@@ -39,6 +43,10 @@ void TfrmMain::downloadStep() {
     if (step.kind == TDownloadStep::Waiting)
         return;
     FAppStateTimer = 0;
+    // A download a screen asked for goes on with that screen only when it is done.
+    std::function<void()> then;
+    if (step.kind != TDownloadStep::Page && step.kind != TDownloadStep::Restarted)
+        then = std::exchange(FAfterDownload, nullptr);
     if (step.kind == TDownloadStep::WrongPage) {
         startAgainWith(kMsgWrongPage);
         return;
@@ -48,6 +56,11 @@ void TfrmMain::downloadStep() {
     if (step.kind == TDownloadStep::Done) {
         if (!step.fileError.isEmpty())
             Messages().ShowMessage(step.fileError);
+        if (then) {
+            SetAppState(asConnectedEditHere);
+            then();
+            return;
+        }
         SetAppState(asConnectedShowList);
     } else if (step.kind == TDownloadStep::Incomplete) {
         unitImageIncomplete();
@@ -55,6 +68,11 @@ void TfrmMain::downloadStep() {
 }
 
 // What was read is shown; an administrator is offered to repair the unit.
+void TfrmMain::ReadUnitImageThen(std::function<void()> then) {
+    FAfterDownload = std::move(then);
+    SetAppState(asNeedNewData);
+}
+
 void TfrmMain::unitImageIncomplete() {
     SetAppState(asConnectedShowList);
     const QString what = GetLang(kMsgIncompleteImage);
@@ -100,6 +118,9 @@ void TfrmMain::uploadStep() {
     switch (step.kind) {
     case TUploadStep::Waiting: return;
     case TUploadStep::Refused: startAgainWith(kMsgChangeRefused); return;
+    case TUploadStep::OtherEditor: startAgainWith(kMsgOtherEditorNothingSent); return;
+    case TUploadStep::Stale: startAgainWith(kMsgUnitChangedNothingSent); return;
+    case TUploadStep::Reading:
     case TUploadStep::Page:
     case TUploadStep::Confirming:
         showUploadProgress(step.counter, step.count);

@@ -1,10 +1,11 @@
 #include "backupList.h"
 
 #include "backupFiles.h"
-#include "fileDialogs.h"
-#include "fileWriting.h"
 #include "dateTimeText.h"
 #include "designedText.h"
+#include "fileDialogs.h"
+#include "fileWriting.h"
+#include "imageSoundness.h"
 #include "messageService.h"
 #include "uiIcons.h"
 
@@ -22,8 +23,8 @@ const QString kMsgDeleteFailed = zelr::Text("Não foi possível excluir o backup
 const QString kImportCaption = zelr::Text("Importar backup");
 const QString kExportCaption = zelr::Text("Exportar backup");
 const QString kFilter = zelr::Text("Backups (*.backup);;Todos os arquivos (*)");
-const QString kMsgNotAnImage =
-    zelr::Text("O arquivo \"%1\" não é um backup: um backup tem exatamente 131072 bytes.");
+const QString kMsgNotAnImage = zelr::Text("O arquivo \"%1\" não é um backup: um backup tem exatamente 131072 bytes.");
+const QString kMsgUnsound = zelr::Text("%1 não pode ser um backup de um Orvanta ZEL: %2.");
 const QString kMsgBadName =
     zelr::Text("\"%1\" não pode ser o nome de um backup. Dê outro nome ao arquivo e importe-o de novo.");
 const QString kAskReplace = zelr::Text("Já existe um backup \"%1\". Substituí-lo pelo arquivo importado?");
@@ -135,6 +136,11 @@ void TBackupList::importFile(const QString& source) {
         return;
     if (!image) {
         F.messages.ShowMessage(F.lang(kMsgNotAnImage).arg(QDir::toNativeSeparators(source)));
+        return;
+    }
+    // A file of the right size may still be nothing a unit could use: it never enters the list.
+    if (const QString faults = zel::DescribeImageFaults(*image); !faults.isEmpty()) {
+        F.messages.ShowMessage(F.lang(kMsgUnsound).arg(QDir::toNativeSeparators(source), faults));
         return;
     }
     // What is written is what was checked, whatever becomes of the file while the question is open.

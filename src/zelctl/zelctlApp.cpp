@@ -79,6 +79,8 @@ void TZelctl::AddOptions() {
         {QStringLiteral("keep-passwords"),
          zelr::Tr("backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.")},
         {QStringLiteral("yes"), zelr::Tr("restore: faz sem perguntar.")},
+        {QStringLiteral("backup-passwords"),
+         zelr::Tr("restore: o ZEL passa a ter as senhas gravadas no backup (sem esta opção, mantém as dele).")},
         {QStringLiteral("wait"),
          zelr::Tr("discover: espera respostas por <ms> milissegundos (padrão %1).").arg(kDefaultDiscoveryWaitMs),
          QStringLiteral("ms")},

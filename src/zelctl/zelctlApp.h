@@ -30,6 +30,7 @@ public:
     bool Json() const { return FParser.isSet(QStringLiteral("json")); }
     bool KeepPasswords() const { return FParser.isSet(QStringLiteral("keep-passwords")); }
     bool Yes() const { return FParser.isSet(QStringLiteral("yes")); }
+    bool BackupPasswords() const { return FParser.isSet(QStringLiteral("backup-passwords")); }
     // How long discovery listens for answers.
     int DiscoveryWaitMs() const;
 

@@ -5,6 +5,7 @@
 #include "configDiff.h"
 #include "designedText.h"
 #include "fixedText.h"
+#include "imageSoundness.h"
 #include "zelctlApp.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
@@ -13,6 +14,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <memory>
 
 using namespace zel;
 
@@ -183,19 +186,29 @@ TExit RunBackup(TZelctl& ctl, const QStringList& args) {
 
 TExit RunRestore(TZelctl& ctl, const QStringList& args) {
     const auto image = ReadImageSource(args[0], ctl.DefaultPasswords());
+    // Nothing that would leave the unit unreadable or locked goes to it.
+    if (const QString faults = DescribeImageFaults(*image); !faults.isEmpty())
+        Fail(TExit::FileError, QStringLiteral("%1: %2").arg(args[0], faults));
+    const TRestorePasswords passwords =
+        ctl.BackupPasswords() ? TRestorePasswords::FromImage : TRestorePasswords::KeepUnits;
     TUnitLink& unit = ctl.Unit();
-    const zelconfig::TConfigDiff diff = zelconfig::DiffConfigurations(unit.ImageBeforeRestore(), *image);
+    const ZELDATA& current = unit.ImageBeforeRestore();
+    auto restored = std::make_unique<ZELDATA>(*image);
+    if (passwords == TRestorePasswords::KeepUnits)
+        copyPasswords(current, *restored);
+    const zelconfig::TConfigDiff diff = zelconfig::DiffConfigurations(current, *restored);
     PrintLine(QStringLiteral("%1 -> %2: %3").arg(args[0], unit.Data().ZelID(), diff.Summary()));
+    PrintLine(passwords == TRestorePasswords::KeepUnits ? zelr::Tr("as senhas do ZEL continuam as dele")
+                                                        : zelr::Tr("o ZEL passa a ter as senhas gravadas no backup"));
     if (!ctl.Yes()) {
         if (!StandardInputIsTerminal())
-            Fail(TExit::Usage,
-                 zelr::Tr("restore substitui toda a configuração do ZEL, inclusive as senhas: confirme com --yes"));
-        const QString answer = AskLine(
-            zelr::Tr("Substituir toda a configuração de %1, inclusive as senhas? [y/N] ").arg(unit.Data().ZelID()));
+            Fail(TExit::Usage, zelr::Tr("restore substitui toda a configuração do ZEL: confirme com --yes"));
+        const QString answer =
+            AskLine(zelr::Tr("Substituir toda a configuração de %1? [y/N] ").arg(unit.Data().ZelID()));
         if (answer.trimmed().toLower() != QLatin1String("y") && answer.trimmed().toLower() != QLatin1String("yes"))
             Fail(TExit::Usage, zelr::Tr("não confirmado; nada foi enviado"));
     }
-    unit.Restore(*image);
+    unit.Restore(*image, passwords);
     return TExit::Ok;
 }
 

@@ -45,7 +45,8 @@ bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
 // --- Progress bar --------------------------------------------------------------------------------
 
-TProgressBar::TProgressBar(QString label, int total) : TProgressBar(std::move(label), total, StandardErrorIsTerminal()) {}
+TProgressBar::TProgressBar(QString label, int total)
+    : TProgressBar(std::move(label), total, StandardErrorIsTerminal()) {}
 
 TProgressBar::TProgressBar(QString label, int total, bool onTerminal)
     : FLabel(std::move(label)), FTotal(std::max(total, 1)), FOnTerminal(onTerminal) {}
@@ -69,6 +70,14 @@ void TProgressBar::Update(int done) {
     FShownDone = done;
     FDrawn = true;
     writeTo(stderr, (QLatin1Char('\r') + Render(FLabel, done, FTotal)).toUtf8());
+}
+
+void TProgressBar::Update(int done, int total) {
+    if (total != FTotal) {
+        FTotal = total;
+        FShownDone = -1;
+    }
+    Update(done);
 }
 
 void TProgressBar::Finish() {

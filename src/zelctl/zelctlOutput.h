@@ -32,6 +32,8 @@ public:
     TProgressBar& operator=(const TProgressBar&) = delete;
 
     void Update(int done);
+    // The same when the total became known only on the way (an upload learns it once read back).
+    void Update(int done, int total);
     // Clears the bar's line, so what follows starts on a clean line.
     void Finish();
 

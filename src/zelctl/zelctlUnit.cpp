@@ -197,30 +197,38 @@ void TUnitLink::FailIfUnusable() {
 }
 
 const ZELDATA& TUnitLink::ImageBeforeRestore() {
+    if (FRestoreBase)
+        return *FRestoreBase;
     FailIfUnusable();
     if (FOtherEditor)
         Fail(TExit::UnitRefused, zelr::Tr("outro controle remoto está editando o ZEL"));
-    if (FSession->StoreHoldsUnitImage() || (FSession->ImageSync().DownloadNeeded() && Download()))
-        return CurrentImage();
-    // What an interrupted transfer left cannot be read whole; replacing it whole is the repair.
-    PrintNote(
-        zelr::Tr("a configuração do ZEL está incompleta (uma transferência anterior foi interrompida); o restore a "
-                 "substitui inteira"));
+    const bool readable =
+        FSession->VouchedUnitImage() || FSession->StoreHoldsUnitImage() || FSession->ImageSync().DownloadNeeded();
+    if (readable && (FSession->VouchedUnitImage() || Download())) {
+        if (FData->Data.ZELBegin.ZELVersion == 0)
+            return *(FRestoreBase = FSession->VouchedUnitImage());
+        PrintNote(zelr::Tr("a configuração do ZEL tem um formato que este programa não conhece (versão %1); o restore "
+                           "a substitui inteira")
+                      .arg(FData->Data.ZELBegin.ZELVersion));
+    } else {
+        // What an interrupted transfer left cannot be read whole; replacing it whole is the repair.
+        PrintNote(zelr::Tr("a configuração do ZEL está incompleta (uma transferência anterior foi interrompida); o "
+                           "restore a substitui inteira"));
+    }
     FSession->ReplacingUnitImage();
+    FRestoreBase = &FData->Data;
     return FData->Data;
 }
 
 const ZELDATA& TUnitLink::CurrentImage() {
     FailIfUnusable();
-    if (!FSession->StoreHoldsUnitImage()) {
+    if (!FSession->VouchedUnitImage()) {
         // As the window does: the image of a unit another remote is changing is read once it is done.
         if (FOtherEditor)
             Fail(TExit::UnitRefused,
                  zelr::Tr("outro controle remoto está editando o ZEL; tente de novo quando ele terminar"));
-        if (!FSession->ImageSync().DownloadNeeded())
-            Fail(TExit::UnitRefused, zelr::Tr("a configuração do ZEL está incompleta: uma transferência anterior foi "
-                                              "interrompida (restaure um backup para repará-la)"));
-        if (!Download())
+        const bool readable = FSession->StoreHoldsUnitImage() || FSession->ImageSync().DownloadNeeded();
+        if (!readable || !Download())
             Fail(TExit::UnitRefused, zelr::Tr("a configuração do ZEL está incompleta: uma transferência anterior foi "
                                               "interrompida (restaure um backup para repará-la)"));
     }
@@ -266,7 +274,8 @@ void TUnitLink::Upload(int startPage, int pageCount) {
     TUploadStep last;
     if (!FSession->StartUpload(startPage, pageCount))
         Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
-    // Only the pages that differ from the unit's image go: the bar counts those.
+    // Only the pages read back and those that differ from the unit's image count: the total is known
+    // once the pages to read back are in.
     TProgressBar bar(QStringLiteral("upload"), FSession->UploadPageCount());
     const bool done = Await(
         [&] {
@@ -275,13 +284,19 @@ void TUnitLink::Upload(int startPage, int pageCount) {
                 return false;
             last = step;
             FSinceProgress.restart();
-            bar.Update(FSession->UploadCounter());
-            return step.kind == TUploadStep::Refused || step.kind == TUploadStep::Done;
+            bar.Update(FSession->UploadCounter(), FSession->UploadPageCount());
+            return step.kind == TUploadStep::Refused || step.kind == TUploadStep::OtherEditor ||
+                   step.kind == TUploadStep::Stale || step.kind == TUploadStep::Done;
         },
         kPageTimeoutMs);
     bar.Finish();
     if (!done)
         Fail(TExit::CannotConnect, zelr::Tr("o ZEL parou de responder durante o envio"));
+    if (last.kind == TUploadStep::OtherEditor)
+        Fail(TExit::UnitRefused, zelr::Tr("outro controle remoto está editando o ZEL; nada foi enviado"));
+    if (last.kind == TUploadStep::Stale)
+        Fail(TExit::UnitRefused,
+             zelr::Tr("a configuração do ZEL mudou enquanto era preparada a alteração; nada foi enviado"));
     if (last.kind == TUploadStep::Refused)
         Fail(TExit::UnitRefused, zelr::Tr("o ZEL recusou a alteração (depois de %1 de %2 páginas)")
                                      .arg(FSession->UploadCounter())
@@ -291,7 +306,7 @@ void TUnitLink::Upload(int startPage, int pageCount) {
                   last.fileError);
 }
 
-void TUnitLink::Restore(const ZELDATA& image) {
+void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords) {
     if (!FCanEdit)
         Fail(TExit::UnitRefused, zelr::Tr("esta senha só executa cenas; um restore precisa da senha do administrador"));
     ImageBeforeRestore(); // pages are only ever sent over the unit's current image, or to repair it whole
@@ -300,8 +315,7 @@ void TUnitLink::Restore(const ZELDATA& image) {
     } catch (const TFileError& e) {
         Fail(TExit::FileError, QString::fromStdString(e.what()));
     }
-    if (!FRC->StartEdit())
-        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
+    FSession->ReplacingUnitImage(passwords);
     Upload(1, kPageCount);
     // Seen through, so the unit is free for other remotes before this program goes away.
     SendAndConfirm([this] { return FRC->EndEdit(); }, [this] { return !StatusEditMode(); },

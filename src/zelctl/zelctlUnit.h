@@ -4,8 +4,8 @@
 // when it does not), upload a whole image, send a command and see it confirmed. Each failure ends
 // the program with its exit code.
 
-#include "zelSession.h"
 #include "zelImage.h"
+#include "zelSession.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -40,13 +40,15 @@ public:
 
     // Asks for a status and waits for it.
     void RefreshStatus();
-    // The store holds the unit's image as it is now: downloaded unless the stored last data is it.
+    // The unit's image as it is now, read in this connection (a stored copy may carry the unit's
+    // change counter and still be another image).
     const zel::ZELDATA& CurrentImage();
     // The same before a restore, which may also replace an image an interrupted transfer left
-    // incomplete (then what could be read is answered).
+    // incomplete, or one in a format this program refuses (then what could be read is answered).
     const zel::ZELDATA& ImageBeforeRestore();
-    // Replaces the unit's whole configuration with image, under the next change counter.
-    void Restore(const zel::ZELDATA& image);
+    // Replaces the unit's whole configuration with image, under the next change counter; the unit
+    // keeps its own passwords unless passwords says otherwise.
+    void Restore(const zel::ZELDATA& image, zel::TRestorePasswords passwords);
     // Sends a command and waits until a status shows what it should have changed.
     void SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
                         const QString& whatFailed);
@@ -81,6 +83,7 @@ private:
     bool FCanEdit = false;
     bool FOtherEditor = false;
     bool FNoUsbDrive = false;
+    const zel::ZELDATA* FRestoreBase = nullptr; // what ImageBeforeRestore found, once it looked
 };
 
 } // namespace zelctl

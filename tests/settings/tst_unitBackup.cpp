@@ -11,12 +11,14 @@
 #include "tst_settings.h"
 #include "zelClock.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 
 using namespace zelrtest;
 
@@ -92,6 +94,16 @@ void openFromMenu(const TfrmMain& w, const char* tag, TAppEditState expected) {
     QCOMPARE(w.AppEditState(), expected);
 }
 
+// Changes what the unit holds as another program would, under the next change counter, and waits
+// until the window heard of it: its copy of the unit's image is stale then.
+void changeUnit(const std::function<void(zel::ZELDATA&)>& change) {
+    change(shared->unit->Store().Data);
+    shared->unit->Store().IncreaseBaseVersion();
+    QVERIFY(shared->unit->SaveImage());
+    shared->unit->PublishStatusIfChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(!shared->window->Session().VouchedUnitImage(), 5000);
+}
+
 void makeBackup(const TfrmMain& w, const QString& name) {
     nameEdit(w)->setText(name);
     QTest::mouseClick(buttonOf(w, "btDoBackup"), Qt::LeftButton);
@@ -151,15 +163,23 @@ void TestUnitBackup::nameRule_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("capitals become small letters") << "Show 2024" << "show 2024" << true;
+    QTest::newRow("capitals become small letters") << "Show 2024"
+                                                   << "show 2024" << true;
     QTest::newRow("latin-1 accents") << QString::fromUtf8("PROMOÇÃO") << QString::fromUtf8("promoção") << true;
-    QTest::newRow("dots inside") << "show.v2" << "show.v2" << true;
-    QTest::newRow("empty") << "" << "" << false;
-    QTest::newRow("colon") << "a:b" << "a:b" << false;
-    QTest::newRow("question mark") << "show?" << "show?" << false;
-    QTest::newRow("slash, another folder") << "../show" << "../show" << false;
-    QTest::newRow("backslash") << "a\\b" << "a\\b" << false;
-    QTest::newRow("leading dot, a hidden file") << ".show" << ".show" << false;
+    QTest::newRow("dots inside") << "show.v2"
+                                 << "show.v2" << true;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+    QTest::newRow("colon") << "a:b"
+                           << "a:b" << false;
+    QTest::newRow("question mark") << "show?"
+                                   << "show?" << false;
+    QTest::newRow("slash, another folder") << "../show"
+                                           << "../show" << false;
+    QTest::newRow("backslash") << "a\\b"
+                               << "a\\b" << false;
+    QTest::newRow("leading dot, a hidden file") << ".show"
+                                                << ".show" << false;
 }
 
 void TestUnitBackup::nameRule() {
@@ -178,10 +198,11 @@ void TestUnitBackup::noteNamesTheDefaultPasswords_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("note");
     QTest::newRow("built-in defaults")
-        << QByteArray() << QString::fromUtf8("Todas os backups são armazendos com a senha padrão: 'qarbeno' e 'qarbeno507'.");
-    QTest::newRow("set in zelr.ini")
-        << QByteArray("[defaultpasswords]\nadmin=Luz 1\nexec=luz\n")
-        << QString::fromUtf8("Todas os backups são armazendos com a senha padrão: 'luz' e 'Luz 1'.");
+        << QByteArray()
+        << QString::fromUtf8("Todas os backups são armazendos com a senha padrão: 'qarbeno' e 'qarbeno507'.");
+    QTest::newRow("set in zelr.ini") << QByteArray("[defaultpasswords]\nadmin=Luz 1\nexec=luz\n")
+                                     << QString::fromUtf8(
+                                            "Todas os backups são armazendos com a senha padrão: 'luz' e 'Luz 1'.");
 }
 
 void TestUnitBackup::noteNamesTheDefaultPasswords() {
@@ -200,17 +221,20 @@ void TestUnitBackup::noteNamesTheDefaultPasswords() {
 void TestUnitBackup::backupHasDefaultPasswordsAndTheUnitsImage() {
     TfrmMain& w = *shared->window;
     TOrvantaZELData& data = w.Data();
-    // The unit answers to passwords of its own.
-    setDigest(data.Data.ZELConfigs.PasswordAdmin, QStringLiteral("unit admin"));
-    setDigest(data.Data.ZELConfigs.PasswordExec, QStringLiteral("unit user"));
-    data.SaveData();
-    const QByteArray unitImage = imageBytes(data);
+    // The unit answers to passwords of its own; the program's copy of its image is stale, and the
+    // stored last data is gone: the backup reads the unit first.
+    changeUnit([](zel::ZELDATA& unit) {
+        setDigest(unit.ZELConfigs.PasswordAdmin, QStringLiteral("unit admin"));
+        setDigest(unit.ZELConfigs.PasswordExec, QStringLiteral("unit user"));
+    });
+    QVERIFY(QFile::remove(data.LastDataFileName()));
+    const QByteArray unitImage = imageOf(shared->unit->Image());
 
     w.SetAppEditState(aesBackup);
     makeBackup(w, QStringLiteral("show"));
-    QCOMPARE(shared->lastMessage(), kMsgDone);
+    QTRY_COMPARE_WITH_TIMEOUT(shared->lastMessage(), kMsgDone, 10000);
     QCOMPARE(w.AppEditState(), aesMenu1);
-    zel::ZELDATA expected = data.Data;
+    zel::ZELDATA expected = shared->unit->Image();
     setDigest(expected.ZELConfigs.PasswordAdmin, kDefaultAdmin);
     setDigest(expected.ZELConfigs.PasswordExec, kDefaultExec);
     QCOMPARE(fileBytes(data.BackupFileName(QStringLiteral("show"))), imageOf(expected));
@@ -219,12 +243,15 @@ void TestUnitBackup::backupHasDefaultPasswordsAndTheUnitsImage() {
     QCOMPARE(imageBytes(data), unitImage);
 
     // The same name again replaces the backup with the unit's newer image.
-    data.Data.ZELConfigs.Name[0] = 'N';
-    data.SaveData();
+    changeUnit([](zel::ZELDATA& unit) { unit.ZELConfigs.Name[0] = 'N'; });
+    shared->window->Messages().Forget();
     w.SetAppEditState(aesBackup);
     makeBackup(w, QStringLiteral("show"));
+    QTRY_COMPARE_WITH_TIMEOUT(shared->lastMessage(), kMsgDone, 10000);
     QCOMPARE(w.AppEditState(), aesMenu1);
-    expected.ZELConfigs.Name[0] = 'N';
+    expected = shared->unit->Image();
+    setDigest(expected.ZELConfigs.PasswordAdmin, kDefaultAdmin);
+    setDigest(expected.ZELConfigs.PasswordExec, kDefaultExec);
     QCOMPARE(fileBytes(data.BackupFileName(QStringLiteral("show"))), imageOf(expected));
 }
 
@@ -232,11 +259,7 @@ void TestUnitBackup::failedBackupLeavesNoFile_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("olderBackup"); // a backup of that name exists already
     QTest::addColumn<QStringList>("left"); // what the data folder holds of the name afterwards
-    QTest::newRow("no last data of the unit") << "no last data" << true << QStringList({"fail.backup"});
-    QTest::newRow("last data shorter than an image") << "short last data" << true << QStringList({"fail.backup"});
     QTest::newRow("a folder where the backup goes") << "folder for backup" << false << QStringList({"fail.backup"});
-    QTest::newRow("a folder where the copy goes")
-        << "folder for copy" << true << QStringList({"fail.backup", "fail.backup.temp"});
 }
 
 void TestUnitBackup::failedBackupLeavesNoFile() {
@@ -244,19 +267,11 @@ void TestUnitBackup::failedBackupLeavesNoFile() {
     QFETCH(bool, olderBackup);
     QFETCH(QStringList, left);
     TfrmMain& w = *shared->window;
-    const QString lastData = w.Data().LastDataFileName();
     const QByteArray older(zel::kImageSize, 7);
     if (olderBackup)
         writeData(QStringLiteral("fail.backup"), older);
-    if (fault == "no last data") {
-        QVERIFY(QFile::remove(lastData));
-    } else if (fault == "short last data") {
-        QVERIFY(QFile::resize(lastData, zel::kImageSize - 1));
-    } else if (fault == "folder for backup") {
+    if (fault == "folder for backup")
         blockWithFolder(QStringLiteral("fail.backup"));
-    } else {
-        blockWithFolder(QStringLiteral("fail.backup.temp"));
-    }
 
     w.SetAppEditState(aesBackup);
     makeBackup(w, QStringLiteral("fail"));
@@ -332,6 +347,8 @@ void TestUnitBackup::restoreSendsTheChangedPages() {
     w.SetAppEditState(aesRestore);
     QCOMPARE(listed(w), QStringList({kDefaultRow, "a", "a.backup"}));
     choose(w, QStringLiteral("a"));
+    // The backup's admin digest goes too.
+    childOf<QCheckBox>(w.FrameEdit(), "ckBackupPasswords")->setChecked(true);
     QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
     answerBox(w, QMessageBox::Yes);
     w.Messages().Forget();
@@ -352,7 +369,8 @@ void TestUnitBackup::restoreOfAChangedFile_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("named"); // the file the message names; empty: no message
     QTest::newRow("backup gone") << "gone" << QString::fromUtf8("\"x\" não existe mais");
-    QTest::newRow("backup cut short") << "short" << "x.backup";
+    QTest::newRow("backup cut short") << "short"
+                                      << "x.backup";
 }
 
 void TestUnitBackup::restoreOfAChangedFile() {

@@ -62,7 +62,7 @@ void TestUnitQuestions::askedBeforeActing_data() {
     QTest::addColumn<int>("sent");
     QTest::addColumn<QStringList>("named"); // what the question must say
     QTest::newRow("restore") << "127.0.0.150" << int(aesRestore) << "btRestore" << kPages
-                             << QStringList{"semana", "qarbeno", "qarbeno507", "senhas"};
+                             << QStringList{"semana", "senhas atuais"};
     QTest::newRow("new ID") << "127.0.0.151" << int(aesID) << "btSend" << int(appcmd::kSendNewID)
                             << QStringList{"novo ID", "reiniciado"};
     QTest::newRow("restart") << "127.0.0.152" << int(aesRestart) << "btReset" << int(appcmd::kSendReset)
@@ -139,7 +139,13 @@ void TestUnitQuestions::restoreQuestionNamesTheBackupsPasswords() {
     data.SaveAsBackup(QStringLiteral("outras"));
     s.openBackup();
     w.SetAppEditState(aesRestore);
+    // By default the unit keeps its own passwords, whatever the backup carries.
     QString question = w.fraEditRestore->RestoreQuestion(QStringLiteral("fabrica"));
+    QVERIFY2(question.contains("\"fabrica\"") && question.contains("senhas atuais") && !question.contains("qarbeno"),
+             qPrintable(question));
+    // Chosen, the backup's passwords are named.
+    w.FrameEdit()->findChild<QCheckBox*>("ckBackupPasswords")->setChecked(true);
+    question = w.fraEditRestore->RestoreQuestion(QStringLiteral("fabrica"));
     QVERIFY2(question.contains("\"fabrica\"") && question.contains("'qarbeno' (usuário apenas execução)") &&
                  question.contains("'qarbeno507' (administrador)"),
              qPrintable(question));

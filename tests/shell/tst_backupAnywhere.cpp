@@ -172,7 +172,7 @@ private slots:
 
     void importAsksBeforeReplacing() {
         writeFile("data/semana.backup", QByteArray(zel::kImageSize, 1));
-        writeFile(outside("semana.backup"), QByteArray(zel::kImageSize, 2));
+        writeFile(outside("semana.backup"), paleBlueImage());
         showList();
         dialogs.answer = outside("semana.backup");
         click("tbEditBackup", "btImportBackup");
@@ -182,8 +182,37 @@ private slots:
         QCOMPARE(readFile("data/semana.backup"), QByteArray(zel::kImageSize, 1));
         click("tbEditBackup", "btImportBackup");
         answer(QMessageBox::Yes);
-        QCOMPARE(readFile("data/semana.backup"), QByteArray(zel::kImageSize, 2));
+        QCOMPARE(readFile("data/semana.backup"), paleBlueImage());
         QCOMPARE(list()->ChosenName(), QString("semana"));
+    }
+
+    // A file of the right size that no unit could use never enters the list.
+    void importRefusesAnUnsoundImage_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("format number 1") << "format";
+        QTest::newRow("upper-case digest") << "digest";
+        QTest::newRow("random bytes") << "random";
+    }
+    void importRefusesAnUnsoundImage() {
+        QFETCH(QString, fault);
+        QByteArray bytes = paleBlueImage();
+        auto* image = reinterpret_cast<zel::ZELDATA*>(bytes.data());
+        if (fault == "format")
+            image->ZELBegin.ZELVersion = 1;
+        if (fault == "digest")
+            image->ZELConfigs.PasswordExec[0] = 'A';
+        if (fault == "random") {
+            quint32 seed = 3;
+            for (char& b : bytes)
+                b = char((seed = seed * 1103515245u + 12345u) >> 24);
+        }
+        writeFile(outside("weird.backup"), bytes);
+        showList();
+        dialogs.answer = outside("weird.backup");
+        click("tbEditBackup", "btImportBackup");
+        QVERIFY2(window->Messages().LastMessage().contains(QString::fromUtf8("não pode ser um backup")),
+                 qPrintable(window->Messages().LastMessage()));
+        QVERIFY(!QFile::exists("data/weird.backup"));
     }
 
     // A file picked from the data folder itself is the backup already: chosen, not copied over itself.

@@ -75,4 +75,11 @@ private slots:
     void restoreAfterAnInterruptedOne();
     void restoreAsksFirst();
     void progressOnTerminalOnly();
+    void staleCopyIsNeverTrusted_data();
+    void staleCopyIsNeverTrusted();
+    void unsoundSourceIsNeverRestored_data();
+    void unsoundSourceIsNeverRestored();
+    void restorePasswords_data();
+    void restorePasswords();
+    void concurrentRestoresNeverMix();
 };

@@ -4,6 +4,7 @@
 
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
+#include "passwordDigest.h"
 #include "tst_zelctl.h"
 #include "zelSimRelay.h"
 #include "zelSimUnit.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 using namespace zelrtest;
@@ -255,18 +257,21 @@ void TestZelctlOnline::restoreReplacesTheImage() {
 }
 
 // Of a restore only the pages that differ from the unit's image go (page 0 and page 1023 always),
-// measured against what the unit holds now: its stored last data when the unit still reports that
-// counter, else a fresh download. When the unit's image cannot be read, every page goes.
+// measured against what the unit holds now, read in this run. When the unit's image cannot be read,
+// every page goes.
 void TestZelctlOnline::restoreSendsOnlyTheChangedPages_data() {
     QTest::addColumn<QString>("before");   // what happened before the restore
     QTest::addColumn<bool>("downloaded");  // the restore read the unit's image first
     QTest::addColumn<QList<int>>("pages"); // what the unit received; empty: every page
     // changed.backup differs from the unit's factory image in colour 3 (page 4).
     QTest::newRow("nothing stored") << "" << true << QList<int>{0, 4, 1023};
-    QTest::newRow("stored last data of the unit's counter") << "backup" << false << QList<int>{0, 4, 1023};
+    // A stored copy may carry the unit's counter and still be another image: it is read again.
+    QTest::newRow("stored last data of the unit's counter") << "backup" << true << QList<int>{0, 4, 1023};
     // Colour 30 (page 8) changed on the unit since: the backup's colour 30 must go back.
     QTest::newRow("another remote changed the unit since")
         << "backup, other remote" << true << QList<int>{0, 4, 8, 1023};
+    // Every page, but for the password page the restore read back for the unit's own passwords:
+    // the unit holds it as it would be sent.
     QTest::newRow("incomplete image") << "markers differ" << true << QList<int>{};
 }
 
@@ -296,7 +301,8 @@ void TestZelctlOnline::restoreSendsOnlyTheChangedPages() {
     QCOMPARE(rig.unit->PagesRequested().size() >= zel::kPageCount, downloaded);
     if (pages.isEmpty())
         for (int page = 0; page < zel::kPageCount; ++page)
-            pages << page;
+            if (page != zel::kPasswordPage)
+                pages << page;
     QCOMPARE(rig.unit->PagesReceived(), pages);
     // The unit holds the backup, under the next change counter.
     QByteArray expected = fileBytes(rig.file("changed.backup"));
@@ -333,7 +339,9 @@ void TestZelctlOnline::restoreAfterAnInterruptedOne() {
     r = rig.run(local({"--yes", "restore", "two.backup"}));
     QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
     QVERIFY2(r.errText().contains("the restore replaces it whole"), qPrintable(r.errText()));
-    QCOMPARE(rig.unit->PagesReceived().size(), zel::kPageCount);
+    // Every page but the password page, read back for the unit's own passwords and already as sent.
+    QCOMPARE(rig.unit->PagesReceived().size(), zel::kPageCount - 1);
+    QVERIFY(!rig.unit->PagesReceived().contains(zel::kPasswordPage));
     QByteArray expected = fileBytes(rig.file("two.backup"));
     const auto counter = char(counterBefore + 1);
     expected[0] = counter;
@@ -374,4 +382,155 @@ void TestZelctlOnline::progressOnTerminalOnly() {
     const ZelctlResult u = runZelctl(rig.folder.path(), {"-qec", restore, "/dev/null"}, extra, {}, 30000, "script");
     QCOMPARE(u.exitCode, 0);
     QVERIFY2(u.out.contains("\rupload [##############################] 3/3"), u.out.right(200).constData());
+}
+
+namespace {
+
+QByteArray withCounter(QByteArray image, int counter) {
+    image[0] = char(counter);
+    image[int(offsetof(zel::ZELDATA, ZELEnd))] = char(counter);
+    return image;
+}
+
+int nextCounter(int counter) { return counter == 255 ? 9 : counter + 1; }
+
+// Changes the unit behind zelctl's back without moving its change counter: as 246 edits by another
+// remote would (the counter is one byte), or a replaced unit.
+void changeUnitKeepingItsCounter(OnlineRig& rig) {
+    rig.unit->Store().Data.ZELColors[1].Red = 77;         // page 4, beside the backup's colour 3
+    rig.unit->Store().Data.ZELScenes[7].StepFade ^= 0x3C; // a scene page
+    QVERIFY(rig.unit->SaveImage());
+}
+
+} // namespace
+
+void TestZelctlOnline::staleCopyIsNeverTrusted_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("backup") << "backup";
+    QTest::newRow("restore") << "restore";
+}
+
+void TestZelctlOnline::staleCopyIsNeverTrusted() {
+    QFETCH(QString, command);
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    QCOMPARE(rig.run(local({"backup", "first.backup"})).exitCode, 0); // stores the unit's last data
+    changeUnitKeepingItsCounter(rig);
+    const QByteArray unitNow = rig.unitImage();
+    const int counter = rig.unit->Image().ZELBegin.BaseVersion;
+    if (command == "backup") {
+        const ZelctlResult r = rig.run(local({"backup", "second.backup"}));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
+        QCOMPARE(fileBytes(rig.file("second.backup")), unitNow); // the factory passwords are the unit's
+        return;
+    }
+    // The restore's summary names what really changes, and the unit ends with the backup, whole.
+    const ZelctlResult r = rig.run(local({"--yes", "restore", "changed.backup"}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
+    QVERIFY2(r.outText().contains("Scenes"), qPrintable(r.outText()));
+    const QByteArray expected = withCounter(fileBytes(rig.file("changed.backup")), nextCounter(counter));
+    QCOMPARE(rig.unitImage(), expected);
+    QCOMPARE(fileBytes(rig.file("data/zel-" + kUnitId)), expected);
+}
+
+void TestZelctlOnline::unsoundSourceIsNeverRestored_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("format number 1") << "format";
+    QTest::newRow("markers differ") << "markers";
+    QTest::newRow("plain password in the field") << "plain";
+    QTest::newRow("random bytes") << "random";
+}
+
+void TestZelctlOnline::unsoundSourceIsNeverRestored() {
+    QFETCH(QString, fault);
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    TImageBuilder backup = TImageBuilder::Default();
+    if (fault == "format")
+        backup.Image().ZELBegin.ZELVersion = 1;
+    if (fault == "markers")
+        ++backup.Image().ZELEnd.BaseVersion;
+    if (fault == "plain")
+        std::memcpy(backup.Image().ZELConfigs.PasswordAdmin, "qarbeno507", 10);
+    QByteArray bytes = backup.Bytes();
+    if (fault == "random") {
+        quint32 seed = 11;
+        for (char& b : bytes)
+            b = char((seed = seed * 1103515245u + 12345u) >> 24);
+    }
+    rig.folder.write("bad.backup", bytes);
+    const QByteArray before = rig.unitImage();
+    const ZelctlResult r = rig.run(local({"--yes", "--backup-passwords", "restore", "bad.backup"}));
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.errText().startsWith("zelctl: bad.backup: "), qPrintable(r.errText()));
+    QVERIFY(rig.unit->PagesReceived().isEmpty());
+    QCOMPARE(rig.unitImage(), before);
+}
+
+void TestZelctlOnline::restorePasswords_data() {
+    QTest::addColumn<bool>("backupPasswords");
+    QTest::newRow("the unit keeps its own") << false;
+    QTest::newRow("--backup-passwords") << true;
+}
+
+void TestZelctlOnline::restorePasswords() {
+    QFETCH(bool, backupPasswords);
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    const QString secret = QStringLiteral("tower-7");
+    std::memcpy(rig.unit->Store().Data.ZELConfigs.PasswordAdmin, zel::PasswordDigest(secret).constData(),
+                zel::kPasswordDigestWidth);
+    QVERIFY(rig.unit->SaveImage());
+    const QByteArray unitBefore = rig.unitImage();
+    const int counter = rig.unit->Image().ZELBegin.BaseVersion;
+    QStringList args{"--yes", "restore", "changed.backup"};
+    if (backupPasswords)
+        args.prepend("--backup-passwords");
+    const ZelctlResult r = rig.run(local(args), secret);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
+    QByteArray expected = withCounter(fileBytes(rig.file("changed.backup")), nextCounter(counter));
+    if (!backupPasswords) {
+        const int at = int(offsetof(zel::ZELDATA, ZELConfigs) + offsetof(zel::ZELCONFIG, PasswordAdmin));
+        expected.replace(at, 2 * zel::kPasswordDigestWidth, unitBefore.mid(at, 2 * zel::kPasswordDigestWidth));
+    }
+    QCOMPARE(rig.unitImage(), expected);
+}
+
+// Two restores at once against a unit that would store pages from any administrator: pages go only
+// once the unit names the sender its editor, so the unit ends with one backup whole, never a mix.
+void TestZelctlOnline::concurrentRestoresNeverMix() {
+    TZelSimFaults faults;
+    faults.pagesFromAnyRemote = true;
+    OnlineRig rig(faults);
+    QVERIFY(rig.started);
+    TImageBuilder a = TImageBuilder::Default();
+    TImageBuilder b = TImageBuilder::Default();
+    for (int slot = 0; slot < 20; ++slot) {
+        a.Color(40 + slot % 20, QStringLiteral("A%1").arg(slot), slot, 0, 0);
+        a.Image().ZELScenes[slot].StepFade = zel::Byte(slot + 1);
+        b.Color(40 + slot % 20, QStringLiteral("B%1").arg(slot), 0, slot, 0);
+        b.Image().ZELScenes[100 - slot].StepFade = zel::Byte(slot + 2);
+    }
+    rig.folder.write("a.backup", a.Bytes());
+    rig.folder.write("b.backup", b.Bytes());
+    const int counter = rig.unit->Image().ZELBegin.BaseVersion;
+    QProcess first;
+    QProcess second;
+    QProcessEnvironment password;
+    password.insert("ZELR_PASSWORD", kAdmin);
+    for (QProcess* p : {&first, &second})
+        prepareZelctl(*p, rig.folder.path(), password);
+    first.start(ZELCTL_PATH, local({"--yes", "restore", "a.backup"}));
+    second.start(ZELCTL_PATH, local({"--yes", "restore", "b.backup"}));
+    QVERIFY(waitUntil([&] { return first.state() == QProcess::NotRunning && second.state() == QProcess::NotRunning; },
+                      60000));
+    const QList<int> codes{first.exitCode(), second.exitCode()};
+    QVERIFY2(codes.contains(0), qPrintable(first.readAllStandardError() + second.readAllStandardError()));
+    for (int code : codes)
+        QVERIFY(code == 0 || code == 6);
+    const QByteArray unit = rig.unitImage();
+    const int now = rig.unit->Image().ZELBegin.BaseVersion;
+    QVERIFY(now == nextCounter(counter) || now == nextCounter(nextCounter(counter)));
+    QVERIFY2(unit == withCounter(a.Bytes(), now) || unit == withCounter(b.Bytes(), now), "the unit holds a mix");
+    QCOMPARE(fileBytes(rig.file("data/zel-" + kUnitId)), unit);
 }

@@ -23,10 +23,8 @@ struct ZelctlResult {
     QString outText() const { return QString::fromUtf8(out); }
 };
 
-inline ZelctlResult runZelctl(const QString& workingFolder, const QStringList& args,
-                              const QProcessEnvironment& extra = {}, const QByteArray& input = {},
-                              int timeoutMs = 30000, const QString& program = QStringLiteral(ZELCTL_PATH)) {
-    QProcess process;
+// Gives process the environment and working folder zelctl runs in here.
+inline void prepareZelctl(QProcess& process, const QString& workingFolder, const QProcessEnvironment& extra = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("ZELR_PASSWORD"));
     // No secret store of the machine's user, unless the test runs its own.
@@ -40,6 +38,13 @@ inline ZelctlResult runZelctl(const QString& workingFolder, const QStringList& a
         environment.insert(key, extra.value(key));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingFolder);
+}
+
+inline ZelctlResult runZelctl(const QString& workingFolder, const QStringList& args,
+                              const QProcessEnvironment& extra = {}, const QByteArray& input = {},
+                              int timeoutMs = 30000, const QString& program = QStringLiteral(ZELCTL_PATH)) {
+    QProcess process;
+    prepareZelctl(process, workingFolder, extra);
     process.start(program, args);
     ZelctlResult result;
     if (!process.waitForStarted(10000))
