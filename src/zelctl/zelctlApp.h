@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace zelctl {
 
@@ -30,6 +31,9 @@ public:
     bool Json() const { return FParser.isSet(QStringLiteral("json")); }
     bool KeepPasswords() const { return FParser.isSet(QStringLiteral("keep-passwords")); }
     bool Yes() const { return FParser.isSet(QStringLiteral("yes")); }
+    // A plain password named by an option such as "admin-password-from-env"; nothing when the
+    // option is not given, a usage failure when its variable is empty.
+    std::optional<QString> PasswordFromEnvironment(const char* option) const;
     // How long discovery listens for answers.
     int DiscoveryWaitMs() const;
 

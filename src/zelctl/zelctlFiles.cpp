@@ -61,7 +61,9 @@ std::unique_ptr<ZELDATA> ReadImageSource(const QString& fileName, const TDefault
                  .arg(fileName)
                  .arg(kImageSize)
                  .arg(bytes.size()));
-    zelconfig::TImportResult imported = zelconfig::ImportConfiguration(bytes, defaults);
+    zelconfig::TImportPasswords passwords;
+    passwords.defaults = defaults;
+    zelconfig::TImportResult imported = zelconfig::ImportConfiguration(bytes, passwords);
     if (!imported.ok())
         Fail(TExit::FileError, QStringLiteral("%1: %2").arg(fileName, imported.error));
     return std::move(imported.image);

@@ -12,6 +12,9 @@ private slots:
     void digestsOnlyWhenAsked();
     void importErrors_data();
     void importErrors();
+    void importRefusesWhatLocksAUnit_data();
+    void importRefusesWhatLocksAUnit();
+    void plainPasswordsGivenBesideTheDocument();
     void importWritesNamedForms();
     void brokenDocumentsAreRefusedWithAPlace();
 };

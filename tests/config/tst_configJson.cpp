@@ -41,7 +41,6 @@ QByteArray roundTripped(const ZELDATA& image, QString* error) {
 // Bytes the program itself never writes, as a unit or an older program may leave them.
 void oddUnitBytes(TImageBuilder& b) {
     ZELDATA& d = b.Image();
-    d.ZELEnd.BaseVersion = 9; // an incomplete image
     d.ZELBegin._placeHolder[3] = 7;
     d.ZELConfigs._placeHolder[100] = 1;
     d.ZELConfigs.Name[0] = 'Z', d.ZELConfigs.Name[5] = 'q'; // bytes after the terminating zero
@@ -71,7 +70,12 @@ void TestConfigJson::roundTrip_data() {
     QTest::addColumn<bool>("fromDefault");
     QTest::addColumn<Edit>("edit");
     QTest::newRow("default image") << true << Edit([](TImageBuilder&) {});
-    QTest::newRow("empty image") << false << Edit([](TImageBuilder&) {});
+    QTest::newRow("empty image with passwords") << false << Edit([](TImageBuilder& b) {
+        WriteFixedText(QString::fromLatin1(PasswordDigest(QStringLiteral("a"))), b.Image().ZELConfigs.PasswordAdmin);
+        WriteFixedText(QString::fromLatin1(PasswordDigest(QStringLiteral("b"))), b.Image().ZELConfigs.PasswordExec);
+    });
+    QTest::newRow("fixture type with a channel count and no letters")
+        << true << Edit([](TImageBuilder& b) { b.Image().ZELFixtureTypes[3].ChannelCount = 4; });
     QTest::newRow("colours edited and deleted") << true << Edit([](TImageBuilder& b) {
         b.Color(3, QStringLiteral("Azul cl"), 64, 64, 200)
             .DeleteColor(5)
@@ -162,7 +166,7 @@ void TestConfigJson::digestsOnlyWhenAsked() {
     QVERIFY(!plain.contains(PasswordDigest(QStringLiteral("qarbeno"))));
     // Without digests the import writes the default passwords, as every backup carries them.
     const TDefaultPasswords defaults{QStringLiteral("adm1"), QStringLiteral("exe1")};
-    const TImportResult result = ImportConfiguration(plain, defaults);
+    const TImportResult result = ImportConfiguration(plain, {.defaults = defaults, .plainAdmin = {}, .plainExec = {}});
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordAdmin),
              QString::fromLatin1(PasswordDigest(defaults.admin)));
@@ -296,6 +300,46 @@ void TestConfigJson::importErrors_data() {
         << "\"freeSlots\": {\"colors\": {\"bytes\": [{\"slot\": 4, \"hex\": \"41000000000000000000000000000000\"}]}}, "
            "\"schedulers\": ["
         << "$.freeSlots.colors.bytes[0].hex: estes bytes fariam a posição 4 ficar em uso";
+}
+
+void TestConfigJson::importRefusesWhatLocksAUnit_data() {
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<QString>("error");
+    const QString digestRule = "deve ser o resumo MD5 da senha, 32 dígitos hexadecimais minúsculos; uma senha comum é "
+                               "dada ao zelctl import por uma variável de ambiente";
+    const QString digest = QString::fromLatin1(PasswordDigest(QStringLiteral("segredo")));
+    QTest::newRow("plain administrator password") << "\"name\": \"\","
+                                                  << "\"name\": \"\", \"passwordAdmin\": \"segredo\","
+                                                  << "$.device.passwordAdmin: " + digestRule;
+    QTest::newRow("upper-case run-only digest") << "\"name\": \"\","
+                                                << "\"name\": \"\", \"passwordExec\": \"" + digest.toUpper() + "\","
+                                                << "$.device.passwordExec: " + digestRule;
+    QTest::newRow("lower-case digest") << "\"name\": \"\","
+                                       << "\"name\": \"\", \"passwordExec\": \"" + digest + "\","
+                                       << "";
+    QTest::newRow("format 1") << "\"zelVersion\": 0"
+                              << "\"zelVersion\": 1"
+                              << "$.markers.zelVersion: o formato da configuração (versão 1) não é o que o Orvanta ZEL "
+                                 "e este programa usam (0)";
+    QTest::newRow("torn markers") << "\"zelVersion\": 0"
+                                  << "\"zelVersion\": 0, \"endBaseVersion\": 9"
+                                  << "$.markers.endBaseVersion: a configuração está incompleta: os contadores de "
+                                     "alterações do início (10) e do fim (9) diferem";
+}
+
+void TestConfigJson::importRefusesWhatLocksAUnit() { importErrors(); }
+
+void TestConfigJson::plainPasswordsGivenBesideTheDocument() {
+    QString document = QString::fromUtf8(kSmallDocument);
+    document.replace(QStringLiteral("\"name\": \"\","), QStringLiteral("\"name\": \"\", \"passwordAdmin\": \"x\","));
+    const TImportResult result =
+        ImportConfiguration(document.toUtf8(), {.defaults = {}, .plainAdmin = QStringLiteral("nova"), .plainExec = {}});
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordAdmin),
+             QString::fromLatin1(PasswordDigest(QStringLiteral("nova"))));
+    QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordExec),
+             QString::fromLatin1(PasswordDigest(QStringLiteral("qarbeno"))));
 }
 
 void TestConfigJson::importErrors() {
