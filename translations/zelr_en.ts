@@ -88,10 +88,6 @@
         <translation>removed</translation>
     </message>
     <message>
-        <source>bytes que as telas não mostram alterados</source>
-        <translation>bytes the screens do not show changed</translation>
-    </message>
-    <message>
         <source>Contador de alterações</source>
         <translation>Change counter</translation>
     </message>
@@ -2030,6 +2026,42 @@
     <message>
         <source>aviso</source>
         <translation>warning</translation>
+    </message>
+    <message>
+        <source>o documento tem %1 bytes; uma configuração nunca passa de %2 MB, e um documento maior não é lido</source>
+        <translation>the document has %1 bytes; a configuration never exceeds %2 MB, and a larger document is not read</translation>
+    </message>
+    <message>
+        <source>a lista tem mais de %1 itens; nenhuma tabela da configuração tem tantos</source>
+        <translation>the list has more than %1 items; no table of the configuration has that many</translation>
+    </message>
+    <message>
+        <source>a chave aparece duas vezes neste objeto</source>
+        <translation>the key appears twice in this object</translation>
+    </message>
+    <message>
+        <source>outros bytes</source>
+        <translation>other bytes</translation>
+    </message>
+    <message>
+        <source>Endereço DMX</source>
+        <translation>DMX address</translation>
+    </message>
+    <message>
+        <source>parte %1</source>
+        <translation>part %1</translation>
+    </message>
+    <message>
+        <source>passo %1 agora é o passo %2</source>
+        <translation>step %1 is now step %2</translation>
+    </message>
+    <message>
+        <source>passo %1 parte %2 agora é a parte %3</source>
+        <translation>step %1 part %2 is now part %3</translation>
+    </message>
+    <message>
+        <source>%1: passa de %2 MB; nem um backup nem um documento de configuração é tão grande</source>
+        <translation>%1: larger than %2 MB; neither a backup nor a configuration document is that large</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "configImport.h"
 
+#include "configBounds.h"
 #include "configJson.h"
 #include "configModel.h"
 #include "configWire.h"
@@ -296,6 +297,11 @@ TImportResult ImportConfiguration(const QJsonDocument& document, const TImportPa
 }
 
 TImportResult ImportConfiguration(const QByteArray& json, const TImportPasswords& passwords) {
+    if (const std::optional<TImportFailure> failure = CheckDocumentBounds(json)) {
+        TImportResult result;
+        result.error = failure->path + QStringLiteral(": ") + failure->rule;
+        return result;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

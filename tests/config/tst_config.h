@@ -15,6 +15,7 @@ private slots:
     void importRefusesWhatLocksAUnit_data();
     void importRefusesWhatLocksAUnit();
     void plainPasswordsGivenBesideTheDocument();
+    void documentLargerThanAnyConfigurationIsNotRead();
     void importWritesNamedForms();
     void brokenDocumentsAreRefusedWithAPlace();
 };
@@ -26,6 +27,7 @@ private slots:
     void lines();
     void sameImagesHaveNoLines();
     void everyChangedByteIsMentioned();
+    void everyChangedByteIsToldOnce();
     void summary();
 };
 

@@ -287,6 +287,16 @@ void TestConfigJson::importErrors_data() {
     QTest::newRow("short carried bytes") << "\"markers\": {"
                                          << "\"markers\": {\"beginReserved\": \"00ff\", "
                                          << "$.markers.beginReserved: deve ter 30 bytes em hexadecimal (60 dígitos)";
+    QTest::newRow("key given twice") << "\"blue\": 255"
+                                     << "\"blue\": 255, \"blue\": 0"
+                                     << "$.colors[0].blue: a chave aparece duas vezes neste objeto";
+    QTest::newRow("key given twice, spelt otherwise") << "\"blue\": 255"
+                                                      << "\"blue\": 255, \"bl\\u0075e\": 0"
+                                                      << "$.colors[0].blue: a chave aparece duas vezes neste objeto";
+    QTest::newRow("list longer than any table")
+        << "\"members\": ["
+        << "\"members\": [" + QString("0, ").repeated(700)
+        << "$.groups[0].members: a lista tem mais de 640 itens; nenhuma tabela da configuração tem tantos";
     QTest::newRow("idle names a played step")
         << "\"stepFade\": 0,"
         << "\"stepFade\": 0, \"idle\": {\"zero\": [\"0\"]},"
@@ -354,6 +364,20 @@ void TestConfigJson::importErrors() {
     const TImportResult result = ImportConfiguration(document.toUtf8());
     QCOMPARE(result.error, error);
     QCOMPARE(result.ok(), error.isEmpty());
+}
+
+void TestConfigJson::documentLargerThanAnyConfigurationIsNotRead() {
+    // Fifty million items where the colours go: refused at once, without the parser's copy of it.
+    QByteArray huge = "{\"colors\": [";
+    huge += QByteArray("0,").repeated(35 * 1024 * 1024);
+    const TImportResult result = ImportConfiguration(huge);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.startsWith(
+                 QString("$: o documento tem %1 bytes; uma configuração nunca passa de 64 MB").arg(huge.size())),
+             qPrintable(result.error));
+    huge.truncate(1024 * 1024); // within the size, the list is stopped at its 641st item
+    QCOMPARE(ImportConfiguration(huge).error,
+             QString("$.colors: a lista tem mais de 640 itens; nenhuma tabela da configuração tem tantos"));
 }
 
 void TestConfigJson::importWritesNamedForms() {
