@@ -2063,5 +2063,9 @@
         <source>%1: passa de %2 MB; nem um backup nem um documento de configuração é tão grande</source>
         <translation>%1: larger than %2 MB; neither a backup nor a configuration document is that large</translation>
     </message>
+    <message>
+        <source>mais de %1 níveis de objetos e listas, um dentro do outro; nenhum documento de configuração tem tantos</source>
+        <translation>more than %1 levels of objects and lists one inside the other; no configuration document has that many</translation>
+    </message>
 </context>
 </TS>

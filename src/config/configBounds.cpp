@@ -101,6 +101,10 @@ std::optional<TImportFailure> CheckDocumentBounds(const QByteArray& json) {
             if (auto failure = valueBegins())
                 return failure;
             const QString path = childPath();
+            if (stack.size() >= kMostDepth)
+                return TImportFailure{path, zelr::Tr("mais de %1 níveis de objetos e listas, um dentro do outro; "
+                                                     "nenhum documento de configuração tem tantos")
+                                                .arg(kMostDepth)};
             stack.append({c == '{', path, {}, {}, 0, c == '{'});
         } else if (c == '}' || c == ']') {
             if (!stack.isEmpty())

@@ -16,6 +16,9 @@ inline constexpr qsizetype kMostDocumentBytes = 64 * 1024 * 1024;
 // The largest table: the 640 fixtures (a group's members, the fixtures list).
 inline constexpr int kMostListItems = zel::kFixtureCount;
 
+// The document's own nesting is 7 deep (a colour reference inside a part of a step of a scene).
+inline constexpr int kMostDepth = 16;
+
 std::optional<TImportFailure> CheckDocumentBounds(const QByteArray& json);
 
 } // namespace zelconfig

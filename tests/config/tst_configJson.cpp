@@ -378,6 +378,11 @@ void TestConfigJson::documentLargerThanAnyConfigurationIsNotRead() {
     huge.truncate(1024 * 1024); // within the size, the list is stopped at its 641st item
     QCOMPARE(ImportConfiguration(huge).error,
              QString("$.colors: a lista tem mais de 640 itens; nenhuma tabela da configuração tem tantos"));
+    // Nesting without end is stopped as early.
+    const QByteArray deep = QByteArray("[").repeated(10 * 1024 * 1024);
+    QVERIFY2(ImportConfiguration(deep).error.startsWith(
+                 "$[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: mais de 16 níveis"),
+             qPrintable(ImportConfiguration(deep).error));
 }
 
 void TestConfigJson::importWritesNamedForms() {
