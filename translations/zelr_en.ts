@@ -88,10 +88,6 @@
         <translation>removed</translation>
     </message>
     <message>
-        <source>bytes que as telas não mostram alterados</source>
-        <translation>bytes the screens do not show changed</translation>
-    </message>
-    <message>
         <source>Contador de alterações</source>
         <translation>Change counter</translation>
     </message>
@@ -1986,6 +1982,138 @@
     <message>
         <source>a configuração do ZEL mudou enquanto era preparada a alteração; nada foi enviado</source>
         <translation>the ZEL&apos;s configuration changed while the change was being prepared; nothing was sent</translation>
+    </message>
+    <message>
+        <source>o documento tem %1 bytes; uma configuração nunca passa de %2 MB, e um documento maior não é lido</source>
+        <translation>the document has %1 bytes; a configuration never exceeds %2 MB, and a larger document is not read</translation>
+    </message>
+    <message>
+        <source>a lista tem mais de %1 itens; nenhuma tabela da configuração tem tantos</source>
+        <translation>the list has more than %1 items; no table of the configuration has that many</translation>
+    </message>
+    <message>
+        <source>a chave aparece duas vezes neste objeto</source>
+        <translation>the key appears twice in this object</translation>
+    </message>
+    <message>
+        <source>mais de %1 níveis de objetos e listas, um dentro do outro; nenhum documento de configuração tem tantos</source>
+        <translation>more than %1 levels of objects and lists one inside the other; no configuration document has that many</translation>
+    </message>
+    <message>
+        <source>a saída DMX %1 envia o universo %2, que não existe (0 a 7)</source>
+        <translation>DMX output %1 sends universe %2, which does not exist (0 to 7)</translation>
+    </message>
+    <message>
+        <source>tem %1 canais mas %2 letras: os canais sem letra não fazem nada</source>
+        <translation>has %1 channels but %2 letters: the channels without a letter do nothing</translation>
+    </message>
+    <message>
+        <source>as letras &quot;%1&quot; não estão na legenda: esses canais não fazem nada</source>
+        <translation>the letters &quot;%1&quot; are not in the legend: those channels do nothing</translation>
+    </message>
+    <message>
+        <source>não está em grupo algum: nenhuma cena a acende</source>
+        <translation>is in no group: no scene lights it</translation>
+    </message>
+    <message>
+        <source>a lista de cores tem posições vazias entre as cores</source>
+        <translation>the colour list has empty places between its colours</translation>
+    </message>
+    <message>
+        <source>o efeito %1 não existe (0 a %2)</source>
+        <translation>effect %1 does not exist (0 to %2)</translation>
+    </message>
+    <message>
+        <source>o número gravado na cena é %1, não %2: a lista de cenas iniciaria outra cena</source>
+        <translation>the number stored in the scene is %1, not %2: the scene list would start another scene</translation>
+    </message>
+    <message>
+        <source>diz ter %1 passos; uma cena tem de 1 a %2</source>
+        <translation>says it has %1 steps; a scene has 1 to %2</translation>
+    </message>
+    <message>
+        <source>o passo %1 diz ter %2 partes; um passo tem de 1 a %3</source>
+        <translation>step %1 says it has %2 parts; a step has 1 to %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 não existe (1 a %3): o ZEL o lê como &quot;todos&quot;</source>
+        <translation>%1 %2 does not exist (1 to %3): the ZEL reads it as &quot;every&quot;</translation>
+    </message>
+    <message>
+        <source>a posição %1, antes dele, está livre: a lista de agendamentos deve ser contínua, e o ZEL pode parar de ler na posição livre</source>
+        <translation>slot %1, before it, is free: the scheduler list must have no gaps, and the ZEL may stop reading at the free slot</translation>
+    </message>
+    <message>
+        <source>a cena %1 não existe (0 a %2): este agendamento desliga a saída</source>
+        <translation>scene %1 does not exist (0 to %2): this scheduler switches the output off</translation>
+    </message>
+    <message>
+        <source>o dia</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>o mês</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>o dia da semana</source>
+        <translation>weekday</translation>
+    </message>
+    <message>
+        <source>o horário %1:%2 não existe: este agendamento nunca dispara</source>
+        <translation>the time %1:%2 does not exist: this scheduler never fires</translation>
+    </message>
+    <message>
+        <source>o dia 29 do mês 2 só vem em anos bissextos</source>
+        <translation>29 February only comes in leap years</translation>
+    </message>
+    <message>
+        <source>outros bytes</source>
+        <translation>other bytes</translation>
+    </message>
+    <message>
+        <source>Endereço DMX</source>
+        <translation>DMX address</translation>
+    </message>
+    <message>
+        <source>parte %1</source>
+        <translation>part %1</translation>
+    </message>
+    <message>
+        <source>passo %1 agora é o passo %2</source>
+        <translation>step %1 is now step %2</translation>
+    </message>
+    <message>
+        <source>passo %1 parte %2 agora é a parte %3</source>
+        <translation>step %1 part %2 is now part %3</translation>
+    </message>
+    <message>
+        <source>deve ser o resumo MD5 da senha, 32 dígitos hexadecimais minúsculos; uma senha comum é dada ao zelctl import por uma variável de ambiente</source>
+        <translation>must be the password&apos;s MD5 digest, 32 lower-case hexadecimal digits; give a plain password to zelctl import through an environment variable</translation>
+    </message>
+    <message>
+        <source>import: grava o resumo da senha de administrador contida na variável de ambiente &lt;var&gt;.</source>
+        <translation>import: stores the digest of the administrator password held in environment variable &lt;var&gt;.</translation>
+    </message>
+    <message>
+        <source>import: grava o resumo da senha de usuário apenas execução contida na variável &lt;var&gt;.</source>
+        <translation>import: stores the digest of the run-only password held in environment variable &lt;var&gt;.</translation>
+    </message>
+    <message>
+        <source>--%1: a variável de ambiente %2 não existe ou está vazia</source>
+        <translation>--%1: environment variable %2 is not set or is empty</translation>
+    </message>
+    <message>
+        <source>%1: passa de %2 MB; nem um backup nem um documento de configuração é tão grande</source>
+        <translation>%1: larger than %2 MB; neither a backup nor a configuration document is that large</translation>
+    </message>
+    <message>
+        <source>erro</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>aviso</source>
+        <translation>warning</translation>
     </message>
 </context>
 </TS>

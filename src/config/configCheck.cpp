@@ -3,6 +3,7 @@
 #include "configPatch.h"
 #include "designedText.h"
 #include "fixedText.h"
+#include "imageSoundness.h"
 
 #include <QHash>
 
@@ -12,7 +13,11 @@ using namespace zel;
 
 namespace zelconfig {
 
-QString TConfigFinding::Place() const { return QStringLiteral("%1 %2 '%3'").arg(EntryWord(table)).arg(slot).arg(name); }
+QString TConfigFinding::Place() const {
+    if (slot < 0)
+        return EntryWord(table);
+    return QStringLiteral("%1 %2 '%3'").arg(EntryWord(table)).arg(slot).arg(name);
+}
 
 namespace {
 
@@ -34,6 +39,44 @@ private:
 
 constexpr int kLastAddress = kUniverseCount * kChannelsPerUniverse;
 
+// The faults that make a unit unusable, as the upload and the restore refuse them.
+void checkImage(const ZELDATA& image, TFindings& out) {
+    for (const TImageFault fault : ImageFaults(image)) {
+        const bool password = fault == TImageFault::AdminPassword || fault == TImageFault::ExecPassword;
+        out.Add(TFindingLevel::Error, password ? TConfigTable::Device : TConfigTable::Markers, -1, QString(),
+                DescribeImageFault(fault, image));
+    }
+    const ZELCONFIG& c = image.ZELConfigs;
+    for (int output = 0; output < 2; ++output)
+        if (c.PhisicalOutputUniverses[output] >= kUniverseCount)
+            out.Add(TFindingLevel::Error, TConfigTable::Device, -1, QString(),
+                    zelr::Tr("a saída DMX %1 envia o universo %2, que não existe (0 a 7)")
+                        .arg(output)
+                        .arg(c.PhisicalOutputUniverses[output]));
+}
+
+void checkFixtureTypes(const ZELDATA& image, TFindings& out) {
+    for (int slot = 0; slot < kFixtureTypeCount; ++slot) {
+        const ZELFIXTURETYPE& type = image.ZELFixtureTypes[slot];
+        if (!isUsed(type))
+            continue;
+        const QString letters = ReadFixedText(type.Channels);
+        const auto warning = [&](const QString& text) {
+            out.Add(TFindingLevel::Warning, TConfigTable::FixtureTypes, slot, letters, text);
+        };
+        if (letters.size() != type.ChannelCount)
+            warning(zelr::Tr("tem %1 canais mas %2 letras: os canais sem letra não fazem nada")
+                        .arg(type.ChannelCount)
+                        .arg(letters.size()));
+        QString strange;
+        for (const QChar letter : letters)
+            if (!QLatin1String(kChannelLetters).contains(letter) && !strange.contains(letter))
+                strange += letter;
+        if (!strange.isEmpty())
+            warning(zelr::Tr("as letras \"%1\" não estão na legenda: esses canais não fazem nada").arg(strange));
+    }
+}
+
 void checkFixtures(const ZELDATA& image, TFindings& out) {
     for (int f = 0; f < kFixtureCount; ++f) {
         const ZELFIXTURE& fixture = image.ZELFixtures[f];
@@ -47,6 +90,10 @@ void checkFixtures(const ZELDATA& image, TFindings& out) {
         const int address = fixtureAddress(fixture);
         if (address < 1 || address > kLastAddress)
             error(zelr::Tr("o endereço DMX %1 não é um canal de universo algum").arg(address));
+        if (std::none_of(std::begin(image.ZELGroups), std::end(image.ZELGroups),
+                         [f](const ZELGROUP& g) { return isMember(g, f); }))
+            out.Add(TFindingLevel::Warning, TConfigTable::Fixtures, f, FixtureName(image, f),
+                    zelr::Tr("não está em grupo algum: nenhuma cena a acende"));
     }
     const QList<TPatchedFixture> patched = PatchedFixtures(image);
     for (qsizetype i = 0; i < patched.size(); ++i) {
@@ -116,6 +163,11 @@ void checkPart(const ZELDATA& image, int slot, int step, int p, const ZELSCENEPA
     const QList<int> colors = PartColors(part);
     if (colors.isEmpty())
         add(TFindingLevel::Error, zelr::Tr("não tem cores"));
+    else if (!IsPackedColorList(part) &&
+             std::all_of(colors.begin(), colors.end(), [](int c) { return c < kColorCount; }))
+        add(TFindingLevel::Warning, zelr::Tr("a lista de cores tem posições vazias entre as cores"));
+    if (part.Effect >= kEffectCount)
+        add(TFindingLevel::Error, zelr::Tr("o efeito %1 não existe (0 a %2)").arg(part.Effect).arg(kEffectCount - 1));
     for (int c : colors)
         if (c >= kColorCount || !isUsed(image.ZELColors[c]))
             add(TFindingLevel::Error, zelr::Tr("usa a cor %1, que não existe").arg(c));
@@ -139,8 +191,22 @@ void checkScenes(const ZELDATA& image, TFindings& out) {
         const ZELSCENE& scene = image.ZELScenes[slot];
         if (!isUsed(scene))
             continue;
+        const auto error = [&](const QString& text) {
+            out.Add(TFindingLevel::Error, TConfigTable::Scenes, slot, SceneName(image, slot), text);
+        };
+        if (scene.Id != slot)
+            error(zelr::Tr("o número gravado na cena é %1, não %2: a lista de cenas iniciaria outra cena")
+                      .arg(scene.Id)
+                      .arg(slot));
+        if (scene.StepCount == 0 || scene.StepCount > kStepCount)
+            error(zelr::Tr("diz ter %1 passos; uma cena tem de 1 a %2").arg(scene.StepCount).arg(kStepCount));
         for (int s = 0; s < PlayedSteps(scene); ++s) {
             const ZELSCENESTEP& step = scene.Steps[s];
+            if (step.PartCount == 0 || step.PartCount > kPartCount)
+                error(zelr::Tr("o passo %1 diz ter %2 partes; um passo tem de 1 a %3")
+                          .arg(s + 1)
+                          .arg(step.PartCount)
+                          .arg(kPartCount));
             const int time = std::max<int>(step.StepTime, 1); // 0 plays as one second
             if (PlayedSteps(scene) > 1 && scene.StepFade > time)
                 out.Add(TFindingLevel::Warning, TConfigTable::Scenes, slot, SceneName(image, slot),
@@ -162,6 +228,14 @@ bool dateExists(int day, int month) {
     return day == 0 || month == 0 || day <= days[month - 1];
 }
 
+// A day field outside its range and other than 255 is read as "every": rarely what was meant.
+template <typename Add>
+void checkEveryValue(Byte value, int last, const QString& field, const Add& add) {
+    if (value != kEveryValue && (value < 1 || value > last))
+        add(TFindingLevel::Warning,
+            zelr::Tr("%1 %2 não existe (1 a %3): o ZEL o lê como \"todos\"").arg(field).arg(value).arg(last));
+}
+
 bool fieldsMeet(int a, int b) { return a == 0 || b == 0 || a == b; }
 
 // Whether two schedulers can fire on the same day: over the years every date falls on every
@@ -181,15 +255,36 @@ void checkSchedulers(const ZELDATA& image, TFindings& out) {
         if (!isUsed(s))
             continue;
         const QString name = SchedulerName(image, k);
+        const auto add = [&](TFindingLevel level, const QString& text) {
+            out.Add(level, TConfigTable::Schedulers, k, name, text);
+        };
+        if (k > 0 && !isUsed(image.ZELSchedulers[k - 1]))
+            add(TFindingLevel::Error, zelr::Tr("a posição %1, antes dele, está livre: a lista de agendamentos deve "
+                                               "ser contínua, e o ZEL pode parar de ler na posição livre")
+                                          .arg(k - 1));
         if (s.Scene < kSceneCount && !isUsed(image.ZELScenes[s.Scene]))
-            out.Add(TFindingLevel::Error, TConfigTable::Schedulers, k, name,
-                    zelr::Tr("inicia a cena %1, que não existe").arg(s.Scene));
-        const int day = specific(s.Day, 31), month = specific(s.Month, 12);
-        if (!dateExists(day, month)) {
-            out.Add(TFindingLevel::Error, TConfigTable::Schedulers, k, name,
-                    zelr::Tr("o dia %1 do mês %2 não existe: este agendamento nunca dispara").arg(day).arg(month));
+            add(TFindingLevel::Error, zelr::Tr("inicia a cena %1, que não existe").arg(s.Scene));
+        else if (s.Scene >= kSceneCount && s.Scene != kSceneOff)
+            add(TFindingLevel::Warning, zelr::Tr("a cena %1 não existe (0 a %2): este agendamento desliga a saída")
+                                            .arg(s.Scene)
+                                            .arg(kSceneCount - 1));
+        checkEveryValue(s.Day, 31, zelr::Tr("o dia"), add);
+        checkEveryValue(s.Month, 12, zelr::Tr("o mês"), add);
+        checkEveryValue(s.DayOfWeek, 7, zelr::Tr("o dia da semana"), add);
+        if (s.Hour > 23 || s.Minute > 59) {
+            add(TFindingLevel::Error, zelr::Tr("o horário %1:%2 não existe: este agendamento nunca dispara")
+                                          .arg(s.Hour)
+                                          .arg(s.Minute, 2, 10, QLatin1Char('0')));
             continue;
         }
+        const int day = specific(s.Day, 31), month = specific(s.Month, 12);
+        if (!dateExists(day, month)) {
+            add(TFindingLevel::Error,
+                zelr::Tr("o dia %1 do mês %2 não existe: este agendamento nunca dispara").arg(day).arg(month));
+            continue;
+        }
+        if (day == 29 && month == 2)
+            add(TFindingLevel::Warning, zelr::Tr("o dia 29 do mês 2 só vem em anos bissextos"));
         for (int earlier = 0; earlier < k; ++earlier) {
             const ZELSCHEDULER& e = image.ZELSchedulers[earlier];
             if (isUsed(e) && e.Hour == s.Hour && e.Minute == s.Minute &&
@@ -225,6 +320,8 @@ void checkNames(TConfigTable table, int count, NameOf nameOf, TFindings& out) {
 
 QList<TConfigFinding> CheckConfiguration(const ZELDATA& image) {
     TFindings out;
+    checkImage(image, out);
+    checkFixtureTypes(image, out);
     checkFixtures(image, out);
     checkGroups(image, out);
     checkScenes(image, out);

@@ -14,88 +14,153 @@ bool IsFeminine(TConfigTable table) {
 }
 QString AddedWord(TConfigTable table) { return IsFeminine(table) ? zelr::Tr("adicionada") : zelr::Tr("adicionado"); }
 QString RemovedWord(TConfigTable table) { return IsFeminine(table) ? zelr::Tr("removida") : zelr::Tr("removido"); }
-QString UnshownBytesChanged() { return zelr::Tr("bytes que as telas não mostram alterados"); }
+QString OtherBytesWord() { return zelr::Tr("outros bytes"); }
+
+TDiffAccount::TDiffAccount(const ZELDATA& a, const ZELDATA& b)
+    : before(a), after(b), FChanged(kImageSize), FTold(kImageSize) {
+    const auto* x = reinterpret_cast<const Byte*>(&a);
+    const auto* y = reinterpret_cast<const Byte*>(&b);
+    for (int i = 0; i < kImageSize; ++i)
+        if (x[i] != y[i])
+            FChanged.setBit(i);
+}
+
+QList<TByteSpan> TDiffAccount::Claim(const QList<TByteSpan>& spans) {
+    QList<TByteSpan> claimed;
+    for (const TByteSpan& span : spans) {
+        for (int i = span.offset; i < span.offset + span.size; ++i) {
+            if (!FChanged.testBit(i) || FTold.testBit(i))
+                continue;
+            FTold.setBit(i);
+            if (!claimed.isEmpty() && claimed.last().offset + claimed.last().size == i)
+                ++claimed.last().size;
+            else
+                claimed.append({i, 1});
+        }
+    }
+    return claimed;
+}
+
+int TDiffWriter::Add(const QString& what, const QList<TByteSpan>& spans) {
+    QList<TByteSpan> told = FAccount.Claim(spans);
+    if (told.isEmpty())
+        return -1;
+    const QString head =
+        FSlot < 0 ? EntryWord(FTable) : QStringLiteral("%1 %2 '%3'").arg(EntryWord(FTable)).arg(FSlot).arg(FName);
+    FOut.append({FTable, FSlot, head + QStringLiteral(": ") + what, std::move(told)});
+    ++FCount;
+    return int(FOut.size()) - 1;
+}
+
+void TDiffWriter::Extend(int index, const QList<TByteSpan>& spans) {
+    if (index >= 0)
+        FOut[index].bytes += FAccount.Claim(spans);
+}
+
+void TDiffWriter::Field(const QString& caption, const QString& before, const QString& after, TByteSpan span,
+                        int rawBefore, int rawAfter) {
+    if (before == after && rawBefore == rawAfter)
+        return; // what differs here, if anything, is told by another line or as other bytes
+    QString what = QStringLiteral("%1 %2 -> %3").arg(caption, before, after);
+    // Two stored values the screens read the same ("todos" for 0 and 13) still differ.
+    if (before == after)
+        what += QStringLiteral(" (%1 -> %2)").arg(rawBefore).arg(rawAfter);
+    Add(what, {span});
+}
+
+void TDiffWriter::Rest(const QList<TByteSpan>& entry) { Add(OtherBytesWord(), entry); }
 
 namespace {
 
-void diffMarkers(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
-    TDiffWriter w(out, TConfigTable::Markers, -1, {});
-    w.Field(zelr::Tr("Contador de alterações"), a.ZELBegin.BaseVersion, b.ZELBegin.BaseVersion);
-    w.Field(zelr::Tr("Versão do formato"), a.ZELBegin.ZELVersion, b.ZELBegin.ZELVersion);
-    // The end marker normally repeats the begin marker; it is only spoken of when it does not.
+void diffMarkers(TDiffAccount& account, QList<TConfigChange>& out) {
+    const ZELDATA& a = account.before;
+    const ZELDATA& b = account.after;
+    TDiffWriter w(account, out, TConfigTable::Markers, -1, {});
+    const TByteSpan begin = SpanOf(account, b.ZELBegin.BaseVersion), end = SpanOf(account, b.ZELEnd.BaseVersion);
+    // The end marker normally repeats the begin marker's counter; it is only spoken of when it does not.
     const auto endFollows = [](const ZELDATA& d) { return d.ZELEnd.BaseVersion == d.ZELBegin.BaseVersion; };
-    if (!endFollows(a) || !endFollows(b))
-        w.Field(zelr::Tr("Contador no fim da imagem"), a.ZELEnd.BaseVersion, b.ZELEnd.BaseVersion);
-    if (w.Count() == 0 && (!SameBytes(a.ZELBegin, b.ZELBegin) || !SameBytes(a.ZELEnd, b.ZELEnd)))
-        w.Add(UnshownBytesChanged());
+    if (endFollows(a) && endFollows(b))
+        w.Add(QStringLiteral("%1 %2 -> %3")
+                  .arg(zelr::Tr("Contador de alterações"))
+                  .arg(a.ZELBegin.BaseVersion)
+                  .arg(b.ZELBegin.BaseVersion),
+              {begin, end});
+    w.Field(zelr::Tr("Contador de alterações"), a.ZELBegin.BaseVersion, b.ZELBegin.BaseVersion, begin);
+    w.Field(zelr::Tr("Contador no fim da imagem"), a.ZELEnd.BaseVersion, b.ZELEnd.BaseVersion, end);
+    w.Field(zelr::Tr("Versão do formato"), a.ZELBegin.ZELVersion, b.ZELBegin.ZELVersion,
+            SpanOf(account, b.ZELBegin.ZELVersion));
+    w.Rest({SpanOf(account, b.ZELBegin), SpanOf(account, b.ZELEnd)});
 }
 
 QString artNetText(Byte universe) {
     return universe == kNoArtNet ? zelr::Tr("não enviado") : QString::number(universe);
 }
 
-void diffDevice(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
-    const ZELCONFIG& ca = a.ZELConfigs;
-    const ZELCONFIG& cb = b.ZELConfigs;
-    TDiffWriter w(out, TConfigTable::Device, -1, {});
-    w.Field(zelr::Tr("Nome"), TDiffWriter::Quoted(ReadFixedText(ca.Name)), TDiffWriter::Quoted(ReadFixedText(cb.Name)));
+void diffDevice(TDiffAccount& account, QList<TConfigChange>& out) {
+    const ZELCONFIG& ca = account.before.ZELConfigs;
+    const ZELCONFIG& cb = account.after.ZELConfigs;
+    TDiffWriter w(account, out, TConfigTable::Device, -1, {});
+    w.Name(ReadFixedText(ca.Name), ReadFixedText(cb.Name), SpanOf(account, cb.Name));
     for (int output = 0; output < 2; ++output)
         w.Field(zelr::Tr("Universo na saída DMX %1").arg(output), ca.PhisicalOutputUniverses[output],
-                cb.PhisicalOutputUniverses[output]);
+                cb.PhisicalOutputUniverses[output], SpanOf(account, cb.PhisicalOutputUniverses[output]));
     for (int u = 0; u < kUniverseCount; ++u)
         w.Field(zelr::Tr("Art-Net do universo %1").arg(u), artNetText(ca.ArtNetOutputUniverses[u]),
-                artNetText(cb.ArtNetOutputUniverses[u]));
-    if (!SameBytes(ca.PasswordAdmin, cb.PasswordAdmin))
-        w.Add(zelr::Tr("senha do administrador alterada"));
-    if (!SameBytes(ca.PasswordExec, cb.PasswordExec))
-        w.Add(zelr::Tr("senha de execução alterada"));
-    const int shown = w.Count();
-    if (!SameBytes(ca, cb) && shown == 0)
-        w.Add(UnshownBytesChanged());
+                artNetText(cb.ArtNetOutputUniverses[u]), SpanOf(account, cb.ArtNetOutputUniverses[u]));
+    w.Add(zelr::Tr("senha do administrador alterada"), {SpanOf(account, cb.PasswordAdmin)});
+    w.Add(zelr::Tr("senha de execução alterada"), {SpanOf(account, cb.PasswordExec)});
+    w.Rest({SpanOf(account, cb)});
 }
 
 // The common life of an entry: added, removed, or changed field by field.
 template <typename Record, int N, typename NameOf, typename Fields>
-void diffTable(const Record (&a)[N], const Record (&b)[N], TConfigTable table, NameOf nameOf, Fields fields,
-               QList<TConfigChange>& out) {
+void diffTable(TDiffAccount& account, const Record (&a)[N], const Record (&b)[N], TConfigTable table, NameOf nameOf,
+               Fields fields, QList<TConfigChange>& out) {
     for (int slot = 0; slot < N; ++slot) {
         if (SameBytes(a[slot], b[slot]))
             continue;
         const bool usedA = isUsed(a[slot]), usedB = isUsed(b[slot]);
-        TDiffWriter w(out, table, slot, usedB ? nameOf(b[slot]) : nameOf(a[slot]));
-        if (!usedA && !usedB)
-            continue; // a free slot's bytes: only spoken of when nothing else changed
-        if (!usedA)
-            w.Add(AddedWord(table));
-        else if (!usedB)
-            w.Add(RemovedWord(table));
-        else {
+        TDiffWriter w(account, out, table, slot, usedB ? nameOf(b[slot]) : nameOf(a[slot]));
+        const TByteSpan record = SpanOf(account, b[slot]);
+        if (usedA && !usedB)
+            w.Add(RemovedWord(table), {record});
+        else if (!usedA && usedB)
+            w.Add(AddedWord(table), {record});
+        else if (usedA && usedB)
             fields(w, a[slot], b[slot]);
-            if (w.Count() == 0)
-                w.Add(UnshownBytesChanged());
-        }
+        w.Rest({record}); // a free slot's bytes, too
     }
 }
 
-void diffFixtureTypes(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
+void diffFixtureTypes(TDiffAccount& account, QList<TConfigChange>& out) {
     diffTable(
-        a.ZELFixtureTypes, b.ZELFixtureTypes, TConfigTable::FixtureTypes,
+        account, account.before.ZELFixtureTypes, account.after.ZELFixtureTypes, TConfigTable::FixtureTypes,
         [](const ZELFIXTURETYPE& t) { return ReadFixedText(t.Channels); },
-        [](TDiffWriter& w, const ZELFIXTURETYPE& x, const ZELFIXTURETYPE& y) {
-            w.Field(zelr::Tr("Canais"), ReadFixedText(x.Channels), ReadFixedText(y.Channels));
-            if (ReadFixedText(x.Channels) == ReadFixedText(y.Channels))
-                w.Field(zelr::Tr("Quantidade de canais"), x.ChannelCount, y.ChannelCount);
+        [&](TDiffWriter& w, const ZELFIXTURETYPE& x, const ZELFIXTURETYPE& y) {
+            // A count that follows the letters is told with them.
+            const auto follows = [](const ZELFIXTURETYPE& t) {
+                return ReadFixedText(t.Channels).size() == t.ChannelCount;
+            };
+            QList<TByteSpan> letters{SpanOf(account, y.Channels)};
+            if (follows(x) && follows(y))
+                letters.append(SpanOf(account, y.ChannelCount));
+            if (ReadFixedText(x.Channels) != ReadFixedText(y.Channels))
+                w.Add(QStringLiteral("%1 %2 -> %3")
+                          .arg(zelr::Tr("Canais"), ReadFixedText(x.Channels), ReadFixedText(y.Channels)),
+                      letters);
+            w.Field(zelr::Tr("Quantidade de canais"), x.ChannelCount, y.ChannelCount, SpanOf(account, y.ChannelCount));
         },
         out);
 }
 
-void diffColors(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
+void diffColors(TDiffAccount& account, QList<TConfigChange>& out) {
     diffTable(
-        a.ZELColors, b.ZELColors, TConfigTable::Colors, [](const ZELCOLOR& c) { return ReadFixedText(c.Name); },
-        [](TDiffWriter& w, const ZELCOLOR& x, const ZELCOLOR& y) {
-            w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name));
+        account, account.before.ZELColors, account.after.ZELColors, TConfigTable::Colors,
+        [](const ZELCOLOR& c) { return ReadFixedText(c.Name); },
+        [&](TDiffWriter& w, const ZELCOLOR& x, const ZELCOLOR& y) {
+            w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name), SpanOf(account, y.Name));
             for (const auto& level : kColorLevels)
-                w.Field(zelr::Tr(level.caption), x.*level.member, y.*level.member);
+                w.Field(zelr::Tr(level.caption), x.*level.member, y.*level.member, SpanOf(account, y.*level.member));
         },
         out);
 }
@@ -104,16 +169,30 @@ QString fixtureTypeLabel(const ZELDATA& image, int type) {
     return QStringLiteral("%1 '%2'").arg(type).arg(type < kFixtureTypeCount ? FixtureTypeText(image, type) : QString());
 }
 
-void diffFixtures(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
+void diffFixtures(TDiffAccount& account, QList<TConfigChange>& out) {
+    const ZELDATA& a = account.before;
+    const ZELDATA& b = account.after;
     diffTable(
-        a.ZELFixtures, b.ZELFixtures, TConfigTable::Fixtures, [](const ZELFIXTURE& f) { return ReadFixedText(f.Name); },
+        account, a.ZELFixtures, b.ZELFixtures, TConfigTable::Fixtures,
+        [](const ZELFIXTURE& f) { return ReadFixedText(f.Name); },
         [&](TDiffWriter& w, const ZELFIXTURE& x, const ZELFIXTURE& y) {
-            w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name));
+            w.Name(ReadFixedText(x.Name), ReadFixedText(y.Name), SpanOf(account, y.Name));
             w.Field(zelr::Tr("Tipo de luminária"), fixtureTypeLabel(a, x.FixtureType),
-                    fixtureTypeLabel(b, y.FixtureType));
+                    fixtureTypeLabel(b, y.FixtureType), SpanOf(account, y.FixtureType));
             const DmxChannel at = decodeAddress(fixtureAddress(x)), to = decodeAddress(fixtureAddress(y));
-            w.Field(zelr::Tr("Universo DMX"), at.universe, to.universe);
-            w.Field(zelr::Tr("Canal DMX"), at.channel, to.channel);
+            const TByteSpan address = SpanOf(account, y.Address);
+            if (at.universe != to.universe && at.channel != to.channel)
+                w.Add(QStringLiteral("%1 %2 -> %3, %4 %5 -> %6")
+                          .arg(zelr::Tr("Universo DMX"))
+                          .arg(at.universe)
+                          .arg(to.universe)
+                          .arg(zelr::Tr("Canal DMX"))
+                          .arg(at.channel)
+                          .arg(to.channel),
+                      {address});
+            w.Field(zelr::Tr("Universo DMX"), at.universe, to.universe, address);
+            w.Field(zelr::Tr("Canal DMX"), at.channel, to.channel, address);
+            w.Field(zelr::Tr("Endereço DMX"), fixtureAddress(x), fixtureAddress(y), address);
         },
         out);
 }
@@ -132,24 +211,29 @@ QString fixtureList(const ZELDATA& image, const QList<int>& fixtures) {
     return used.join(QStringLiteral(", "));
 }
 
-void diffGroups(const ZELDATA& a, const ZELDATA& b, QList<TConfigChange>& out) {
+void diffGroups(TDiffAccount& account, QList<TConfigChange>& out) {
+    const ZELDATA& a = account.before;
+    const ZELDATA& b = account.after;
     for (int g = 0; g < kGroupCount; ++g) {
         const ZELGROUP& x = a.ZELGroups[g];
         const ZELGROUP& y = b.ZELGroups[g];
         const QString nameA = GroupName(a, g), nameB = GroupName(b, g);
-        TDiffWriter w(out, TConfigTable::Groups, g, nameB);
-        w.Name(nameA, nameB);
+        TDiffWriter w(account, out, TConfigTable::Groups, g, nameB);
+        w.Name(nameA, nameB, SpanOf(account, b.ZELGroupNames[g]));
         QList<int> joined, left;
         for (int f = 0; f < kFixtureCount; ++f) {
             if (isMember(x, f) != isMember(y, f))
                 (isMember(y, f) ? joined : left).append(f);
         }
+        // One line for the members: a byte of the bitmap may hold a fixture that joined and one that left.
+        QStringList members;
         if (!joined.isEmpty())
-            w.Add(zelr::Tr("luminárias incluídas: %1").arg(fixtureList(b, joined)));
+            members.append(zelr::Tr("luminárias incluídas: %1").arg(fixtureList(b, joined)));
         if (!left.isEmpty())
-            w.Add(zelr::Tr("luminárias retiradas: %1").arg(fixtureList(a, left)));
-        if (w.Count() == 0 && !SameBytes(a.ZELGroupNames[g], b.ZELGroupNames[g]))
-            w.Add(UnshownBytesChanged());
+            members.append(zelr::Tr("luminárias retiradas: %1").arg(fixtureList(a, left)));
+        if (!members.isEmpty())
+            w.Add(members.join(QStringLiteral("; ")), {SpanOf(account, y)});
+        w.Rest({SpanOf(account, b.ZELGroupNames[g])});
     }
 }
 
@@ -161,18 +245,17 @@ TConfigDiff DiffConfigurations(const ZELDATA& before, const ZELDATA& after) {
     TConfigDiff diff;
     if (std::memcmp(&before, &after, sizeof(ZELDATA)) == 0)
         return diff;
-    diffMarkers(before, after, diff.changes);
-    diffDevice(before, after, diff.changes);
-    diffFixtureTypes(before, after, diff.changes);
-    diffColors(before, after, diff.changes);
-    diffFixtures(before, after, diff.changes);
-    diffGroups(before, after, diff.changes);
-    DiffScenes(before, after, diff.changes);
-    DiffSchedulers(before, after, diff.changes);
-    // Bytes no screen shows (a free slot's, say) still make two images different.
-    if (diff.changes.isEmpty())
-        diff.changes.append({TConfigTable::Markers, -1,
-                             EntryWord(TConfigTable::Markers) + QStringLiteral(": ") + UnshownBytesChanged()});
+    TDiffAccount account(before, after);
+    diffMarkers(account, diff.changes);
+    diffDevice(account, diff.changes);
+    diffFixtureTypes(account, diff.changes);
+    diffColors(account, diff.changes);
+    diffFixtures(account, diff.changes);
+    diffGroups(account, diff.changes);
+    DiffScenes(account, diff.changes);
+    DiffSchedulers(account, diff.changes);
+    // Every byte belongs to an entry above; this only keeps the rule whole if one did not.
+    TDiffWriter(account, diff.changes, TConfigTable::Markers, -1, {}).Rest({{0, kImageSize}});
     return diff;
 }
 

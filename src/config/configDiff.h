@@ -11,10 +11,19 @@
 
 namespace zelconfig {
 
+// A run of image bytes, by offset.
+struct TByteSpan {
+    int offset;
+    int size;
+    friend bool operator==(const TByteSpan&, const TByteSpan&) = default;
+};
+
 struct TConfigChange {
     TConfigTable table;
     int slot; // -1 for the device settings and the markers
     QString line;
+    // The changed bytes this line tells: every changed byte is in exactly one line's spans.
+    QList<TByteSpan> bytes;
 };
 
 struct TConfigDiff {
@@ -27,9 +36,11 @@ struct TConfigDiff {
     QString Summary() const;
 };
 
-// before -> after. Schedulers are matched by their records, so a move or a deletion that shifts
-// the later ones reads as such; their lines name the slot a scheduler had before (the slot it has
-// after, for an added one).
+// before -> after. Every changed byte is told once, under the entry and field it belongs to (bytes
+// no field covers under the entry's "outros bytes"), and nothing that stayed. Schedulers are
+// matched by their records, then by name, then by slot, so a move, a rename or a deletion that
+// shifts the later ones reads as such; their lines name the slot a scheduler had before (the slot
+// it has after, for an added one). Steps and parts that only moved read as moved.
 TConfigDiff DiffConfigurations(const zel::ZELDATA& before, const zel::ZELDATA& after);
 
 } // namespace zelconfig

@@ -3,13 +3,16 @@
 
 #include "configImport.h"
 
+#include "configBounds.h"
 #include "configJson.h"
 #include "configModel.h"
 #include "configWire.h"
 #include "designedText.h"
+#include "imageSoundness.h"
 
 #include <QJsonParseError>
 
+#include <optional>
 #include <set>
 
 using namespace zel;
@@ -30,7 +33,26 @@ void readMarkers(const TNode& node, ZELDATA& image) {
     ReadCarried(node, "endReserved", end._placeHolder);
 }
 
-void readDevice(const TNode& node, ZELDATA& image, const TDefaultPasswords& defaults) {
+// A password field: the digest the document gives, the digest of a plain password given beside
+// the document, or the default password's digest when the document has none.
+void readPassword(const TNode& node, const char* key, const std::optional<QString>& plain, const QString& fallback,
+                  Byte (&field)[kPasswordDigestWidth]) {
+    if (plain) {
+        WriteFixedText(QString::fromLatin1(PasswordDigest(*plain)), field);
+        return;
+    }
+    if (!node.Has(key)) {
+        WriteFixedText(QString::fromLatin1(PasswordDigest(fallback)), field);
+        return;
+    }
+    ReadTextField(node, key, field, false);
+    // A login sends the lower-case digest: anything else in the field would lock every password out.
+    if (!IsPasswordDigest(field))
+        node[key].Fail(zelr::Tr("deve ser o resumo MD5 da senha, 32 dígitos hexadecimais minúsculos; uma senha "
+                                "comum é dada ao zelctl import por uma variável de ambiente"));
+}
+
+void readDevice(const TNode& node, ZELDATA& image, const TImportPasswords& passwords) {
     node.OnlyKeys({"name", "nameBytes", "physicalOutputUniverses", "artNetOutputUniverses", "passwordAdmin",
                    "passwordAdminBytes", "passwordExec", "passwordExecBytes", "reserved"});
     ZELCONFIG& c = image.ZELConfigs;
@@ -38,14 +60,8 @@ void readDevice(const TNode& node, ZELDATA& image, const TDefaultPasswords& defa
     node["physicalOutputUniverses"].WriteByteList(c.PhisicalOutputUniverses, 2);
     node["artNetOutputUniverses"].WriteByteList(c.ArtNetOutputUniverses, kUniverseCount);
     // Without digests the image gets the default passwords, as every backup made on a unit does.
-    if (node.Has("passwordAdmin"))
-        ReadTextField(node, "passwordAdmin", c.PasswordAdmin, false);
-    else
-        WriteFixedText(QString::fromLatin1(PasswordDigest(defaults.admin)), c.PasswordAdmin);
-    if (node.Has("passwordExec"))
-        ReadTextField(node, "passwordExec", c.PasswordExec, false);
-    else
-        WriteFixedText(QString::fromLatin1(PasswordDigest(defaults.exec)), c.PasswordExec);
+    readPassword(node, "passwordAdmin", passwords.plainAdmin, passwords.defaults.admin, c.PasswordAdmin);
+    readPassword(node, "passwordExec", passwords.plainExec, passwords.defaults.exec, c.PasswordExec);
     ReadCarried(node, "reserved", c._placeHolder);
 }
 
@@ -66,7 +82,8 @@ void readFixtureTypes(const TNode& list, ZELDATA& image) {
     for (const auto& [slot, item] : readSlots(list, kFixtureTypeCount)) {
         item.OnlyKeys({"slot", "channels", "channelsBytes", "channelCount"});
         ZELFIXTURETYPE& t = image.ZELFixtureTypes[slot];
-        ReadTextField(item, "channels", t.Channels, true);
+        // A count of its own keeps the slot in use even without letters.
+        ReadTextField(item, "channels", t.Channels, !item.Has("channelCount"));
         t.ChannelCount = item.Has("channelCount") ? static_cast<Byte>(item["channelCount"].Integer(1, 255))
                                                   : static_cast<Byte>(item["channels"].Text().size());
     }
@@ -195,7 +212,20 @@ void readAllFreeSlots(const TNode& node, ZELDATA& image) {
         readFreeSlots(node["schedulers"], image.ZELSchedulers, nullptr, [](int) { return ZELSCHEDULER{}; });
 }
 
-void readDocument(const TNode& root, ZELDATA& image, const TDefaultPasswords& defaults) {
+// What no unit may be given (a format it refuses, a torn image) is refused at the field that says it.
+void refuseUnsoundImage(const TNode& root, const ZELDATA& image) {
+    for (const TImageFault fault : ImageFaults(image)) {
+        const TNode markers = root["markers"];
+        switch (fault) {
+        case TImageFault::FormatVersion: markers["zelVersion"].Fail(DescribeImageFault(fault, image));
+        case TImageFault::MarkersDiffer: markers["endBaseVersion"].Fail(DescribeImageFault(fault, image));
+        case TImageFault::AdminPassword: root["device"]["passwordAdmin"].Fail(DescribeImageFault(fault, image));
+        case TImageFault::ExecPassword: root["device"]["passwordExec"].Fail(DescribeImageFault(fault, image));
+        }
+    }
+}
+
+void readDocument(const TNode& root, ZELDATA& image, const TImportPasswords& passwords) {
     root.OnlyKeys({"format", "formatVersion", "markers", "device", "fixtureTypes", "colors", "fixtures", "groups",
                    "scenes", "schedulers", "freeSlots"});
     if (root["format"].Text() != QLatin1String(kFormatName))
@@ -207,7 +237,7 @@ void readDocument(const TNode& root, ZELDATA& image, const TDefaultPasswords& de
                                        .arg(version)
                                        .arg(kFormatVersion));
     readMarkers(root["markers"], image);
-    readDevice(root["device"], image, defaults);
+    readDevice(root["device"], image, passwords);
     readFixtureTypes(root["fixtureTypes"], image);
     readColors(root["colors"], image);
     readFixtures(root["fixtures"], image);
@@ -216,6 +246,7 @@ void readDocument(const TNode& root, ZELDATA& image, const TDefaultPasswords& de
     readSchedulers(root["schedulers"], image);
     if (root.Has("freeSlots"))
         readAllFreeSlots(root["freeSlots"], image);
+    refuseUnsoundImage(root, image);
 }
 
 } // namespace
@@ -250,13 +281,13 @@ QList<int> ReadReferences(const TNode& list, const QStringList& names, int most,
     return slotList;
 }
 
-TImportResult ImportConfiguration(const QJsonDocument& document, const TDefaultPasswords& defaults) {
+TImportResult ImportConfiguration(const QJsonDocument& document, const TImportPasswords& passwords) {
     TImportResult result;
     auto image = std::make_unique<ZELDATA>();
     try {
         readDocument(TNode(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()),
                            QStringLiteral("$")),
-                     *image, defaults);
+                     *image, passwords);
     } catch (const TImportFailure& failure) {
         result.error = failure.path + QStringLiteral(": ") + failure.rule;
         return result;
@@ -265,7 +296,12 @@ TImportResult ImportConfiguration(const QJsonDocument& document, const TDefaultP
     return result;
 }
 
-TImportResult ImportConfiguration(const QByteArray& json, const TDefaultPasswords& defaults) {
+TImportResult ImportConfiguration(const QByteArray& json, const TImportPasswords& passwords) {
+    if (const std::optional<TImportFailure> failure = CheckDocumentBounds(json)) {
+        TImportResult result;
+        result.error = failure->path + QStringLiteral(": ") + failure->rule;
+        return result;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -275,7 +311,7 @@ TImportResult ImportConfiguration(const QByteArray& json, const TDefaultPassword
                                                    .arg(parseError.offset);
         return result;
     }
-    return ImportConfiguration(document, defaults);
+    return ImportConfiguration(document, passwords);
 }
 
 } // namespace zelconfig

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace zelconfig {
 
@@ -29,9 +30,17 @@ struct TImportResult {
     bool ok() const { return image != nullptr; }
 };
 
-// A document without password digests gets the digests of the default passwords, as every
-// backup does.
-TImportResult ImportConfiguration(const QByteArray& json, const zel::TDefaultPasswords& defaults = {});
-TImportResult ImportConfiguration(const QJsonDocument& document, const zel::TDefaultPasswords& defaults = {});
+struct TImportPasswords {
+    // A document without password digests gets the digests of the default passwords, as every
+    // backup does.
+    zel::TDefaultPasswords defaults;
+    // Plain passwords given beside the document: their digests are stored whatever it holds.
+    std::optional<QString> plainAdmin;
+    std::optional<QString> plainExec;
+};
+
+// Refuses, naming the field, a document whose image no unit may be given (imageSoundness.h).
+TImportResult ImportConfiguration(const QByteArray& json, const TImportPasswords& passwords = {});
+TImportResult ImportConfiguration(const QJsonDocument& document, const TImportPasswords& passwords = {});
 
 } // namespace zelconfig

@@ -38,6 +38,8 @@ extern const TByteField<zel::ZELSCENEPART> kPartNumbers[9];
 extern const TByteField<zel::ZELSCHEDULER> kSchedulerTimes[5];
 
 constexpr int kEffectCount = 6;
+// The channel letters of the fixture types editor's legend; any other letter drives nothing.
+inline constexpr char kChannelLetters[] = "RGBWAUYLDSEPVCTX";
 // The scenes editor's caption of an effect, or its number for one the editor does not offer.
 QString EffectCaption(int effect);
 

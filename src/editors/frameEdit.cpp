@@ -1,6 +1,7 @@
 #include "frameEdit.h"
 
 #include "designedText.h"
+#include "fixedText.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "messageService.h"
@@ -63,6 +64,11 @@ QByteArray TfraEdit::FieldsState() const {
             add(QString::number(box->checkState()));
     }
     return digest.result();
+}
+
+void TfraEdit::WriteChangedText(const QString& text, std::uint8_t* field, int width) {
+    if (text != zel::ReadFixedText(field, width))
+        zel::WriteFixedText(text, field, width);
 }
 
 void TfraEdit::MarkUnchanged() {

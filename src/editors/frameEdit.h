@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class QAbstractButton;
@@ -60,6 +61,12 @@ protected:
     virtual QAbstractButton* SaveButton() const { return nullptr; }
     // A digest of what every text, number, list and check box field of the screen holds.
     QByteArray FieldsState() const;
+    // Writes a name only when its text changed: the bytes after a name's end stay as they were.
+    static void WriteChangedText(const QString& text, std::uint8_t* field, int width);
+    template <int N>
+    static void WriteChangedText(const QString& text, std::uint8_t (&field)[N]) {
+        WriteChangedText(text, field, N);
+    }
 
 private:
     TfrmMain& FMain;

@@ -92,7 +92,7 @@ void TfraEditGroups::InitializeFieldsAndFillData() {
 void TfraEditGroups::SaveData() {
     ZELDATA& d = Main().Data().Data;
     for (int g = 0; g < kGroupCount; ++g)
-        WriteFixedText(listEdit[g]->text(), d.ZELGroupNames[g]);
+        WriteChangedText(listEdit[g]->text(), d.ZELGroupNames[g], kGroupNameWidth);
 }
 
 QByteArray TfraEditGroups::groupsInImage() const {
@@ -127,6 +127,10 @@ void TfraEditGroups::listButtonClick(int group) {
 
 void TfraEditGroups::btSaveClick() {
     SaveData();
+    if (!HasUnsavedChanges()) { // nothing to send, and the counter stays
+        Main().SetAppEditState(aesMenu2);
+        return;
+    }
     TOrvantaZELData& data = Main().Data();
     data.IncreaseBaseVersion();
     Main().SendDataStartPage = kGroupsFirstPage;

@@ -72,6 +72,7 @@ void TfraEditGroupsFixtures::RefreshForGroup(int id) {
         delete box;
         box = nullptr;
     }
+    FClearFreeSlots = false;
     const ZELDATA& d = Main().Data().Data;
     for (int slot = 0; slot < kFixtureCount; ++slot) {
         if (!isUsed(d.ZELFixtures[slot]))
@@ -95,15 +96,21 @@ void TfraEditGroupsFixtures::checkAll(bool checked) {
 
 void TfraEditGroupsFixtures::btAllClick() { checkAll(true); }
 
-void TfraEditGroupsFixtures::btNoneClick() { checkAll(false); }
+void TfraEditGroupsFixtures::btNoneClick() {
+    checkAll(false);
+    FClearFreeSlots = true;
+}
 
 void TfraEditGroupsFixtures::btSaveClick() {
-    // The whole bitmap is rewritten: bits of slots without a fixture are dropped as well.
+    // The boxes are the fixtures in use; the bits of free slots, which no box shows, stay as they
+    // were (the factory group "Todas" holds every slot, so a fixture patched later joins it),
+    // unless the user asked for no member at all.
     ZELGROUP& group = Main().Data().Data.ZELGroups[FId];
-    std::fill(std::begin(group.Members), std::end(group.Members), Byte(0));
     for (int slot = 0; slot < kFixtureCount; ++slot)
-        if (listCheckBox[slot] && listCheckBox[slot]->isChecked())
-            setMember(group, slot, true);
+        if (listCheckBox[slot])
+            setMember(group, slot, listCheckBox[slot]->isChecked());
+        else if (FClearFreeSlots)
+            setMember(group, slot, false);
     Main().SetAppEditState(aesListGroups);
 }
 

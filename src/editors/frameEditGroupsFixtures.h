@@ -36,6 +36,8 @@ private:
     void checkAll(bool checked);
 
     int FId = 0;
+    // "Desmarcar todos" empties the group, the free slots no box shows included.
+    bool FClearFreeSlots = false;
     // By fixture slot; empty for slots not in use.
     std::array<QCheckBox*, zel::kFixtureCount> listCheckBox{};
     THeaderBar* HeaderList;

@@ -10,10 +10,14 @@
 #include "verticalScrollArea.h"
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 constexpr int kFieldsMargin = 18;
@@ -52,6 +56,12 @@ void TfraEditItem::SetSendRange(int startPage, int pageCount, TAppEditState list
     FListState = listState;
 }
 
+namespace {
+QByteArray bytesOf(const zel::ZELDATA& image) {
+    return QByteArray(reinterpret_cast<const char*>(&image), sizeof image);
+}
+} // namespace
+
 void TfraEditItem::PrepareForEdit(int id) {
     FConfigWatch.Remember(Main().Data().Data);
     btDelete->show();
@@ -59,6 +69,8 @@ void TfraEditItem::PrepareForEdit(int id) {
     ClearFields();
     FillFields();
     MarkUnchanged();
+    FShownAtStart = shownValues();
+    FImageAtStart = bytesOf(Main().Data().Data);
 }
 
 void TfraEditItem::PrepareForInsert(int id) {
@@ -68,6 +80,35 @@ void TfraEditItem::PrepareForInsert(int id) {
     BeforeInsert();
     ClearFields();
     MarkUnchanged();
+    FShownAtStart.clear();
+    FImageAtStart.clear();
+}
+
+namespace {
+// What a text, number or list field shows; nothing for any other widget.
+std::optional<QString> shownValue(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return spin->text();
+    if (const auto* list = qobject_cast<const QComboBox*>(w))
+        return QString::number(list->currentIndex());
+    return std::nullopt;
+}
+} // namespace
+
+QHash<const QWidget*, QString> TfraEditItem::shownValues() const {
+    QHash<const QWidget*, QString> values;
+    for (const QWidget* w : sbEdit->findChildren<QWidget*>()) {
+        if (const std::optional<QString> value = shownValue(w))
+            values.insert(w, *value);
+    }
+    return values;
+}
+
+bool TfraEditItem::FieldChanged(const QWidget* field) const {
+    const auto it = FShownAtStart.constFind(field);
+    return it == FShownAtStart.constEnd() || shownValue(field) != *it;
 }
 
 void TfraEditItem::finishInputInProgress() {
@@ -89,6 +130,10 @@ void TfraEditItem::SendChanges() {
 void TfraEditItem::btSaveClick() {
     finishInputInProgress();
     Save();
+    if (!FImageAtStart.isEmpty() && bytesOf(Main().Data().Data) == FImageAtStart) {
+        TfraEditItem::Discard(); // nothing to send, and the counter stays
+        return;
+    }
     FConfigWatch.NoteNewFindings(Main(), Main().Data().Data);
     SendChanges();
 }

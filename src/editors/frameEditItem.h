@@ -1,7 +1,8 @@
 #pragma once
 // The base of every editor of one table entry. The table list opens an entry (PrepareForEdit) or
 // reserves the lowest free slot (PrepareForInsert); then exactly one of: save (the fields are
-// written, the change counter raised and the pages sent), delete (refused while the entry is
+// written, the change counter raised and the pages sent; a save that changed no byte goes back to
+// the list as cancel does), delete (refused while the entry is
 // referenced, otherwise confirmed, cleared and sent) or cancel (nothing written).
 //
 // A derived editor puts its fields into the scroll box with AddField and overrides the steps it
@@ -10,6 +11,10 @@
 #include "appStates.h"
 #include "configNote.h"
 #include "frameEdit.h"
+#include "zelImage.h"
+
+#include <QByteArray>
+#include <QHash>
 
 class QAbstractButton;
 class QScrollArea;
@@ -55,6 +60,12 @@ protected:
     // The image has changed: raise its change counter and send it back.
     void SendChanges();
 
+    // Whether the user changed a field since the entry was opened (always, for a new entry). A
+    // field that cannot show what the image holds (a stored 0 in a field that starts at 1, a
+    // number its list does not offer) shows something else; Save writes such a field back only
+    // when this says the user changed it, so opening and saving an entry changes no byte.
+    bool FieldChanged(const QWidget* field) const;
+
     void SetTitle(const QString& text);
     // Adds a control at the bottom of the scroll box.
     void AddField(QWidget* field);
@@ -70,7 +81,13 @@ private:
     // A value still being typed (a number field commits on leaving it) must count in the save.
     void finishInputInProgress();
 
+    // What every field showed when the entry was opened, by field.
+    QHash<const QWidget*, QString> shownValues() const;
+
     QVBoxLayout* FFields;
     TAppEditState FListState = aesMenu2;
+    QHash<const QWidget*, QString> FShownAtStart;
+    // The image as the entry was opened: a save that leaves it so has nothing to send.
+    QByteArray FImageAtStart;
     TConfigWatch FConfigWatch;
 };

@@ -210,9 +210,10 @@ void TfraEditItemColor::edRedChangeTracking() {
 
 void TfraEditItemColor::Save() {
     ZELCOLOR& color = Main().Data().Data.ZELColors[FCurrentId];
-    WriteFixedText(edName->text(), color.Name);
+    WriteChangedText(edName->text(), color.Name);
     for (std::size_t i = 0; i < FLevelFields.size(); ++i)
-        color.*kLevelBytes[i] = static_cast<Byte>(levelOf(FLevelFields[i]));
+        if (FieldChanged(FLevelFields[i]))
+            color.*kLevelBytes[i] = static_cast<Byte>(levelOf(FLevelFields[i]));
 }
 
 QString TfraEditItemColor::DeleteAsk() {

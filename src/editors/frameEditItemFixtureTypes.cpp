@@ -75,7 +75,10 @@ void TfraEditItemFixtureTypes::edNameChangeTracking() { btSave->setEnabled(!edNa
 
 void TfraEditItemFixtureTypes::Save() {
     ZELFIXTURETYPE& type = Main().Data().Data.ZELFixtureTypes[FCurrentId];
-    // Every character is a channel, blanks included.
+    // Every character is a channel, blanks included. A count the letters do not give (a unit's
+    // type) stays until the letters are changed.
+    if (edName->text() == ReadFixedText(type.Channels) && isUsed(type))
+        return;
     WriteFixedText(edName->text(), type.Channels);
     type.ChannelCount = static_cast<Byte>(std::min<qsizetype>(edName->text().size(), kFixtureTypeChannelsWidth));
 }

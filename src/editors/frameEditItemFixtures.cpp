@@ -171,9 +171,12 @@ void TfraEditItemFixtures::Save() {
         // that every fixture made reaches the unit now.
         Main().SendDataPageCount = std::max(quantity / 2 + 1, pageOfFixture(lastSlot) - Main().SendDataStartPage);
     } else {
-        WriteFixedText(edName->text(), first.Name);
-        first.FixtureType = Byte(type);
-        setFixtureAddress(first, encodeAddress(universe, channel));
+        WriteChangedText(edName->text(), first.Name);
+        // A type or address the fields cannot show (a free type, no channel) stays until changed.
+        if (FieldChanged(cbType))
+            first.FixtureType = Byte(type);
+        if (FieldChanged(edUniverse) || FieldChanged(edChannel))
+            setFixtureAddress(first, encodeAddress(universe, channel));
     }
     ckMany->setChecked(false);
     edQtd->setValue(1);

@@ -108,10 +108,30 @@ TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
 
     connect(edName, &QLineEdit::textChanged, this, &TfraEditItemScenes::edNameChangeTracking);
     connect(edStepFade, &QSpinBox::valueChanged, this, &TfraEditItemScenes::edStepFadeChange);
-    connect(edStepTime, &QSpinBox::valueChanged, this, &TfraEditItemScenes::SetPart);
-    connect(cbPartEffect, &QComboBox::currentIndexChanged, this, &TfraEditItemScenes::SetPart);
+    // Each field writes its own byte when the user changes it, and only then: a field that cannot
+    // show the stored value (a step time of 0 in a field that starts at 1) leaves it alone.
+    connect(edStepTime, &QSpinBox::valueChanged, this, [this](int value) {
+        if (FCanSet) {
+            makeShownPartPlayed();
+            step().StepTime = Byte(value);
+        }
+        SetPart();
+    });
+    connect(cbPartEffect, &QComboBox::currentIndexChanged, this, [this](int effect) {
+        if (FCanSet && effect >= 0) {
+            makeShownPartPlayed();
+            part().Effect = Byte(effect);
+        }
+        SetPart();
+    });
     for (const PartField& f : FPartFields)
-        connect(f.spin, &QSpinBox::valueChanged, this, &TfraEditItemScenes::SetPart);
+        connect(f.spin, &QSpinBox::valueChanged, this, [this, field = f.field](int value) {
+            if (FCanSet) {
+                makeShownPartPlayed();
+                part().*field = Byte(value);
+            }
+            SetPart();
+        });
     connect(btStepPrior, &QPushButton::clicked, this, [this] { SetEditingStep(FEditingStep - 1); });
     connect(btStepNext, &QPushButton::clicked, this, [this] { SetEditingStep(FEditingStep + 1); });
     connect(btPartPrior, &QPushButton::clicked, this, [this] { SetEditingPart(FEditingPart - 1); });
@@ -198,13 +218,29 @@ void TfraEditItemScenes::FillFields() {
     SetEditingStep(0);
 }
 
-void TfraEditItemScenes::BeforeInsert() { Main().Data().ClearScene(FCurrentId); }
+void TfraEditItemScenes::BeforeInsert() {
+    Main().Data().ClearScene(FCurrentId);
+    // A new scene starts with the one step of one part the editor shows.
+    scene().StepCount = 1;
+}
 
 void TfraEditItemScenes::Save() {
     ZELSCENE& s = scene();
-    WriteFixedText(edName->text(), s.Name);
-    s.StepFade = Byte(edStepFade->value());
-    s.Id = Byte(FCurrentId);
+    WriteChangedText(edName->text(), s.Name);
+    if (FieldChanged(edStepFade))
+        s.StepFade = Byte(edStepFade->value());
+    // A scene the user changed is written whole, its number being its slot, as every operation
+    // on a scene leaves it; an unchanged one keeps every byte.
+    if (HasUnsavedChanges())
+        s.Id = Byte(FCurrentId);
+}
+
+void TfraEditItemScenes::makeShownPartPlayed() {
+    ZELSCENE& s = scene();
+    if (s.StepCount == 0)
+        s.StepCount = 1;
+    if (step().PartCount == 0)
+        step().PartCount = 1;
 }
 
 QString TfraEditItemScenes::DeleteAsk() {
@@ -255,28 +291,20 @@ int TfraEditItemScenes::showPosition(const Navigator& row, int value, int count,
 }
 
 void TfraEditItemScenes::SetEditingStep(int value) {
-    ZELSCENE& s = scene();
-    if (s.StepCount == 0)
-        s.StepCount = 1;
-    FEditingStep =
-        showPosition({btStepPrior, btStepNext, btStepAdd, btStepRemove, lbStep}, value, s.StepCount, kStepCount);
+    // A scene or step that claims no steps or parts (a damaged image) shows the first one; the
+    // count is raised only when the user changes something there.
+    const ZELSCENE& s = scene();
+    FEditingStep = showPosition({btStepPrior, btStepNext, btStepAdd, btStepRemove, lbStep}, value,
+                                std::max<int>(s.StepCount, 1), kStepCount);
     RefreshStep();
 }
 
-void TfraEditItemScenes::RefreshStep() {
-    {
-        const QSignalBlocker time(edStepTime);
-        edStepTime->setValue(step().StepTime);
-    }
-    SetEditingPart(0);
-}
+void TfraEditItemScenes::RefreshStep() { SetEditingPart(0); }
 
 void TfraEditItemScenes::SetEditingPart(int value) {
-    ZELSCENESTEP& st = step();
-    if (st.PartCount == 0)
-        st.PartCount = 1;
-    FEditingPart =
-        showPosition({btPartPrior, btPartNext, btPartAdd, btPartRemove, lbPart}, value, st.PartCount, kPartCount);
+    const ZELSCENESTEP& st = step();
+    FEditingPart = showPosition({btPartPrior, btPartNext, btPartAdd, btPartRemove, lbPart}, value,
+                                std::max<int>(st.PartCount, 1), kPartCount);
     RefreshPart();
 }
 
@@ -290,6 +318,10 @@ void TfraEditItemScenes::RefreshPart() {
     for (const PartField& f : FPartFields) {
         const QSignalBlocker blocker(f.spin);
         f.spin->setValue(p.*f.field);
+    }
+    {
+        const QSignalBlocker time(edStepTime);
+        edStepTime->setValue(step().StepTime);
     }
     FCanSet = true;
     refreshPartSummaries();
@@ -310,17 +342,6 @@ void TfraEditItemScenes::refreshPartSummaries() {
 }
 
 bool TfraEditItemScenes::SetPart() {
-    if (FCanSet) {
-        if (cbPartEffect->currentIndex() < 0) {
-            const QSignalBlocker effect(cbPartEffect);
-            cbPartEffect->setCurrentIndex(0);
-        }
-        ZELSCENEPART& p = part();
-        p.Effect = Byte(cbPartEffect->currentIndex());
-        for (const PartField& f : FPartFields)
-            p.*f.field = Byte(f.spin->value());
-        step().StepTime = Byte(edStepTime->value());
-    }
     refreshPartSummaries();
     return sendStepToUnit();
 }
@@ -333,6 +354,7 @@ bool TfraEditItemScenes::sendStepToUnit() {
 }
 
 void TfraEditItemScenes::btStepAddClick() {
+    makeShownPartPlayed();
     ZELSCENE& s = scene();
     if (s.StepCount < kStepCount) {
         ++s.StepCount;
@@ -350,6 +372,7 @@ void TfraEditItemScenes::btStepRemoveClick() {
 }
 
 void TfraEditItemScenes::btPartAddClick() {
+    makeShownPartPlayed();
     ZELSCENESTEP& st = step();
     if (st.PartCount < kPartCount) {
         Main().Data().ClearSceneStepPart(FCurrentId, FEditingStep, st.PartCount);

@@ -51,11 +51,16 @@ private:
     void RefreshPart();
     // The overview line of every part of the step shown, the part shown marked.
     void refreshPartSummaries();
-    // Writes the part's controls into the record (not while they are being filled) and shows the
-    // step on the unit; false when the step could not be sent.
+    // After a change of the part: its summary again, and the step shown on the unit; false when
+    // the step could not be sent.
     bool SetPart();
     // What the sub-screens call after each change of the part.
-    void PartUpdated() { SetPart(); }
+    void PartUpdated() {
+        makeShownPartPlayed();
+        SetPart();
+    }
+    // The step and part on screen are played from the first change the user makes there on.
+    void makeShownPartPlayed();
     // The six parts of the step being edited go to the unit, which lights them; false when that
     // could not be written.
     bool sendStepToUnit();

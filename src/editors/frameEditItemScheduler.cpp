@@ -127,7 +127,8 @@ void TfraEditItemScheduler::FillFields() {
     selectValue(cbDay, s.Day, kLastDay);
     selectValue(cbMonth, s.Month, kLastMonth);
     selectValue(cbDayOfWeek, s.DayOfWeek, kLastWeekday);
-    // A scene that is not in use (any more) opens as "switch off", and is saved so.
+    // A scene that is not in use (any more) opens as "switch off"; it is kept until the user
+    // picks a scene.
     cbScene->setCurrentIndex(std::max(0, cbScene->findData(int(s.Scene))));
     edHour->setValue(s.Hour);
     edMinute->setValue(s.Minute);
@@ -138,13 +139,19 @@ void TfraEditItemScheduler::edNameChangeTracking() { btSave->setEnabled(!edName-
 
 void TfraEditItemScheduler::Save() {
     ZELSCHEDULER& s = Main().Data().Data.ZELSchedulers[FCurrentId];
-    WriteFixedText(edName->text(), s.Name);
-    s.Scene = cbScene->currentIndex() >= 1 ? Byte(cbScene->currentData().toInt()) : kSceneOff;
-    s.Hour = Byte(edHour->value());
-    s.Minute = Byte(edMinute->value());
-    s.Day = selectedValue(cbDay);
-    s.Month = selectedValue(cbMonth);
-    s.DayOfWeek = selectedValue(cbDayOfWeek);
+    WriteChangedText(edName->text(), s.Name);
+    if (FieldChanged(cbScene))
+        s.Scene = cbScene->currentIndex() >= 1 ? Byte(cbScene->currentData().toInt()) : kSceneOff;
+    if (FieldChanged(edHour))
+        s.Hour = Byte(edHour->value());
+    if (FieldChanged(edMinute))
+        s.Minute = Byte(edMinute->value());
+    if (FieldChanged(cbDay))
+        s.Day = selectedValue(cbDay);
+    if (FieldChanged(cbMonth))
+        s.Month = selectedValue(cbMonth);
+    if (FieldChanged(cbDayOfWeek))
+        s.DayOfWeek = selectedValue(cbDayOfWeek);
 }
 
 QString TfraEditItemScheduler::DeleteAsk() { return {}; } // nothing refers to a scheduler

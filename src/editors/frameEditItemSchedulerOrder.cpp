@@ -112,6 +112,10 @@ void TfraEditItemSchedulerOrder::btDownClick() {
 }
 
 void TfraEditItemSchedulerOrder::btSaveClick() {
+    if (!HasUnsavedChanges()) { // nothing to send, and the counter stays
+        Main().SetAppEditState(aesListScheduler);
+        return;
+    }
     TOrvantaZELData& data = Main().Data();
     std::copy(std::begin(FLocalSchedulers), std::end(FLocalSchedulers), std::begin(data.Data.ZELSchedulers));
     data.IncreaseBaseVersion();

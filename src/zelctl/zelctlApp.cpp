@@ -79,8 +79,17 @@ void TZelctl::AddOptions() {
         {QStringLiteral("keep-passwords"),
          zelr::Tr("backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.")},
         {QStringLiteral("yes"), zelr::Tr("restore: faz sem perguntar.")},
+<<<<<<< HEAD
         {QStringLiteral("backup-passwords"),
          zelr::Tr("restore: o ZEL passa a ter as senhas gravadas no backup (sem esta opção, mantém as dele).")},
+=======
+        {QStringLiteral("admin-password-from-env"),
+         zelr::Tr("import: grava o resumo da senha de administrador contida na variável de ambiente <var>."),
+         QStringLiteral("var")},
+        {QStringLiteral("exec-password-from-env"),
+         zelr::Tr("import: grava o resumo da senha de usuário apenas execução contida na variável <var>."),
+         QStringLiteral("var")},
+>>>>>>> config
         {QStringLiteral("wait"),
          zelr::Tr("discover: espera respostas por <ms> milissegundos (padrão %1).").arg(kDefaultDiscoveryWaitMs),
          QStringLiteral("ms")},
@@ -117,6 +126,18 @@ int TZelctl::DiscoveryWaitMs() const {
     if (!isNumber || ms < 0)
         Fail(TExit::Usage, zelr::Tr("--wait recebe um número de milissegundos"));
     return ms;
+}
+
+// The variable's name is on the command line, never the password itself.
+std::optional<QString> TZelctl::PasswordFromEnvironment(const char* option) const {
+    const QString name = QLatin1String(option);
+    if (!FParser.isSet(name))
+        return std::nullopt;
+    const QString variable = FParser.value(name);
+    const QByteArray value = qgetenv(variable.toLocal8Bit().constData());
+    if (value.isEmpty())
+        Fail(TExit::Usage, zelr::Tr("--%1: a variável de ambiente %2 não existe ou está vazia").arg(name, variable));
+    return QString::fromLocal8Bit(value);
 }
 
 std::unique_ptr<zel::ZELDATA> TZelctl::ReadSource(const QString& source) {

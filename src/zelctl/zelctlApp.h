@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace zelctl {
 
@@ -31,6 +32,9 @@ public:
     bool KeepPasswords() const { return FParser.isSet(QStringLiteral("keep-passwords")); }
     bool Yes() const { return FParser.isSet(QStringLiteral("yes")); }
     bool BackupPasswords() const { return FParser.isSet(QStringLiteral("backup-passwords")); }
+    // A plain password named by an option such as "admin-password-from-env"; nothing when the
+    // option is not given, a usage failure when its variable is empty.
+    std::optional<QString> PasswordFromEnvironment(const char* option) const;
     // How long discovery listens for answers.
     int DiscoveryWaitMs() const;
 

@@ -1,5 +1,6 @@
 #include "zelctlFiles.h"
 
+#include "configBounds.h"
 #include "configJson.h"
 #include "designedText.h"
 #include "zelctlFailure.h"
@@ -41,9 +42,15 @@ QByteArray ReadWholeFile(const QString& fileName) {
         Fail(TExit::FileError, zelr::Tr("%1: arquivo não encontrado").arg(fileName));
     if (!file.open(QIODevice::ReadOnly))
         Fail(TExit::FileError, zelr::Tr("%1: não foi possível ler: %2").arg(fileName, file.errorString()));
-    QByteArray bytes = file.readAll();
+    // Never more than any configuration can be, whatever the file (a device, a huge file) holds.
+    QByteArray bytes = file.read(zelconfig::kMostDocumentBytes + 1);
     if (file.error() != QFileDevice::NoError)
         Fail(TExit::FileError, zelr::Tr("%1: não foi possível ler: %2").arg(fileName, file.errorString()));
+    if (bytes.size() > zelconfig::kMostDocumentBytes)
+        Fail(TExit::FileError,
+             zelr::Tr("%1: passa de %2 MB; nem um backup nem um documento de configuração é tão grande")
+                 .arg(fileName)
+                 .arg(zelconfig::kMostDocumentBytes / (1024 * 1024)));
     return bytes;
 }
 
@@ -61,7 +68,9 @@ std::unique_ptr<ZELDATA> ReadImageSource(const QString& fileName, const TDefault
                  .arg(fileName)
                  .arg(kImageSize)
                  .arg(bytes.size()));
-    zelconfig::TImportResult imported = zelconfig::ImportConfiguration(bytes, defaults);
+    zelconfig::TImportPasswords passwords;
+    passwords.defaults = defaults;
+    zelconfig::TImportResult imported = zelconfig::ImportConfiguration(bytes, passwords);
     if (!imported.ok())
         Fail(TExit::FileError, QStringLiteral("%1: %2").arg(fileName, imported.error));
     return std::move(imported.image);

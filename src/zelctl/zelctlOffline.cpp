@@ -19,9 +19,12 @@ namespace {
 
 QJsonValue slotValue(int slot) { return slot < 0 ? QJsonValue() : QJsonValue(slot); }
 
-QString levelWord(TFindingLevel level) {
+// The key machine-readable output gives, whatever the language.
+QString levelKey(TFindingLevel level) {
     return level == TFindingLevel::Error ? QStringLiteral("error") : QStringLiteral("warning");
 }
+// The word a person reads at the head of a line.
+QString levelWord(TFindingLevel level) { return level == TFindingLevel::Error ? zelr::Tr("erro") : zelr::Tr("aviso"); }
 
 } // namespace
 
@@ -38,7 +41,10 @@ TExit RunExport(TZelctl& ctl, const QStringList& args) {
 }
 
 TExit RunImport(TZelctl& ctl, const QStringList& args) {
-    const TImportResult imported = ImportConfiguration(ReadWholeFile(args[0]), ctl.DefaultPasswords());
+    const TImportPasswords passwords{.defaults = ctl.DefaultPasswords(),
+                                     .plainAdmin = ctl.PasswordFromEnvironment("admin-password-from-env"),
+                                     .plainExec = ctl.PasswordFromEnvironment("exec-password-from-env")};
+    const TImportResult imported = ImportConfiguration(ReadWholeFile(args[0]), passwords);
     if (!imported.ok())
         Fail(TExit::FileError, QStringLiteral("%1: %2").arg(args[0], imported.error));
     WriteFileAtomically(args[1], ImageBytes(*imported.image));
@@ -74,7 +80,7 @@ TExit RunCheck(TZelctl& ctl, const QStringList& args) {
     if (ctl.Json()) {
         QJsonArray list;
         for (const TConfigFinding& f : findings)
-            list.append(QJsonObject{{QStringLiteral("level"), levelWord(f.level)},
+            list.append(QJsonObject{{QStringLiteral("level"), levelKey(f.level)},
                                     {QStringLiteral("table"), TableKey(f.table)},
                                     {QStringLiteral("slot"), slotValue(f.slot)},
                                     {QStringLiteral("name"), f.name},

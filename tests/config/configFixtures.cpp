@@ -1,5 +1,7 @@
 #include "configFixtures.h"
 
+#include "passwordDigest.h"
+
 using namespace zel;
 
 namespace zelrtest {
@@ -93,6 +95,9 @@ void randomSchedulerEdit(TImageBuilder& b, QRandomGenerator& random) {
 TImageBuilder RandomImage(quint32 seed) {
     QRandomGenerator random(seed);
     TImageBuilder b = random.bounded(2) == 0 ? TImageBuilder::Default() : TImageBuilder();
+    // Every image a unit can be given holds two password digests.
+    WriteFixedText(QString::fromLatin1(PasswordDigest(randomName(random, 12))), b.Image().ZELConfigs.PasswordAdmin);
+    WriteFixedText(QString::fromLatin1(PasswordDigest(randomName(random, 12))), b.Image().ZELConfigs.PasswordExec);
     const int edits = random.bounded(20, 120);
     for (int i = 0; i < edits; ++i) {
         switch (random.bounded(10)) {
@@ -111,6 +116,10 @@ TImageBuilder RandomImage(quint32 seed) {
                 b.DeleteType(slot);
             else
                 b.Type(slot, QStringLiteral("RGBWAUYLDSEPVCTX").left(random.bounded(1, 17)));
+            if (random.bounded(8) == 0) { // a unit's type with a channel count and no letters
+                ClearFixedBytes(b.Image().ZELFixtureTypes[slot].Channels);
+                b.Image().ZELFixtureTypes[slot].ChannelCount = Byte(random.bounded(1, 64));
+            }
             break;
         }
         case 2:

@@ -12,6 +12,10 @@ private slots:
     void digestsOnlyWhenAsked();
     void importErrors_data();
     void importErrors();
+    void importRefusesWhatLocksAUnit_data();
+    void importRefusesWhatLocksAUnit();
+    void plainPasswordsGivenBesideTheDocument();
+    void documentLargerThanAnyConfigurationIsNotRead();
     void importWritesNamedForms();
     void brokenDocumentsAreRefusedWithAPlace();
 };
@@ -23,6 +27,7 @@ private slots:
     void lines();
     void sameImagesHaveNoLines();
     void everyChangedByteIsMentioned();
+    void everyChangedByteIsToldOnce();
     void summary();
 };
 

@@ -1,6 +1,7 @@
 #include "configCheck.h"
 #include "configFixtures.h"
 #include "designedText.h"
+#include "passwordDigest.h"
 #include "tst_config.h"
 
 #include <QTest>
@@ -77,9 +78,97 @@ void TestConfigCheck::findings_data() {
     QTest::newRow("31 February") << Edit([](TImageBuilder& b) {
         b.Scheduler("Nunca", 31, 2, 255, 20, 0, 255);
     }) << QStringList{"E Agendamento 13 'Nunca': o dia 31 do mês 2 não existe: este agendamento nunca dispara"};
-    QTest::newRow("29 February comes") << Edit([](TImageBuilder& b) {
+    QTest::newRow("29 February") << Edit([](TImageBuilder& b) {
         b.Scheduler("Bissexto", 29, 2, 255, 20, 0, 255);
-    }) << QStringList{};
+    }) << QStringList{"W Agendamento 13 'Bissexto': o dia 29 do mês 2 só vem em anos bissextos"};
+    QTest::newRow("hour 24") << Edit([](TImageBuilder& b) { b.Scheduler("Tarde", 255, 255, 255, 24, 0, 1); })
+                             << QStringList{"E Agendamento 13 'Tarde': o horário 24:00 não existe: este agendamento "
+                                            "nunca dispara"};
+    QTest::newRow("minute 60") << Edit([](TImageBuilder& b) { b.Scheduler("Tarde", 255, 255, 255, 3, 60, 1); })
+                               << QStringList{"E Agendamento 13 'Tarde': o horário 3:60 não existe: este agendamento "
+                                              "nunca dispara"};
+    QTest::newRow("day 0") << Edit([](TImageBuilder& b) { b.Scheduler("Tarde", 0, 255, 255, 3, 17, 1); })
+                           << QStringList{"W Agendamento 13 'Tarde': o dia 0 não existe (1 a 31): o ZEL o lê como "
+                                          "\"todos\""};
+    QTest::newRow("month 13") << Edit([](TImageBuilder& b) { b.Scheduler("Tarde", 255, 13, 255, 3, 17, 1); })
+                              << QStringList{"W Agendamento 13 'Tarde': o mês 13 não existe (1 a 12): o ZEL o lê como "
+                                             "\"todos\""};
+    QTest::newRow("weekday 0") << Edit([](TImageBuilder& b) { b.Scheduler("Tarde", 255, 255, 0, 3, 17, 1); })
+                               << QStringList{"W Agendamento 13 'Tarde': o dia da semana 0 não existe (1 a 7): o ZEL "
+                                              "o lê como \"todos\""};
+    QTest::newRow("weekday 8") << Edit([](TImageBuilder& b) { b.Scheduler("Tarde", 255, 255, 8, 3, 17, 1); })
+                               << QStringList{"W Agendamento 13 'Tarde': o dia da semana 8 não existe (1 a 7): o ZEL "
+                                              "o lê como \"todos\""};
+    QTest::newRow("scene 112 means off") << Edit([](TImageBuilder& b) {
+        b.Scheduler("Tarde", 255, 255, 255, 3, 17, 112);
+    }) << QStringList{"W Agendamento 13 'Tarde': a cena 112 não existe (0 a 111): este agendamento desliga a saída"};
+    QTest::newRow("gap in the schedulers")
+        << Edit([](TImageBuilder& b) { ClearFixedBytes(b.Image().ZELSchedulers[5].Name); })
+        << QStringList{"E Agendamento 6 'Junho-Verm/Laranja': a posição 5, antes dele, está livre: a lista de "
+                       "agendamentos deve "
+                       "ser contínua, e o ZEL pode parar de ler na posição livre"};
+    QTest::newRow("scene without steps") << Edit([](TImageBuilder& b) { b.Image().ZELScenes[1].StepCount = 0; })
+                                         << QStringList{"E Cena 1 'Branco': diz ter 0 passos; uma cena tem de 1 a 8"};
+    QTest::newRow("nine steps") << Edit([](TImageBuilder& b) {
+        ZELSCENE& scene = b.Image().ZELScenes[1];
+        for (int s = 1; s < kStepCount; ++s)
+            scene.Steps[s] = scene.Steps[0];
+        scene.StepCount = 9;
+    }) << QStringList{"E Cena 1 'Branco': diz ter 9 passos; uma cena tem de 1 a 8"};
+    QTest::newRow("step without parts") << Edit([](TImageBuilder& b) {
+        b.Image().ZELScenes[1].Steps[0].PartCount = 0;
+    }) << QStringList{"E Cena 1 'Branco': o passo 1 diz ter 0 partes; um passo tem de 1 a 6"};
+    QTest::newRow("seven parts") << Edit([](TImageBuilder& b) {
+        ZELSCENESTEP& step = b.Image().ZELScenes[1].Steps[0];
+        for (int p = 1; p < kPartCount; ++p)
+            step.Parts[p] = step.Parts[0];
+        step.PartCount = 7;
+    }) << QStringList{"E Cena 1 'Branco': o passo 1 diz ter 7 partes; um passo tem de 1 a 6"};
+    QTest::newRow("scene number not its slot")
+        << Edit([](TImageBuilder& b) { b.Image().ZELScenes[1].Id = 2; })
+        << QStringList{"E Cena 1 'Branco': o número gravado na cena é 2, não 1: a lista de cenas iniciaria outra "
+                       "cena"};
+    QTest::newRow("effect 6") << Edit([](TImageBuilder& b) { b.Part(1, 0, 0).Effect = 6; })
+                              << QStringList{"E Cena 1 'Branco': passo 1 parte 1: o efeito 6 não existe (0 a 5)"};
+    QTest::newRow("gap in the colour list") << Edit([](TImageBuilder& b) {
+        ZELSCENEPART& p = b.Part(1, 0, 0);
+        p.Colors[2] = p.Colors[0];
+    }) << QStringList{"W Cena 1 'Branco': passo 1 parte 1: a lista de cores tem posições vazias entre as cores"};
+    QTest::newRow("format version") << Edit([](TImageBuilder& b) { b.Image().ZELBegin.ZELVersion = 1; })
+                                    << QStringList{"E Imagem: o formato da configuração (versão 1) não é o que o "
+                                                   "Orvanta ZEL e este programa usam (0)"};
+    QTest::newRow("markers differ") << Edit([](TImageBuilder& b) { b.Image().ZELEnd.BaseVersion = 9; })
+                                    << QStringList{"E Imagem: a configuração está incompleta: os contadores de "
+                                                   "alterações do início (10) e do fim (9) diferem"};
+    QTest::newRow("upper-case digest")
+        << Edit([](TImageBuilder& b) {
+               WriteFixedText(QString::fromLatin1(PasswordDigest(QStringLiteral("x")).toUpper()),
+                              b.Image().ZELConfigs.PasswordAdmin);
+           })
+        << QStringList{"E Equipamento: a senha do administrador não está gravada como um resumo MD5 (32 dígitos "
+                       "hexadecimais minúsculos): nenhuma senha entraria"};
+    QTest::newRow("plain password")
+        << Edit([](TImageBuilder& b) { WriteFixedText(QStringLiteral("qarbeno"), b.Image().ZELConfigs.PasswordExec); })
+        << QStringList{"E Equipamento: a senha de usuário apenas execução não está gravada como um resumo MD5 (32 "
+                       "dígitos hexadecimais minúsculos): nenhuma senha entraria"};
+    QTest::newRow("output universe 8") << Edit([](TImageBuilder& b) {
+        b.Image().ZELConfigs.PhisicalOutputUniverses[1] = 8;
+    }) << QStringList{"E Equipamento: a saída DMX 1 envia o universo 8, que não existe (0 a 7)"};
+    QTest::newRow("letters outside the legend") << Edit([](TImageBuilder& b) { b.Type(1, "RGBZz"); })
+                                                << QStringList{"W Tipo de luminária 1 'RGBZz': as letras \"Zz\" não "
+                                                               "estão na legenda: esses canais não fazem nada"};
+    QTest::newRow("fewer letters than channels")
+        << Edit([](TImageBuilder& b) { b.Type(2, "RGB").Image().ZELFixtureTypes[2].ChannelCount = 5; })
+        << QStringList{"W Tipo de luminária 2 'RGB': tem 5 canais mas 3 letras: os canais sem letra não fazem nada"};
+    QTest::newRow("fixture in no group")
+        << Edit([](TImageBuilder& b) {
+               for (int g = 0; g < kGroupCount; ++g)
+                   setMember(b.Image().ZELGroups[g], 2, false);
+           })
+        << QStringList{
+               "W Luminária 2 'Fix3': não está em grupo algum: nenhuma cena a acende",
+               "W Grupo 0 'Todas': inclui posições de luminárias livres (4-639): uma luminária criada ali entra "
+               "no grupo"};
     QTest::newRow("same minute as every day")
         << Edit([](TImageBuilder& b) { b.Scheduler("Manhã", 255, 7, 255, 6, 0, 5); })
         << QStringList{"W Agendamento 13 'Manhã': pode disparar no mesmo minuto que o agendamento 0 'Off'; a ordem da "
@@ -101,7 +190,8 @@ void TestConfigCheck::findings() {
     QFETCH(QStringList, expected);
     TImageBuilder b = TImageBuilder::Default();
     edit(b);
-    QCOMPARE(findingLines(b.Image()), expected);
+    const QStringList lines = findingLines(b.Image());
+    QVERIFY2(lines == expected, qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void TestConfigCheck::defaultImageHasNoFindings() {

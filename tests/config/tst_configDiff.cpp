@@ -62,8 +62,9 @@ void TestConfigDiff::lines_data() {
                                 << QStringList{"Cena 1 'Branco': passo 1 parte 2 adicionada"};
     QTest::newRow("scene removed") << none << Edit([](TImageBuilder& b) { b.DeleteScene(0); })
                                    << QStringList{"Cena 0 'RGB Teste': removida"};
-    QTest::newRow("schedulers swapped") << none << Edit([](TImageBuilder& b) { b.Store().ReplaceScheduler(4, 5); })
-                                        << QStringList{"Agendamento 5 'Maio-Amarelo': agora antes de 4"};
+    QTest::newRow("schedulers swapped") << none << Edit([](TImageBuilder& b) {
+        b.Store().ReplaceScheduler(4, 5);
+    }) << QStringList{"Agendamento 5 'Maio-Amarelo': agora antes de 'Abril-Verde/Azul'"};
     QTest::newRow("scheduler deleted") << none << Edit([](TImageBuilder& b) { b.DeleteScheduler(2); })
                                        << QStringList{"Agendamento 2 'Fevereiro-Roxo/Laranja': removido"};
     QTest::newRow("scheduler time and scene")
@@ -96,7 +97,36 @@ void TestConfigDiff::lines_data() {
     QTest::newRow("counter") << none << Edit([](TImageBuilder& b) { b.Store().IncreaseBaseVersion(); })
                              << QStringList{"Imagem: Contador de alterações 10 -> 11"};
     QTest::newRow("free slot bytes only") << none << Edit([](TImageBuilder& b) { b.Image().ZELColors[20].Red = 5; })
-                                          << QStringList{"Imagem: bytes que as telas não mostram alterados"};
+                                          << QStringList{"Cores 20 '': outros bytes"};
+    QTest::newRow("scene renamed, schedulers start it by number")
+        << none << Edit([](TImageBuilder& b) { WriteFixedText(QStringLiteral("Rosa"), b.Image().ZELScenes[5].Name); })
+        << QStringList{"Cena 5 'Rosa': Nome 'Amarelo' -> 'Rosa'"};
+    QTest::newRow("fixture type and a fixture changed")
+        << none << Edit([](TImageBuilder& b) { b.Type(0, "RGBW").Fixture(1, "Par", 0, 0, 4); })
+        << QStringList{"Tipo de luminária 0 'RGBW': Canais RGB -> RGBW", "Luminária 1 'Par': Nome 'Fix2' -> 'Par'"};
+    QTest::newRow("unshown byte beside a shown change")
+        << none << Edit([](TImageBuilder& b) {
+               b.Image().ZELColors[3].Blue = 200;
+               b.Image().ZELScenes[0].Spare[3] = 1;
+               WriteFixedText(QStringLiteral("RGB"), b.Image().ZELScenes[0].Name);
+           })
+        << QStringList{"Cores 3 'Azul cl': Azul 255 -> 200", "Cena 0 'RGB': Nome 'RGB Teste' -> 'RGB'",
+                       "Cena 0 'RGB': outros bytes"};
+    QTest::newRow("every reads the same")
+        << none << Edit([](TImageBuilder& b) { b.Image().ZELSchedulers[1].Day = 0; })
+        << QStringList{"Agendamento 1 'Janeiro-Branco': Dia todos -> todos (255 -> 0)"};
+    QTest::newRow("scheduler renamed") << none << Edit([](TImageBuilder& b) {
+        WriteFixedText(QStringLiteral("Ano novo"), b.Image().ZELSchedulers[1].Name);
+    }) << QStringList{"Agendamento 1 'Ano novo': Nome 'Janeiro-Branco' -> 'Ano novo'"};
+    QTest::newRow("steps swapped") << Edit(dinnerScene) << Edit([](TImageBuilder& b) {
+        std::swap(b.Image().ZELScenes[2].Steps[0], b.Image().ZELScenes[2].Steps[2]);
+    }) << QStringList{"Cena 2 'Jantar': passo 1 agora é o passo 3"};
+    QTest::newRow("parts swapped") << Edit([](TImageBuilder& b) { b.AddPart(1, 0).PartPaints(1, 0, 1, {3}, {0}); })
+                                   << Edit([](TImageBuilder& b) {
+                                          ZELSCENESTEP& step = b.Image().ZELScenes[1].Steps[0];
+                                          std::swap(step.Parts[0], step.Parts[1]);
+                                      })
+                                   << QStringList{"Cena 1 'Branco': passo 1 parte 1 agora é a parte 2"};
 }
 
 void TestConfigDiff::lines() {
@@ -125,6 +155,100 @@ void TestConfigDiff::everyChangedByteIsMentioned() {
     }
     for (quint32 seed = 1; seed <= 30; ++seed)
         QVERIFY(!DiffConfigurations(RandomImage(seed).Image(), RandomImage(seed + 100).Image()).IsEmpty());
+}
+
+namespace {
+// A random edit a user, a unit or a damaged file could make.
+void randomEdit(TImageBuilder& b, QRandomGenerator& random) {
+    ZELDATA& d = b.Image();
+    switch (random.bounded(9)) {
+    case 0: b.Store().Bytes()[random.bounded(kImageSize)] ^= Byte(1u << random.bounded(8)); break;
+    case 1:
+        WriteFixedText(QStringLiteral("N%1").arg(random.bounded(100)), d.ZELScenes[random.bounded(kSceneCount)].Name);
+        break;
+    case 2: d.ZELColors[random.bounded(kColorCount)].Green = Byte(random.bounded(256)); break;
+    case 3: b.Store().ReplaceScheduler(random.bounded(13), random.bounded(13)); break;
+    case 4: b.DeleteScheduler(random.bounded(13)); break;
+    case 5: {
+        ZELSCENE& s = d.ZELScenes[random.bounded(kSceneCount)];
+        std::swap(s.Steps[random.bounded(kStepCount)], s.Steps[random.bounded(kStepCount)]);
+        break;
+    }
+    case 6: b.Store().DeleteSceneStep(random.bounded(kSceneCount), random.bounded(kStepCount)); break;
+    case 7:
+        b.Fixture(random.bounded(kFixtureCount), QStringLiteral("F"), random.bounded(8), 0, random.bounded(1, 400));
+        break;
+    default:
+        setMember(d.ZELGroups[random.bounded(kGroupCount)], random.bounded(kFixtureCount), random.bounded(2));
+        break;
+    }
+}
+// The entry a byte of the image belongs to, from the layout alone.
+std::pair<TConfigTable, int> ownerOf(int offset) {
+    const auto in = [offset](int start, int recordSize, int count, int& slot) {
+        if (offset < start || offset >= start + recordSize * count)
+            return false;
+        slot = (offset - start) / recordSize;
+        return true;
+    };
+    int slot = -1;
+    if (in(offsetof(ZELDATA, ZELFixtureTypes), sizeof(ZELFIXTURETYPE), kFixtureTypeCount, slot))
+        return {TConfigTable::FixtureTypes, slot};
+    if (in(offsetof(ZELDATA, ZELColors), sizeof(ZELCOLOR), kColorCount, slot))
+        return {TConfigTable::Colors, slot};
+    if (in(offsetof(ZELDATA, ZELFixtures), sizeof(ZELFIXTURE), kFixtureCount, slot))
+        return {TConfigTable::Fixtures, slot};
+    if (in(offsetof(ZELDATA, ZELGroups), sizeof(ZELGROUP), kGroupCount, slot) ||
+        in(offsetof(ZELDATA, ZELGroupNames), kGroupNameWidth, kGroupCount, slot))
+        return {TConfigTable::Groups, slot};
+    if (in(offsetof(ZELDATA, ZELSchedulers), sizeof(ZELSCHEDULER), kSchedulerCount, slot))
+        return {TConfigTable::Schedulers, slot};
+    if (in(offsetof(ZELDATA, ZELConfigs), sizeof(ZELCONFIG), 1, slot))
+        return {TConfigTable::Device, -1};
+    if (in(offsetof(ZELDATA, ZELScenes), sizeof(ZELSCENE), kSceneCount, slot))
+        return {TConfigTable::Scenes, slot};
+    return {TConfigTable::Markers, -1};
+}
+} // namespace
+
+void TestConfigDiff::everyChangedByteIsToldOnce() {
+    for (quint32 seed = 1; seed <= 150; ++seed) {
+        QRandomGenerator random(seed);
+        TImageBuilder before = RandomImage(seed), after = RandomImage(seed);
+        const int edits = random.bounded(1, 6);
+        for (int e = 0; e < edits; ++e)
+            randomEdit(after, random);
+        const QByteArray x = before.Bytes(), y = after.Bytes();
+        const TConfigDiff diff = DiffConfigurations(before.Image(), after.Image());
+        QList<int> toldBy(kImageSize, -1);
+        for (qsizetype c = 0; c < diff.changes.size(); ++c) {
+            const TConfigChange& change = diff.changes[c];
+            bool changesSomething = false;
+            for (const TByteSpan& span : change.bytes)
+                for (int i = span.offset; i < span.offset + span.size; ++i) {
+                    if (toldBy[i] >= 0)
+                        QFAIL(qPrintable(QStringLiteral("seed %1: byte %2 told twice: %3 / %4")
+                                             .arg(seed)
+                                             .arg(i)
+                                             .arg(diff.changes[toldBy[i]].line, change.line)));
+                    toldBy[i] = int(c);
+                    changesSomething = changesSomething || x.at(i) != y.at(i);
+                    // Under the entry it belongs to (a scheduler's line names the slot it had before).
+                    const auto [table, slot] = ownerOf(i);
+                    if (change.table != table || (table != TConfigTable::Schedulers && change.slot != slot))
+                        QFAIL(qPrintable(
+                            QStringLiteral("seed %1: byte %2 told under: %3").arg(seed).arg(i).arg(change.line)));
+                }
+            if (!changesSomething)
+                QFAIL(qPrintable(QStringLiteral("seed %1: nothing changed under: %2").arg(seed).arg(change.line)));
+        }
+        for (int i = 0; i < kImageSize; ++i)
+            if ((x.at(i) != y.at(i)) != (toldBy[i] >= 0))
+                QFAIL(qPrintable(QStringLiteral("seed %1: byte %2 %3")
+                                     .arg(seed)
+                                     .arg(i)
+                                     .arg(x.at(i) != y.at(i) ? "changed, untold" : "unchanged, told")));
+    }
 }
 
 void TestConfigDiff::summary() {

@@ -41,7 +41,6 @@ QByteArray roundTripped(const ZELDATA& image, QString* error) {
 // Bytes the program itself never writes, as a unit or an older program may leave them.
 void oddUnitBytes(TImageBuilder& b) {
     ZELDATA& d = b.Image();
-    d.ZELEnd.BaseVersion = 9; // an incomplete image
     d.ZELBegin._placeHolder[3] = 7;
     d.ZELConfigs._placeHolder[100] = 1;
     d.ZELConfigs.Name[0] = 'Z', d.ZELConfigs.Name[5] = 'q'; // bytes after the terminating zero
@@ -71,7 +70,12 @@ void TestConfigJson::roundTrip_data() {
     QTest::addColumn<bool>("fromDefault");
     QTest::addColumn<Edit>("edit");
     QTest::newRow("default image") << true << Edit([](TImageBuilder&) {});
-    QTest::newRow("empty image") << false << Edit([](TImageBuilder&) {});
+    QTest::newRow("empty image with passwords") << false << Edit([](TImageBuilder& b) {
+        WriteFixedText(QString::fromLatin1(PasswordDigest(QStringLiteral("a"))), b.Image().ZELConfigs.PasswordAdmin);
+        WriteFixedText(QString::fromLatin1(PasswordDigest(QStringLiteral("b"))), b.Image().ZELConfigs.PasswordExec);
+    });
+    QTest::newRow("fixture type with a channel count and no letters")
+        << true << Edit([](TImageBuilder& b) { b.Image().ZELFixtureTypes[3].ChannelCount = 4; });
     QTest::newRow("colours edited and deleted") << true << Edit([](TImageBuilder& b) {
         b.Color(3, QStringLiteral("Azul cl"), 64, 64, 200)
             .DeleteColor(5)
@@ -162,7 +166,7 @@ void TestConfigJson::digestsOnlyWhenAsked() {
     QVERIFY(!plain.contains(PasswordDigest(QStringLiteral("qarbeno"))));
     // Without digests the import writes the default passwords, as every backup carries them.
     const TDefaultPasswords defaults{QStringLiteral("adm1"), QStringLiteral("exe1")};
-    const TImportResult result = ImportConfiguration(plain, defaults);
+    const TImportResult result = ImportConfiguration(plain, {.defaults = defaults, .plainAdmin = {}, .plainExec = {}});
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordAdmin),
              QString::fromLatin1(PasswordDigest(defaults.admin)));
@@ -283,6 +287,16 @@ void TestConfigJson::importErrors_data() {
     QTest::newRow("short carried bytes") << "\"markers\": {"
                                          << "\"markers\": {\"beginReserved\": \"00ff\", "
                                          << "$.markers.beginReserved: deve ter 30 bytes em hexadecimal (60 dígitos)";
+    QTest::newRow("key given twice") << "\"blue\": 255"
+                                     << "\"blue\": 255, \"blue\": 0"
+                                     << "$.colors[0].blue: a chave aparece duas vezes neste objeto";
+    QTest::newRow("key given twice, spelt otherwise") << "\"blue\": 255"
+                                                      << "\"blue\": 255, \"bl\\u0075e\": 0"
+                                                      << "$.colors[0].blue: a chave aparece duas vezes neste objeto";
+    QTest::newRow("list longer than any table")
+        << "\"members\": ["
+        << "\"members\": [" + QString("0, ").repeated(700)
+        << "$.groups[0].members: a lista tem mais de 640 itens; nenhuma tabela da configuração tem tantos";
     QTest::newRow("idle names a played step")
         << "\"stepFade\": 0,"
         << "\"stepFade\": 0, \"idle\": {\"zero\": [\"0\"]},"
@@ -298,6 +312,46 @@ void TestConfigJson::importErrors_data() {
         << "$.freeSlots.colors.bytes[0].hex: estes bytes fariam a posição 4 ficar em uso";
 }
 
+void TestConfigJson::importRefusesWhatLocksAUnit_data() {
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<QString>("error");
+    const QString digestRule = "deve ser o resumo MD5 da senha, 32 dígitos hexadecimais minúsculos; uma senha comum é "
+                               "dada ao zelctl import por uma variável de ambiente";
+    const QString digest = QString::fromLatin1(PasswordDigest(QStringLiteral("segredo")));
+    QTest::newRow("plain administrator password") << "\"name\": \"\","
+                                                  << "\"name\": \"\", \"passwordAdmin\": \"segredo\","
+                                                  << "$.device.passwordAdmin: " + digestRule;
+    QTest::newRow("upper-case run-only digest") << "\"name\": \"\","
+                                                << "\"name\": \"\", \"passwordExec\": \"" + digest.toUpper() + "\","
+                                                << "$.device.passwordExec: " + digestRule;
+    QTest::newRow("lower-case digest") << "\"name\": \"\","
+                                       << "\"name\": \"\", \"passwordExec\": \"" + digest + "\","
+                                       << "";
+    QTest::newRow("format 1") << "\"zelVersion\": 0"
+                              << "\"zelVersion\": 1"
+                              << "$.markers.zelVersion: o formato da configuração (versão 1) não é o que o Orvanta ZEL "
+                                 "e este programa usam (0)";
+    QTest::newRow("torn markers") << "\"zelVersion\": 0"
+                                  << "\"zelVersion\": 0, \"endBaseVersion\": 9"
+                                  << "$.markers.endBaseVersion: a configuração está incompleta: os contadores de "
+                                     "alterações do início (10) e do fim (9) diferem";
+}
+
+void TestConfigJson::importRefusesWhatLocksAUnit() { importErrors(); }
+
+void TestConfigJson::plainPasswordsGivenBesideTheDocument() {
+    QString document = QString::fromUtf8(kSmallDocument);
+    document.replace(QStringLiteral("\"name\": \"\","), QStringLiteral("\"name\": \"\", \"passwordAdmin\": \"x\","));
+    const TImportResult result =
+        ImportConfiguration(document.toUtf8(), {.defaults = {}, .plainAdmin = QStringLiteral("nova"), .plainExec = {}});
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordAdmin),
+             QString::fromLatin1(PasswordDigest(QStringLiteral("nova"))));
+    QCOMPARE(ReadFixedText(result.image->ZELConfigs.PasswordExec),
+             QString::fromLatin1(PasswordDigest(QStringLiteral("qarbeno"))));
+}
+
 void TestConfigJson::importErrors() {
     QFETCH(QString, find);
     QFETCH(QString, replace);
@@ -310,6 +364,25 @@ void TestConfigJson::importErrors() {
     const TImportResult result = ImportConfiguration(document.toUtf8());
     QCOMPARE(result.error, error);
     QCOMPARE(result.ok(), error.isEmpty());
+}
+
+void TestConfigJson::documentLargerThanAnyConfigurationIsNotRead() {
+    // Fifty million items where the colours go: refused at once, without the parser's copy of it.
+    QByteArray huge = "{\"colors\": [";
+    huge += QByteArray("0,").repeated(35 * 1024 * 1024);
+    const TImportResult result = ImportConfiguration(huge);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.startsWith(
+                 QString("$: o documento tem %1 bytes; uma configuração nunca passa de 64 MB").arg(huge.size())),
+             qPrintable(result.error));
+    huge.truncate(1024 * 1024); // within the size, the list is stopped at its 641st item
+    QCOMPARE(ImportConfiguration(huge).error,
+             QString("$.colors: a lista tem mais de 640 itens; nenhuma tabela da configuração tem tantos"));
+    // Nesting without end is stopped as early.
+    const QByteArray deep = QByteArray("[").repeated(10 * 1024 * 1024);
+    QVERIFY2(ImportConfiguration(deep).error.startsWith(
+                 "$[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: mais de 16 níveis"),
+             qPrintable(ImportConfiguration(deep).error));
 }
 
 void TestConfigJson::importWritesNamedForms() {

@@ -2,6 +2,7 @@
 #include "tst_colorsFixturesEditors.h"
 #include "tst_configScreens.h"
 #include "tst_editingTools.h"
+#include "tst_editorInvariance.h"
 #include "tst_editorSafety.h"
 #include "tst_editors.h"
 #include "tst_groupsEditors.h"
@@ -16,5 +17,5 @@ int main(int argc, char** argv) {
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
                             TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety,
-                            TestConfigScreens, TestEditingTools>(argc, argv);
+                            TestConfigScreens, TestEditingTools, TestEditorInvariance>(argc, argv);
 }

@@ -1,15 +1,17 @@
 // The groups editors: the 16 name fields, the members of one group, the send of both on save, and
 // the last saved image coming back when the groups screen is left without saving.
 
+#include "tst_groupsEditors.h"
+
 #include "editSession.h"
 #include "fixedText.h"
 #include "frameEditGroups.h"
 #include "frameEditGroupsFixtures.h"
-#include "tst_groupsEditors.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollArea>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -49,9 +51,7 @@ void openGroups(TfrmMain& w) {
     w.SetAppEditState(aesMenu2);
     w.SetAppEditState(aesListGroups);
 }
-void openMembers(TfrmMain& w, int group) {
-    clickButton(w.fraEditGroups, QStringLiteral("listButton%1").arg(group));
-}
+void openMembers(TfrmMain& w, int group) { clickButton(w.fraEditGroups, QStringLiteral("listButton%1").arg(group)); }
 void typeName(const TfrmMain& w, int group, const QString& text) {
     QLineEdit* field = nameField(w, group);
     field->selectAll();
@@ -87,8 +87,7 @@ void TestGroupsEditors::screensShowNamesAndMembers() {
     for (int g = 0; g < kGroupCount; ++g) {
         const QString row = QString::number(g);
         QCOMPARE(childOf<QLabel>(w.fraEditGroups, ("listLabel" + row).toLatin1())->text(), QString::number(g + 1));
-        QCOMPARE(childOf<QPushButton>(w.fraEditGroups, ("listButton" + row).toLatin1())->text(),
-                 QString("Luminárias"));
+        QCOMPARE(childOf<QPushButton>(w.fraEditGroups, ("listButton" + row).toLatin1())->text(), QString("Luminárias"));
         QCOMPARE(nameField(w, g)->maxLength(), kGroupNameWidth);
         QTRY_COMPARE(nameField(w, g)->parentWidget()->y() / 46, g); // rows of 46 px hold a field and a button
     }
@@ -154,13 +153,15 @@ void TestGroupsEditors::membersSave_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("fixturesInUse");
     QTest::addColumn<QList<int>>("members");
-    // Group 2 holds fixtures 1 and 9 and the bits of free slots 100 and 639.
-    QTest::newRow("as shown drops free slots") << "" << true << QList<int>({1, 9});
-    QTest::newRow("all") << "btAll" << true << QList<int>({0, 1, 2, 3, 9});
+    // Group 2 holds fixtures 1 and 9 and the bits of free slots 100 and 639, which no box shows:
+    // they stay as they were, unless the user asks for no member at all.
+    QTest::newRow("as shown keeps free slots") << "" << true << QList<int>({1, 9, 100, 639});
+    QTest::newRow("all") << "btAll" << true << QList<int>({0, 1, 2, 3, 9, 100, 639});
     QTest::newRow("none") << "btNone" << true << QList<int>();
-    QTest::newRow("two boxes changed") << "toggle" << true << QList<int>({0, 1});
+    QTest::newRow("two boxes changed") << "toggle" << true << QList<int>({0, 1, 100, 639});
     QTest::newRow("return writes nothing") << "btReturn" << true << QList<int>({1, 9, 100, 639});
-    QTest::newRow("no fixture in use empties the group") << "" << false << QList<int>();
+    QTest::newRow("no fixture in use keeps the slots") << "" << false << QList<int>({1, 9, 100, 639});
+    QTest::newRow("no fixture in use, none") << "btNone" << false << QList<int>();
 }
 
 void TestGroupsEditors::membersSave() {

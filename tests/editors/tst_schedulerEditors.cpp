@@ -26,7 +26,8 @@ QStringList itemsOf(const QComboBox* list) {
     return items;
 }
 
-template <typename T> T* field(const TfrmMain& w, const char* name) {
+template <typename T>
+T* field(const TfrmMain& w, const char* name) {
     return childOf<T>(w.fraEditItemScheduler, name);
 }
 
@@ -63,11 +64,11 @@ void TestSchedulerEditors::newSchedulerOpensBlank() {
         days << QString::number(day);
     QCOMPARE(itemsOf(field<QComboBox>(w, "cbDay")), days);
     QCOMPARE(itemsOf(field<QComboBox>(w, "cbMonth")),
-             QStringList({"* Todos os meses", "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
-                          "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"}));
+             QStringList({"* Todos os meses", "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
+                          "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"}));
     QCOMPARE(itemsOf(field<QComboBox>(w, "cbDayOfWeek")),
-             QStringList({kEveryDay, "Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira",
-                          "Sexta-feira", "Sábado", "Domingo"}));
+             QStringList({kEveryDay, "Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira", "Sexta-feira",
+                          "Sábado", "Domingo"}));
     auto* scenes = field<QComboBox>(w, "cbScene");
     QCOMPARE(itemsOf(scenes).mid(0, 3), QStringList({kOff, "RGB Teste", "Branco"}));
     QCOMPARE(scenes->count(), 1 + 11);
@@ -96,8 +97,7 @@ void TestSchedulerEditors::savedRecord_data() {
         << 3 << 12 << 0 << 10 << 6 << 5 << QByteArray("\x03\x0c\xff\x06\x05\x09", 6) << "06:05 D=3 M=12 Rosa";
     QTest::newRow("sundays at the last minute, first scene")
         << 0 << 0 << 7 << 1 << 23 << 59 << QByteArray("\xff\xff\x07\x17\x3b\x00", 6) << "23:59 W=7 RGB Teste";
-    QTest::newRow("day 31, January") << 31 << 1 << 1 << 0 << 12 << 0
-                                     << QByteArray("\x1f\x01\x01\x0c\x00\xff", 6)
+    QTest::newRow("day 31, January") << 31 << 1 << 1 << 0 << 12 << 0 << QByteArray("\x1f\x01\x01\x0c\x00\xff", 6)
                                      << "12:00 D=31 M=1 W=1 * Desligar";
 }
 
@@ -138,21 +138,21 @@ void TestSchedulerEditors::savedRecord() {
 }
 
 void TestSchedulerEditors::openedRecord_data() {
+    // A value the lists cannot show opens as "every" or "switch off", and a save without a change
+    // keeps it as stored: only a value the user picks is written.
     QTest::addColumn<QByteArray>("fields"); // Day, Month, DayOfWeek, Hour, Minute, Scene
     QTest::addColumn<QList<int>>("items");  // cbDay, cbMonth, cbDayOfWeek, cbScene
     QTest::addColumn<QByteArray>("resaved");
     QTest::newRow("in range") << QByteArray("\x1f\x0c\x07\x17\x3b\x0a", 6) << QList<int>{31, 12, 7, 11}
                               << QByteArray("\x1f\x0c\x07\x17\x3b\x0a", 6);
-    QTest::newRow("zero days mean every")
-        << QByteArray("\x00\x00\x00\x05\x00\x00", 6) << QList<int>{0, 0, 0, 1}
-        << QByteArray("\xff\xff\xff\x05\x00\x00", 6);
+    QTest::newRow("zero days mean every") << QByteArray("\x00\x00\x00\x05\x00\x00", 6) << QList<int>{0, 0, 0, 1}
+                                          << QByteArray("\x00\x00\x00\x05\x00\x00", 6);
     QTest::newRow("just out of range") << QByteArray("\x20\x0d\x08\x06\x00\xff", 6) << QList<int>{0, 0, 0, 0}
-                                       << QByteArray("\xff\xff\xff\x06\x00\xff", 6);
-    QTest::newRow("scene slot not in use")
-        << QByteArray("\x01\x01\x01\x06\x00\x32", 6) << QList<int>{1, 1, 1, 0}
-        << QByteArray("\x01\x01\x01\x06\x00\xff", 6);
+                                       << QByteArray("\x20\x0d\x08\x06\x00\xff", 6);
+    QTest::newRow("scene slot not in use") << QByteArray("\x01\x01\x01\x06\x00\x32", 6) << QList<int>{1, 1, 1, 0}
+                                           << QByteArray("\x01\x01\x01\x06\x00\x32", 6);
     QTest::newRow("scene 112") << QByteArray("\xff\xff\xff\x06\x00\x70", 6) << QList<int>{0, 0, 0, 0}
-                               << QByteArray("\xff\xff\xff\x06\x00\xff", 6);
+                               << QByteArray("\xff\xff\xff\x06\x00\x70", 6);
 }
 
 void TestSchedulerEditors::openedRecord() {

@@ -3,6 +3,7 @@
 
 #include "tst_zelctl.h"
 
+#include "passwordDigest.h"
 #include "zelSimUnit.h"
 
 #include <QDir>
@@ -112,6 +113,55 @@ void TestZelctl::exportImportRoundTrip() {
     QCOMPARE(r.outText().trimmed(), QString("No changes"));
 }
 
+void TestZelctl::importTakesPasswordsFromTheEnvironment() {
+    WorkingFolder folder;
+    writeFixtures(folder);
+    QJsonObject document = QJsonDocument::fromJson(fileBytes(folder.path() + "/good.json")).object();
+    QJsonObject device = document.value("device").toObject();
+    device["passwordAdmin"] = "segredo"; // a plain word where the digest goes
+    document["device"] = device;
+    folder.write("plain.json", QJsonDocument(document).toJson());
+
+    ZelctlResult r = runZelctl(folder.path(), {"import", "plain.json", "out.backup"});
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.errText().contains("$.device.passwordAdmin: "), qPrintable(r.errText()));
+    QVERIFY(!QFile::exists(folder.path() + "/out.backup"));
+
+    QProcessEnvironment environment;
+    environment.insert("NEW_ADMIN", "segredo");
+    environment.insert("NEW_EXEC", "só rodar");
+    r = runZelctl(folder.path(),
+                  {"import", "--admin-password-from-env", "NEW_ADMIN", "--exec-password-from-env", "NEW_EXEC",
+                   "plain.json", "out.backup"},
+                  environment);
+    QCOMPARE(r.exitCode, 0);
+    const QByteArray image = fileBytes(folder.path() + "/out.backup");
+    QCOMPARE(image.mid(offsetof(zel::ZELDATA, ZELConfigs) + 24, 32), zel::PasswordDigest("segredo"));
+    QCOMPARE(image.mid(offsetof(zel::ZELDATA, ZELConfigs) + 56, 32),
+             zel::PasswordDigest(QString::fromUtf8("só rodar")));
+
+    r = runZelctl(folder.path(), {"import", "--admin-password-from-env", "UNSET_VARIABLE", "good.json", "o2.backup"});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.errText().contains("UNSET_VARIABLE"), qPrintable(r.errText()));
+}
+
+void TestZelctl::checkAndImportRefuseAnUnusableImage() {
+    WorkingFolder folder;
+    writeFixtures(folder);
+    TImageBuilder b = TImageBuilder::Default();
+    b.Image().ZELBegin.ZELVersion = 1;
+    folder.write("format1.backup", b.Bytes());
+    ZelctlResult r = runZelctl(folder.path(), {"check", "format1.backup"});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.outText().contains("error: Image: "), qPrintable(r.outText()));
+
+    r = runZelctl(folder.path(), {"export", "format1.backup", "format1.json"});
+    QCOMPARE(r.exitCode, 0);
+    r = runZelctl(folder.path(), {"import", "format1.json", "out.backup"});
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.errText().contains("$.markers.zelVersion: "), qPrintable(r.errText()));
+}
+
 void TestZelctl::jsonOutput() {
     WorkingFolder folder;
     writeFixtures(folder);
@@ -158,6 +208,9 @@ void TestZelctl::speaksTheTerminalsLanguage() {
     r = runZelctl(folder.path(), {}, portuguese);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.errText().contains("zelctl: nenhum comando (veja zelctl --help)"), qPrintable(r.errText()));
+    r = runZelctl(folder.path(), {"check", "overlap.backup"}, portuguese);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.outText().startsWith("erro: Luminária 4 'Fix5'"), qPrintable(r.outText()));
 }
 
 void TestZelctl::discover_data() {

@@ -57,6 +57,8 @@ private slots:
     void offlineCommands();
     void exportImportRoundTrip();
     void jsonOutput();
+    void importTakesPasswordsFromTheEnvironment();
+    void checkAndImportRefuseAnUnusableImage();
     void helpNamesExitCodes();
     void speaksTheTerminalsLanguage();
     void discover_data();
