@@ -29,9 +29,10 @@ const QString kReconnectCloud = zelr::Text(
     "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pela Nimbora com o ID %1 quando ele terminar de "
     "reiniciar.");
 
-QString dotted(const std::array<zel::Byte, 4>& octets) {
-    return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
-}
+const QString kRefused = zelr::Text("A rede do Orvanta ZEL não foi alterada:");
+const QString kWarning = zelr::Text("Atenção:");
+
+using zel::net::DottedText;
 } // namespace
 
 TfraEditNet::TfraEditNet(TfrmMain& main)
@@ -105,19 +106,40 @@ TfraEditNet::TNetSettings TfraEditNet::chosenSettings() const {
 QString TfraEditNet::Question(const TNetSettings& net) const {
     if (net.dhcp)
         return Lang(kQuestionDhcp);
-    return Lang(kQuestionFixed).arg(dotted(net.ip), dotted(net.mask), dotted(net.gateway));
+    return Lang(kQuestionFixed).arg(DottedText(net.ip), DottedText(net.mask), DottedText(net.gateway));
 }
 
 QString TfraEditNet::ReconnectHint(const TNetSettings& net, bool localLogin) const {
     if (!localLogin)
         return Lang(kReconnectCloud).arg(Main().Data().ZelID());
-    return net.dhcp ? Lang(kReconnectFound) : Lang(kReconnectAt).arg(dotted(net.ip));
+    return net.dhcp ? Lang(kReconnectFound) : Lang(kReconnectAt).arg(DottedText(net.ip));
+}
+
+zel::net::TNetContext TfraEditNet::context() const {
+    zel::net::TNetContext context;
+    const TRC& rc = Main().RC();
+    context.checkComputerSubnets = rc.LastConnectionLocal();
+    context.computerSubnets = zel::net::ComputerSubnets();
+    // A unit that reports a loopback address is a stand-in on this machine.
+    context.unitOnLoopback = Main().Data().IP[0] == 127;
+    return context;
 }
 
 void TfraEditNet::btSendClick() {
     // Taken now: the question names exactly what will be sent.
     const TNetSettings net = chosenSettings();
-    ConfirmThen(Question(net), [this, net] { sendNet(net); });
+    QStringList refusals, warnings;
+    for (const zel::net::TNetProblem problem : zel::net::CheckUnitNet(net, context()))
+        (zel::net::IsRefusal(problem) ? refusals : warnings) << zel::net::ProblemText(problem, net);
+    if (!refusals.isEmpty()) {
+        Main().Messages().ShowMessage(Lang(kRefused) + QLatin1Char('\n') + refusals.join(QLatin1Char('\n')));
+        return;
+    }
+    QString question = Question(net);
+    if (!warnings.isEmpty())
+        question =
+            Lang(kWarning) + QLatin1Char(' ') + warnings.join(QLatin1Char(' ')) + QStringLiteral("\n\n") + question;
+    ConfirmThen(question, [this, net] { sendNet(net); });
 }
 
 void TfraEditNet::sendNet(const TNetSettings& net) {
@@ -129,11 +151,15 @@ void TfraEditNet::sendNet(const TNetSettings& net) {
     btSend->setEnabled(true);
     if (!sent)
         return;
-    // The unit restarts to apply the change; the connection is over, and the user is told where
-    // the unit will be. A local login finds the new address already typed in.
+    // The unit restarts to apply the change; the connection is over. A local session at a fixed
+    // address waits for the unit there and goes on; otherwise the user is told where the unit will be.
     const bool localLogin = Main().RC().LastConnectionLocal();
+    if (localLogin && !net.dhcp) {
+        Main().WaitForUnitAt(DottedText(net.ip), zel::net::SubnetText(net));
+        return;
+    }
     Main().StartAgain();
     if (localLogin)
-        Main().SetLocalAddress(net.dhcp ? QString() : dotted(net.ip));
+        Main().SetLocalAddress(QString());
     Main().Messages().ShowMessage(ReconnectHint(net, localLogin));
 }

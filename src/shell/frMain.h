@@ -111,6 +111,14 @@ public:
     // The address the local page offers for the next login (the unit's new one after a network
     // change; empty when it is not known yet).
     void SetLocalAddress(const QString& address);
+    // The unit of this local session was sent a new fixed address (in subnet, "192.168.1.0/24")
+    // and restarts: the window waits for it there, with this session's password, for a bounded
+    // time; it goes on at the new address when the unit answers, and otherwise says what to do.
+    void WaitForUnitAt(const QString& address, const QString& subnet);
+    // The unit now holds this administrator password: the session logged in with the old one (only
+    // an administrator edits), so every later login of it, the reconnection after a drop, the
+    // login page and the saved cloud connection, uses the new one.
+    void TakeNewAdminPassword(const QString& password);
     // The store holds the connected unit's current image, so it may be edited and sent.
     bool StoreHoldsUnitImage() const;
 
@@ -204,6 +212,13 @@ private:
     void showUploadProgress(int acknowledged, int pages);
     void failWith(TAppState next, const QString& message);
     void startAgainWith(const QString& message);
+
+    // Waiting for the unit at its new address (frMainUnitReturn.cpp)
+    void enterWaitUnitReturn();
+    void tickWaitUnitReturn();
+    void tryUnitAtNewAddress();
+    QString FReturnAddress;
+    QString FReturnSubnet;
 
     // Pages (frMainPages.cpp)
     void buildPages();
