@@ -1004,16 +1004,8 @@
         <translation>Set the Orvanta ZEL to get an IP address automatically? The ZEL will restart and this app must connect again at the address the network gives it.</translation>
     </message>
     <message>
-        <source>A rede do Orvanta ZEL foi alterada. Conecte-se novamente pelo endereço %1 quando ele terminar de reiniciar.</source>
-        <translation>The Orvanta ZEL&apos;s network has changed. Connect again at %1 once it has restarted.</translation>
-    </message>
-    <message>
         <source>A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use &quot;Procurar na rede local&quot; para encontrar o novo endereço.</source>
         <translation>The Orvanta ZEL&apos;s network has changed. Once it has restarted, use &quot;Search the local network&quot; to find its new address.</translation>
-    </message>
-    <message>
-        <source>A rede do Orvanta ZEL foi alterada. Conecte-se novamente pela Nimbora com o ID %1 quando ele terminar de reiniciar.</source>
-        <translation>The Orvanta ZEL&apos;s network has changed. Connect again through Nimbora with the ID %1 once it has restarted.</translation>
     </message>
     <message>
         <source>Configurações de rede</source>
@@ -2026,6 +2018,22 @@
     <message>
         <source>O Orvanta ZEL não respondeu no novo endereço %1 em %2 segundos. O que fazer: confira se este computador está na mesma rede que o ZEL (%3); tente conectar de novo pelo endereço %1 daqui a pouco; ou conecte-se pela Nimbora com o ID %4, que não depende do endereço na rede local.</source>
         <translation>The Orvanta ZEL did not answer at its new address %1 within %2 seconds. What to do: check that this computer is on the same network as the ZEL (%3); try connecting at %1 again in a little while; or connect through Nimbora with the ID %4, which does not depend on the address on the local network.</translation>
+    </message>
+    <message>
+        <source>A rede do Orvanta ZEL foi alterada e ele está reiniciando. Aguardando o ZEL pela Nimbora...</source>
+        <translation>The Orvanta ZEL&apos;s network was changed and it is restarting. Waiting for the ZEL through Nimbora...</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL voltou pela Nimbora com a nova rede. A conexão continua.</source>
+        <translation>The Orvanta ZEL is back through Nimbora on its new network. The connection goes on.</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL não respondeu pela Nimbora em %1 segundos: com a nova rede (endereço %2, gateway %3) ele talvez não alcance a internet. O que fazer: tente de novo daqui a pouco; ou, em um computador na mesma rede que o ZEL, conecte-se pela rede local no endereço %2 e corrija a rede dele.</source>
+        <translation>The Orvanta ZEL did not answer through Nimbora within %1 seconds: on its new network (address %2, gateway %3) it may not reach the internet. What to do: try again in a little while; or, on a computer on the same network as the ZEL, connect on the local network at %2 and correct its network settings.</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL não respondeu pela Nimbora em %1 segundos: a rede dele talvez não tenha dado um endereço a ele ou não alcance a internet. O que fazer: tente de novo daqui a pouco; ou, em um computador na mesma rede que o ZEL, use &quot;Procurar na rede local&quot;, conecte-se e corrija a rede dele.</source>
+        <translation>The Orvanta ZEL did not answer through Nimbora within %1 seconds: its network may not have given it an address, or may not reach the internet. What to do: try again in a little while; or, on a computer on the same network as the ZEL, use &quot;Search the local network&quot;, connect and correct its network settings.</translation>
     </message>
 </context>
 </TS>

@@ -20,15 +20,9 @@ const QString kQuestionFixed = zelr::Text(
 const QString kQuestionDhcp = zelr::Text(
     "Alterar a rede do Orvanta ZEL para obter um endereço IP automaticamente? O ZEL será reiniciado e este App "
     "deverá ser conectado novamente no endereço que o ZEL receber da rede.");
-const QString kReconnectAt = zelr::Text(
-    "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pelo endereço %1 quando ele terminar de reiniciar.");
 const QString kReconnectFound = zelr::Text(
     "A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use \"Procurar na rede local\" para "
     "encontrar o novo endereço.");
-const QString kReconnectCloud = zelr::Text(
-    "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pela Nimbora com o ID %1 quando ele terminar de "
-    "reiniciar.");
-
 const QString kRefused = zelr::Text("A rede do Orvanta ZEL não foi alterada:");
 const QString kWarning = zelr::Text("Atenção:");
 
@@ -109,12 +103,6 @@ QString TfraEditNet::Question(const TNetSettings& net) const {
     return Lang(kQuestionFixed).arg(DottedText(net.ip), DottedText(net.mask), DottedText(net.gateway));
 }
 
-QString TfraEditNet::ReconnectHint(const TNetSettings& net, bool localLogin) const {
-    if (!localLogin)
-        return Lang(kReconnectCloud).arg(Main().Data().ZelID());
-    return net.dhcp ? Lang(kReconnectFound) : Lang(kReconnectAt).arg(DottedText(net.ip));
-}
-
 zel::net::TNetContext TfraEditNet::context() const {
     zel::net::TNetContext context;
     const TRC& rc = Main().RC();
@@ -151,15 +139,18 @@ void TfraEditNet::sendNet(const TNetSettings& net) {
     btSend->setEnabled(true);
     if (!sent)
         return;
-    // The unit restarts to apply the change; the connection is over. A local session at a fixed
-    // address waits for the unit there and goes on; otherwise the user is told where the unit will be.
-    const bool localLogin = Main().RC().LastConnectionLocal();
-    if (localLogin && !net.dhcp) {
+    // The unit restarts to apply the change; the connection is over. The window waits for the unit
+    // where this session can find it again: at a fixed new address for a local session, through
+    // Nimbora for a cloud one. A local session with DHCP is sent to discovery.
+    if (!Main().RC().LastConnectionLocal()) {
+        Main().WaitForUnitThroughCloud(net.dhcp ? QString() : DottedText(net.ip), DottedText(net.gateway));
+        return;
+    }
+    if (!net.dhcp) {
         Main().WaitForUnitAt(DottedText(net.ip), zel::net::SubnetText(net));
         return;
     }
     Main().StartAgain();
-    if (localLogin)
-        Main().SetLocalAddress(QString());
-    Main().Messages().ShowMessage(ReconnectHint(net, localLogin));
+    Main().SetLocalAddress(QString());
+    Main().Messages().ShowMessage(Lang(kReconnectFound));
 }

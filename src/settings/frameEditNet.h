@@ -1,7 +1,7 @@
 #pragma once
 // The unit's IP configuration: DHCP, or a fixed address, mask and gateway. Sending it restarts the
-// unit, so the connection ends; a local session waits for the unit at its new address and goes on
-// there, any other logs in again.
+// unit, so the connection ends; the window then waits for the unit where the session can find it
+// again (its new fixed address, or Nimbora) and goes on there.
 
 #include "frameEditSettings.h"
 #include "unitNetRules.h"
@@ -27,9 +27,8 @@ public:
 
     // What the screen is set to send: DHCP, then the address, mask and gateway octets.
     using TNetSettings = zel::net::TUnitNet;
-    // The question asked before sending, and where to reconnect once sent.
+    // The question asked before sending.
     QString Question(const TNetSettings& net) const;
-    QString ReconnectHint(const TNetSettings& net, bool localLogin) const;
 
 private:
     TNetSettings chosenSettings() const;

@@ -111,10 +111,12 @@ public:
     // The address the local page offers for the next login (the unit's new one after a network
     // change; empty when it is not known yet).
     void SetLocalAddress(const QString& address);
-    // The unit of this local session was sent a new fixed address (in subnet, "192.168.1.0/24")
-    // and restarts: the window waits for it there, with this session's password, for a bounded
-    // time; it goes on at the new address when the unit answers, and otherwise says what to do.
+    // The unit of this session was sent new network settings and restarts. The window waits for it,
+    // with this session's password and for a bounded time: a local session at the new fixed address
+    // (in subnet, "192.168.1.0/24"), a cloud session through Nimbora (address empty with DHCP). It
+    // goes on when the unit answers, and otherwise says what to do.
     void WaitForUnitAt(const QString& address, const QString& subnet);
+    void WaitForUnitThroughCloud(const QString& address, const QString& gateway);
     // The unit now holds this administrator password: the session logged in with the old one (only
     // an administrator edits), so every later login of it, the reconnection after a drop, the
     // login page and the saved cloud connection, uses the new one.
@@ -217,8 +219,11 @@ private:
     void enterWaitUnitReturn();
     void tickWaitUnitReturn();
     void tryUnitAtNewAddress();
+    void unitNotBack();
     QString FReturnAddress;
     QString FReturnSubnet;
+    QString FReturnGateway;
+    bool FReturnThroughCloud = false;
 
     // Pages (frMainPages.cpp)
     void buildPages();

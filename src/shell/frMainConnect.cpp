@@ -183,6 +183,6 @@ void TfrmMain::onUnitAnswered(const QString& ip) {
     if (edLocalIP->text().isEmpty())
         edLocalIP->setText(ip);
     // A unit awaited at its new address is back on this network: no need to wait for the next try.
-    if (FAppState == asWaitUnitReturn && ip == FReturnAddress)
+    if (FAppState == asWaitUnitReturn && !FReturnThroughCloud && ip == FReturnAddress)
         tryUnitAtNewAddress();
 }

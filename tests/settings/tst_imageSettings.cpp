@@ -1,11 +1,10 @@
 // The DMX universes and the passwords: what the screens show, what they write into the image, and
 // that the device settings pages then reach the unit or the open backup file.
 
-#include "classRCProxyClientRemote.h"
+#include "cloudSession.h"
 #include "editSession.h"
 #include "passwordDigest.h"
 #include "tst_settings.h"
-#include "zelSimRelay.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -462,27 +461,11 @@ void TestImageSettings::passwordWithCapitalsLogsIn() {
 }
 
 void TestImageSettings::adminPasswordChangeSavedForTheCloud() {
-    TZelSimRelayConfig relayConfig;
-    relayConfig.address = QHostAddress(QStringLiteral("127.0.0.179"));
-    TZelSimRelay relay(relayConfig);
-    QVERIFY(relay.Start());
-    TZelSimUnitConfig unitConfig;
-    unitConfig.relayAddress = relayConfig.address;
-    E2eSession s(QStringLiteral("127.0.0.178"), unitConfig, "[network]\nrelayhost=127.0.0.179\n");
-    s.window->show();
+    CloudSession cloud(QStringLiteral("127.0.0.178"), QStringLiteral("127.0.0.179"));
+    QVERIFY(cloud.enterEdit());
+    E2eSession& s = cloud.session;
     TfrmMain& w = *s.window;
-    QVERIFY(waitUntil([&] { return s.unit->IsRegisteredWithRelay(); }, 5000));
-    w.SetAppState(asWaitCloudLoginSearchOrvantaServer);
-    w.RC().RCProxyClientRemote().OnReconnect(); // the first attempt, without waiting 5 s
-    QVERIFY(s.waitForState(asWaitCloudLogin));
-    QTest::keyClicks(s.child<QLineEdit>("edCloudID"), kUnitId);
-    QTest::keyClicks(s.child<QLineEdit>("edCloudPassword"), kAdminPassword);
-    QTest::mouseClick(s.child<QPushButton>("btCloudConnect"), Qt::LeftButton);
     QCOMPARE(s.vault.secrets.value(kUnitId), kAdminPassword);
-    QVERIFY(waitUntil([&] { return w.AppState() == asConnectedShowList && s.unit->PagesRequested().size() >= 1024; },
-                      20000));
-    QTest::mouseClick(s.child<QToolButton>("btEdit"), Qt::LeftButton);
-    QCOMPARE(w.AppState(), asConnectedEditHere);
 
     w.SetAppEditState(aesPassword);
     QTest::keyClicks(passwordEdit(w, "edAdminPassword"), QStringLiteral("nuvem2027"));

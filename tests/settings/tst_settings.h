@@ -36,6 +36,8 @@ private slots:
     void addressAwayFromThisComputerAsksFirst();
     void unitComesBackAtNewAddress();
     void unitNotBackSaysWhatToDo();
+    void cloudSessionWaitsThroughTheRelay_data();
+    void cloudSessionWaitsThroughTheRelay();
 };
 
 // The screens that change the device settings of the image and hand it to the send-back: DMX
@@ -101,8 +103,6 @@ private slots:
     void askedBeforeActing();
     void questionOutlivingTheSessionDoesNothing();
     void restoreQuestionNamesTheBackupsPasswords();
-    void reconnectHintByLoginKind_data();
-    void reconnectHintByLoginKind();
     void failedSendStopsHandler_data();
     void failedSendStopsHandler();
     void failedDMXTestSendKeepsLevels();

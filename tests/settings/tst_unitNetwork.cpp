@@ -4,6 +4,7 @@
 // on there, or says what to do when it does not come back.
 
 #include "appConstants.h"
+#include "cloudSession.h"
 #include "editSession.h"
 #include "frameEditNet.h"
 #include "tst_settings.h"
@@ -40,14 +41,14 @@ void typeNetwork(const TfrmMain& w, const QString& ip, const QString& mask, cons
 void clickSend(const TfrmMain& w) { QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btSend"), Qt::LeftButton); }
 
 // Network screen of a fresh session at address, with the new settings typed and sent, "Yes" given.
-void sendNewNetwork(UnitSession& s, const QString& ip, const QString& mask, const QString& gateway) {
+void sendNewNetwork(E2eSession& s, const QString& ip, const QString& mask, const QString& gateway) {
     TfrmMain& w = *s.window;
     w.SetAppEditState(aesNet);
     typeNetwork(w, ip, mask, gateway);
     clickSend(w);
     QVERIFY2(s.lastMessage().contains(ip), qPrintable(s.lastMessage()));
     answerBox(w, QMessageBox::Yes);
-    QTRY_COMPARE_WITH_TIMEOUT(s.commandCount(appcmd::kSendNet), qsizetype(1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.unit->CommandsWithCode(appcmd::kSendNet).size(), qsizetype(1), 5000);
 }
 
 } // namespace
@@ -163,4 +164,47 @@ void TestUnitNetwork::unitNotBackSaysWhatToDo() {
     const QString message = s.lastMessage();
     for (const char* part : {"não respondeu no novo endereço 127.0.0.185", "127.0.0.0/8", "Nimbora", "a123456789"})
         QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(message));
+}
+
+void TestUnitNetwork::cloudSessionWaitsThroughTheRelay_data() {
+    QTest::addColumn<QString>("unitAddress");
+    QTest::addColumn<QString>("relayAddress");
+    QTest::addColumn<QString>("newAddress");
+    QTest::addColumn<bool>("comesBack");
+    QTest::newRow("the unit registers again") << "127.0.0.186"
+                                              << "127.0.0.187"
+                                              << "127.0.0.188" << true;
+    QTest::newRow("the unit never comes back") << "127.0.0.189"
+                                               << "127.0.0.190"
+                                               << "127.0.0.191" << false;
+}
+
+void TestUnitNetwork::cloudSessionWaitsThroughTheRelay() {
+    QFETCH(QString, unitAddress);
+    QFETCH(QString, relayAddress);
+    QFETCH(QString, newAddress);
+    QFETCH(bool, comesBack);
+    CloudSession cloud(unitAddress, relayAddress);
+    QVERIFY(cloud.enterEdit());
+    E2eSession& s = cloud.session;
+    TfrmMain& w = *s.window;
+    sendNewNetwork(s, newAddress, "255.0.0.0", "127.0.0.1");
+    QCOMPARE(w.AppState(), asWaitUnitReturn);
+    QVERIFY2(s.waitText().contains("Nimbora"), qPrintable(s.waitText()));
+
+    if (comesBack) {
+        // Back at its new address, the unit registers with the relay again and answers the login.
+        QVERIFY2(s.waitForState(asConnectedShowList), qPrintable(s.lastMessage()));
+        QVERIFY2(s.lastMessage().contains("voltou pela Nimbora"), qPrintable(s.lastMessage()));
+        QCOMPARE(s.unit->Config().address.toString(), newAddress);
+        QVERIFY(s.unit->IsRegisteredWithRelay());
+        return;
+    }
+    s.unit->Stop();
+    s.playTicks(zel::app::kUnitReturnTimeoutTicks + 2);
+    QCOMPARE(w.AppState(), asWaitCloudLogin);
+    const QString message = s.lastMessage();
+    for (const QString& part : {QString("não respondeu pela Nimbora"), newAddress, QString("127.0.0.1"),
+                                QString("rede local no endereço " + newAddress)})
+        QVERIFY2(message.contains(part), qPrintable(message));
 }

@@ -149,31 +149,6 @@ void TestUnitQuestions::restoreQuestionNamesTheBackupsPasswords() {
              qPrintable(question));
 }
 
-void TestUnitQuestions::reconnectHintByLoginKind_data() {
-    QTest::addColumn<bool>("local");
-    QTest::addColumn<bool>("dhcp");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("local, fixed address") << true << false << "10.0.0.7";
-    QTest::newRow("local, DHCP") << true << true << "Procurar na rede local";
-    QTest::newRow("cloud") << false << false << "Nimbora com o ID a123456789";
-}
-
-void TestUnitQuestions::reconnectHintByLoginKind() {
-    QFETCH(bool, local);
-    QFETCH(bool, dhcp);
-    QFETCH(QString, named);
-    BackupSession s;
-    TfrmMain& w = *s.window;
-    w.Data().SetZelID(QStringLiteral("a123456789"));
-    s.openBackup();
-    w.SetAppEditState(aesNet);
-    TfraEditNet::TNetSettings net;
-    net.dhcp = dhcp;
-    net.ip = {10, 0, 0, 7};
-    const QString hint = w.fraEditNet->ReconnectHint(net, local);
-    QVERIFY2(hint.contains(named), qPrintable(hint));
-}
-
 void TestUnitQuestions::failedSendStopsHandler_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("screen");
