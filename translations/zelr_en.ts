@@ -1000,16 +1000,8 @@
         <translation>Set the Orvanta ZEL to get an IP address automatically? The ZEL will restart and this app must connect again at the address the network gives it.</translation>
     </message>
     <message>
-        <source>A rede do Orvanta ZEL foi alterada. Conecte-se novamente pelo endereço %1 quando ele terminar de reiniciar.</source>
-        <translation>The Orvanta ZEL&apos;s network has changed. Connect again at %1 once it has restarted.</translation>
-    </message>
-    <message>
         <source>A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use &quot;Procurar na rede local&quot; para encontrar o novo endereço.</source>
         <translation>The Orvanta ZEL&apos;s network has changed. Once it has restarted, use &quot;Search the local network&quot; to find its new address.</translation>
-    </message>
-    <message>
-        <source>A rede do Orvanta ZEL foi alterada. Conecte-se novamente pela Nimbora com o ID %1 quando ele terminar de reiniciar.</source>
-        <translation>The Orvanta ZEL&apos;s network has changed. Connect again through Nimbora with the ID %1 once it has restarted.</translation>
     </message>
     <message>
         <source>Configurações de rede</source>
@@ -2114,6 +2106,110 @@
     <message>
         <source>aviso</source>
         <translation>warning</translation>
+    </message>
+    <message>
+        <source>A máscara %1 não é válida: os bits 1 devem vir todos seguidos, da esquerda, como em 255.255.255.0.</source>
+        <translation>The mask %1 is not valid: its 1 bits must all run together from the left, as in 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>A máscara %1 não deixa lugar na rede para o ZEL e o gateway; use, por exemplo, 255.255.255.0.</source>
+        <translation>The mask %1 leaves no room on the network for the ZEL and the gateway; use 255.255.255.0, for instance.</translation>
+    </message>
+    <message>
+        <source>O endereço %1 não pode ser usado por um aparelho na rede.</source>
+        <translation>The address %1 cannot be used by a device on the network.</translation>
+    </message>
+    <message>
+        <source>O endereço %1 é o endereço da própria rede %2; escolha outro.</source>
+        <translation>The address %1 is the address of the network %2 itself; choose another.</translation>
+    </message>
+    <message>
+        <source>O endereço %1 é o endereço de difusão (broadcast) da rede %2; escolha outro.</source>
+        <translation>The address %1 is the broadcast address of the network %2; choose another.</translation>
+    </message>
+    <message>
+        <source>O gateway %1 está fora da rede %2 do ZEL: o ZEL não conseguiria alcançá-lo.</source>
+        <translation>The gateway %1 is outside the ZEL&apos;s network %2: the ZEL could not reach it.</translation>
+    </message>
+    <message>
+        <source>O gateway %1 é o endereço da rede %2 ou o de difusão; use o endereço do roteador da rede.</source>
+        <translation>The gateway %1 is the address or the broadcast address of the network %2; use the address of the network&apos;s router.</translation>
+    </message>
+    <message>
+        <source>Com o gateway %1 o ZEL não alcança outras redes nem a Nimbora: só poderá ser conectado pela rede local.</source>
+        <translation>With the gateway %1 the ZEL reaches no other network and not Nimbora: it can only be connected on the local network.</translation>
+    </message>
+    <message>
+        <source>O endereço %1 está fora de todas as redes deste computador: depois de reiniciar, o ZEL talvez não seja alcançado daqui.</source>
+        <translation>The address %1 is outside every network of this computer: after its restart the ZEL may not be reachable from here.</translation>
+    </message>
+    <message>
+        <source>A rede do Orvanta ZEL não foi alterada:</source>
+        <translation>The Orvanta ZEL&apos;s network was not changed:</translation>
+    </message>
+    <message>
+        <source>Atenção:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Deixe em branco a senha que não muda. Digite cada senha nova duas vezes, ou toque no olho para vê-la enquanto digita.</source>
+        <translation>Leave blank the password that stays. Type each new password twice, or tap the eye to see it as you type.</translation>
+    </message>
+    <message>
+        <source>Repita a senha</source>
+        <translation>Type the password again</translation>
+    </message>
+    <message>
+        <source>A senha do administrador não confere com a repetição: nada foi alterado. Digite-a de novo nos dois campos.</source>
+        <translation>The administrator password does not match its second entry: nothing was changed. Type it again in both fields.</translation>
+    </message>
+    <message>
+        <source>A senha do usuário apenas execução não confere com a repetição: nada foi alterado. Digite-a de novo nos dois campos.</source>
+        <translation>The run-only user password does not match its second entry: nothing was changed. Type it again in both fields.</translation>
+    </message>
+    <message>
+        <source>Alterar a senha do administrador?</source>
+        <translation>Change the administrator password?</translation>
+    </message>
+    <message>
+        <source>Alterar a senha do usuário apenas execução?</source>
+        <translation>Change the run-only user password?</translation>
+    </message>
+    <message>
+        <source>Alterar a senha do administrador e a senha do usuário apenas execução?</source>
+        <translation>Change the administrator password and the run-only user password?</translation>
+    </message>
+    <message>
+        <source>Esta conexão continua, e as próximas deste aplicativo usam a nova senha do administrador.</source>
+        <translation>This connection stays up, and this app&apos;s next ones use the new administrator password.</translation>
+    </message>
+    <message>
+        <source>A rede do Orvanta ZEL foi alterada e ele está reiniciando. Aguardando o ZEL no novo endereço %1...</source>
+        <translation>The Orvanta ZEL&apos;s network was changed and it is restarting. Waiting for the ZEL at its new address %1...</translation>
+    </message>
+    <message>
+        <source>A rede do Orvanta ZEL foi alterada e ele está reiniciando. Aguardando o ZEL pela Nimbora...</source>
+        <translation>The Orvanta ZEL&apos;s network was changed and it is restarting. Waiting for the ZEL through Nimbora...</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL voltou no novo endereço %1. A conexão continua por ele.</source>
+        <translation>The Orvanta ZEL is back at its new address %1. The connection goes on there.</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL voltou pela Nimbora com a nova rede. A conexão continua.</source>
+        <translation>The Orvanta ZEL is back through Nimbora on its new network. The connection goes on.</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL não respondeu no novo endereço %1 em %2 segundos. O que fazer: confira se este computador está na mesma rede que o ZEL (%3); tente conectar de novo pelo endereço %1 daqui a pouco; ou conecte-se pela Nimbora com o ID %4, que não depende do endereço na rede local.</source>
+        <translation>The Orvanta ZEL did not answer at its new address %1 within %2 seconds. What to do: check that this computer is on the same network as the ZEL (%3); try connecting at %1 again in a little while; or connect through Nimbora with the ID %4, which does not depend on the address on the local network.</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL não respondeu pela Nimbora em %1 segundos: com a nova rede (endereço %2, gateway %3) ele talvez não alcance a internet. O que fazer: tente de novo daqui a pouco; ou, em um computador na mesma rede que o ZEL, conecte-se pela rede local no endereço %2 e corrija a rede dele.</source>
+        <translation>The Orvanta ZEL did not answer through Nimbora within %1 seconds: on its new network (address %2, gateway %3) it may not reach the internet. What to do: try again in a little while; or, on a computer on the same network as the ZEL, connect on the local network at %2 and correct its network settings.</translation>
+    </message>
+    <message>
+        <source>O Orvanta ZEL não respondeu pela Nimbora em %1 segundos: a rede dele talvez não tenha dado um endereço a ele ou não alcance a internet. O que fazer: tente de novo daqui a pouco; ou, em um computador na mesma rede que o ZEL, use &quot;Procurar na rede local&quot;, conecte-se e corrija a rede dele.</source>
+        <translation>The Orvanta ZEL did not answer through Nimbora within %1 seconds: its network may not have given it an address, or may not reach the internet. What to do: try again in a little while; or, on a computer on the same network as the ZEL, use &quot;Search the local network&quot;, connect and correct its network settings.</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,11 @@ void TRC::ConnectLocalRemote(const QString& ip, const QString& password) {
     FRCLocalClientRemote->Open(ip, password);
 }
 
+void TRC::SetLoginPassword(const QString& password) {
+    if (FLastConnectionLocal)
+        FRCLocalClientRemote->SetPassword(password);
+}
+
 void TRC::DisconnectRemote() { FRCProxyClientRemote->SetUnitID(std::array<Byte, kMyIdSize>{}); }
 
 bool TRC::HelloAndGetStatus() { return ActiveClient().HelloAndGetStatus(); }

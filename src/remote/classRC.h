@@ -38,6 +38,9 @@ public:
     bool ConnectCloudRemote(const QString& id, const QString& password);
     // Route to the local client and connect it to ip; the login follows the unit's greeting.
     void ConnectLocalRemote(const QString& ip, const QString& password);
+    // The unit now takes this password for the login in use: a local connection that drops logs in
+    // again with it. (The relay client never logs in again by itself.)
+    void SetLoginPassword(const QString& password);
     // Forget the relay's unit; both connections stay as they are.
     void DisconnectRemote();
 

@@ -18,6 +18,8 @@ public:
     // connect that fails is silent: the caller's login time-out reports it.
     void Open(const QString& ip, const QString& password);
     void Close();
+    // The password the next greeting is answered with; the connection stays as it is.
+    void SetPassword(const QString& password) { FPassword = password; }
 
     // The unit's ZEL ID as adopted from its greeting (not meaningful before the first one).
     QString GetLocalZELID() const;

@@ -20,18 +20,13 @@ const QString kQuestionFixed = zelr::Text(
 const QString kQuestionDhcp = zelr::Text(
     "Alterar a rede do Orvanta ZEL para obter um endereço IP automaticamente? O ZEL será reiniciado e este App "
     "deverá ser conectado novamente no endereço que o ZEL receber da rede.");
-const QString kReconnectAt = zelr::Text(
-    "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pelo endereço %1 quando ele terminar de reiniciar.");
 const QString kReconnectFound = zelr::Text(
     "A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use \"Procurar na rede local\" para "
     "encontrar o novo endereço.");
-const QString kReconnectCloud = zelr::Text(
-    "A rede do Orvanta ZEL foi alterada. Conecte-se novamente pela Nimbora com o ID %1 quando ele terminar de "
-    "reiniciar.");
+const QString kRefused = zelr::Text("A rede do Orvanta ZEL não foi alterada:");
+const QString kWarning = zelr::Text("Atenção:");
 
-QString dotted(const std::array<zel::Byte, 4>& octets) {
-    return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
-}
+using zel::net::DottedText;
 } // namespace
 
 TfraEditNet::TfraEditNet(TfrmMain& main)
@@ -105,19 +100,34 @@ TfraEditNet::TNetSettings TfraEditNet::chosenSettings() const {
 QString TfraEditNet::Question(const TNetSettings& net) const {
     if (net.dhcp)
         return Lang(kQuestionDhcp);
-    return Lang(kQuestionFixed).arg(dotted(net.ip), dotted(net.mask), dotted(net.gateway));
+    return Lang(kQuestionFixed).arg(DottedText(net.ip), DottedText(net.mask), DottedText(net.gateway));
 }
 
-QString TfraEditNet::ReconnectHint(const TNetSettings& net, bool localLogin) const {
-    if (!localLogin)
-        return Lang(kReconnectCloud).arg(Main().Data().ZelID());
-    return net.dhcp ? Lang(kReconnectFound) : Lang(kReconnectAt).arg(dotted(net.ip));
+zel::net::TNetContext TfraEditNet::context() const {
+    zel::net::TNetContext context;
+    const TRC& rc = Main().RC();
+    context.checkComputerSubnets = rc.LastConnectionLocal();
+    context.computerSubnets = zel::net::ComputerSubnets();
+    // A unit that reports a loopback address is a stand-in on this machine.
+    context.unitOnLoopback = Main().Data().IP[0] == 127;
+    return context;
 }
 
 void TfraEditNet::btSendClick() {
     // Taken now: the question names exactly what will be sent.
     const TNetSettings net = chosenSettings();
-    ConfirmThen(Question(net), [this, net] { sendNet(net); });
+    QStringList refusals, warnings;
+    for (const zel::net::TNetProblem problem : zel::net::CheckUnitNet(net, context()))
+        (zel::net::IsRefusal(problem) ? refusals : warnings) << zel::net::ProblemText(problem, net);
+    if (!refusals.isEmpty()) {
+        Main().Messages().ShowMessage(Lang(kRefused) + QLatin1Char('\n') + refusals.join(QLatin1Char('\n')));
+        return;
+    }
+    QString question = Question(net);
+    if (!warnings.isEmpty())
+        question =
+            Lang(kWarning) + QLatin1Char(' ') + warnings.join(QLatin1Char(' ')) + QStringLiteral("\n\n") + question;
+    ConfirmThen(question, [this, net] { sendNet(net); });
 }
 
 void TfraEditNet::sendNet(const TNetSettings& net) {
@@ -129,11 +139,18 @@ void TfraEditNet::sendNet(const TNetSettings& net) {
     btSend->setEnabled(true);
     if (!sent)
         return;
-    // The unit restarts to apply the change; the connection is over, and the user is told where
-    // the unit will be. A local login finds the new address already typed in.
-    const bool localLogin = Main().RC().LastConnectionLocal();
+    // The unit restarts to apply the change; the connection is over. The window waits for the unit
+    // where this session can find it again: at a fixed new address for a local session, through
+    // Nimbora for a cloud one. A local session with DHCP is sent to discovery.
+    if (!Main().RC().LastConnectionLocal()) {
+        Main().WaitForUnitThroughCloud(net.dhcp ? QString() : DottedText(net.ip), DottedText(net.gateway));
+        return;
+    }
+    if (!net.dhcp) {
+        Main().WaitForUnitAt(DottedText(net.ip), zel::net::SubnetText(net));
+        return;
+    }
     Main().StartAgain();
-    if (localLogin)
-        Main().SetLocalAddress(net.dhcp ? QString() : dotted(net.ip));
-    Main().Messages().ShowMessage(ReconnectHint(net, localLogin));
+    Main().SetLocalAddress(QString());
+    Main().Messages().ShowMessage(Lang(kReconnectFound));
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The unit's IP configuration: DHCP, or a fixed address, mask and gateway. Sending it restarts the
-// unit, so the connection ends and the user logs in again.
+// unit, so the connection ends; the window then waits for the unit where the session can find it
+// again (its new fixed address, or Nimbora) and goes on there.
 
 #include "frameEditSettings.h"
+#include "unitNetRules.h"
 
 #include <array>
 
@@ -19,20 +21,19 @@ public:
     void SetCurrentNet();
 
     void ckDHCPChange();
-    // Asks first, naming the new address; the settings go to the unit only on "Yes".
+    // Refuses, naming the reason, settings the unit could not be reached with; otherwise asks
+    // first, naming the new address and any warning; the settings go to the unit only on "Yes".
     void btSendClick();
 
     // What the screen is set to send: DHCP, then the address, mask and gateway octets.
-    struct TNetSettings {
-        bool dhcp = false;
-        std::array<zel::Byte, 4> ip{}, mask{}, gateway{};
-    };
-    // The question asked before sending, and where to reconnect once sent.
+    using TNetSettings = zel::net::TUnitNet;
+    // The question asked before sending.
     QString Question(const TNetSettings& net) const;
-    QString ReconnectHint(const TNetSettings& net, bool localLogin) const;
 
 private:
     TNetSettings chosenSettings() const;
+    // What the rules compare the settings with: this computer's networks, and how the unit is reached.
+    zel::net::TNetContext context() const;
     void sendNet(const TNetSettings& net);
 
     using Octets = std::array<QSpinBox*, 4>;

@@ -20,6 +20,7 @@ enum TAppState {
     asEditBackup,
     asSendData,
     asCompareBackup,
+    asWaitUnitReturn, // the unit was sent a new address and restarts: waiting for it there
 };
 
 enum TAppEditState {

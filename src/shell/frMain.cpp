@@ -48,7 +48,6 @@ namespace {
 const QString kCaption = QStringLiteral("Orvanta ZEL 2 Cloud Remote");
 const QString kSettingsFile = QStringLiteral("zelr.ini");
 
-const QString kMsgNotFoundOrWrongPassword = zelr::Text("Orvanta ZEL não encontrado ou senha incorreta.");
 const QString kMsgTooManyRemotes =
     zelr::Text("Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.");
 const QString kMsgLocalLoginTimeout =
@@ -279,6 +278,7 @@ void TfrmMain::enterState(TAppState value) {
         showWait(kWaitUpload, true);
         tmrTick->setInterval(kFastTickIntervalMs);
         break;
+    case asWaitUnitReturn: enterWaitUnitReturn(); break;
     }
 }
 
@@ -366,6 +366,7 @@ void TfrmMain::tmrTickTimer() {
         else
             uploadStep();
         break;
+    case asWaitUnitReturn: tickWaitUnitReturn(); break;
     default: break;
     }
 }

@@ -111,6 +111,16 @@ public:
     // The address the local page offers for the next login (the unit's new one after a network
     // change; empty when it is not known yet).
     void SetLocalAddress(const QString& address);
+    // The unit of this session was sent new network settings and restarts. The window waits for it,
+    // with this session's password and for a bounded time: a local session at the new fixed address
+    // (in subnet, "192.168.1.0/24"), a cloud session through Nimbora (address empty with DHCP). It
+    // goes on when the unit answers, and otherwise says what to do.
+    void WaitForUnitAt(const QString& address, const QString& subnet);
+    void WaitForUnitThroughCloud(const QString& address, const QString& gateway);
+    // The unit now holds this administrator password: the session logged in with the old one (only
+    // an administrator edits), so every later login of it, the reconnection after a drop, the
+    // login page and the saved cloud connection, uses the new one.
+    void TakeNewAdminPassword(const QString& password);
     // The store holds the connected unit's current image, so it may be edited and sent.
     bool StoreHoldsUnitImage() const;
     TZelSession& Session() const { return *FSession; }
@@ -208,6 +218,16 @@ private:
     void showUploadProgress(int acknowledged, int pages);
     void failWith(TAppState next, const QString& message);
     void startAgainWith(const QString& message);
+
+    // Waiting for the unit at its new address (frMainUnitReturn.cpp)
+    void enterWaitUnitReturn();
+    void tickWaitUnitReturn();
+    void tryUnitAtNewAddress();
+    void unitNotBack();
+    QString FReturnAddress;
+    QString FReturnSubnet;
+    QString FReturnGateway;
+    bool FReturnThroughCloud = false;
 
     // Pages (frMainPages.cpp)
     void buildPages();

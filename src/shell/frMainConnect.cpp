@@ -2,6 +2,7 @@
 // network page with the units found by discovery.
 
 #include "classOrvantaZELData.h"
+#include "classRC.h"
 #include "designedText.h"
 #include "frMain.h"
 #include "lanDiscovery.h"
@@ -157,6 +158,16 @@ void TfrmMain::edLocalIPChangeTracking() {
 
 void TfrmMain::SetLocalAddress(const QString& address) { edLocalIP->setText(address); }
 
+void TfrmMain::TakeNewAdminPassword(const QString& password) {
+    FRC->SetLoginPassword(password);
+    if (FLastLoginWasLocal) {
+        edLocalPassword->setText(password);
+        return;
+    }
+    edCloudPassword->setText(password);
+    SaveCloudConnections();
+}
+
 void TfrmMain::lstLocalClick() {
     if (QListWidgetItem* item = lstLocal->currentItem())
         edLocalIP->setText(item->text());
@@ -171,4 +182,7 @@ void TfrmMain::btSeekLocalClick() {
 void TfrmMain::onUnitAnswered(const QString& ip) {
     if (edLocalIP->text().isEmpty())
         edLocalIP->setText(ip);
+    // A unit awaited at its new address is back on this network: no need to wait for the next try.
+    if (FAppState == asWaitUnitReturn && !FReturnThroughCloud && ip == FReturnAddress)
+        tryUnitAtNewAddress();
 }

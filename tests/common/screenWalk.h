@@ -3,6 +3,7 @@
 // its layout most: the widest names the image can hold, every row ticked, the most steps and
 // parts. The layout check and the screenshot tool walk the same list.
 
+#include "appConstants.h"
 #include "appStates.h"
 #include "backupList.h"
 #include "classOrvantaZELData.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 
 #include <functional>
 #include <vector>
@@ -125,6 +127,7 @@ inline QString LongestMessage(const TfrmMain& w) {
 inline std::vector<ScreenVisit> ScreenWalk() {
     auto editState = [](TAppEditState state) {
         return [state](TfrmMain& w) {
+            w.Messages().Forget(); // a box the screen before left open
             if (w.AppState() != asConnectedEditHere)
                 w.SetAppState(asConnectedEditHere);
             w.SetAppEditState(state);
@@ -175,12 +178,26 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("settings"), true, editState(aesMenu1)},
         {QStringLiteral("datetime"), true, editState(aesDateTime)},
         {QStringLiteral("network"), true, editState(aesNet)},
+        {QStringLiteral("networkrefused"), true,
+         [editState](TfrmMain& w) {
+             editState(aesNet)(w);
+             named<QWidget>(w, "fraEditNet")->findChild<QSpinBox*>(QStringLiteral("m2"))->setValue(0);
+             named<QWidget>(w, "fraEditNet")->findChild<QSpinBox*>(QStringLiteral("m3"))->setValue(255);
+             named<QWidget>(w, "fraEditNet")->findChild<QAbstractButton*>(QStringLiteral("btSend"))->click();
+         }},
         {QStringLiteral("universes"), true,
          [editState](TfrmMain& w) {
              editState(aesUDMX)(w);
              tickAll(w, "ckArtNet");
          }},
         {QStringLiteral("password"), true, editState(aesPassword)},
+        {QStringLiteral("passwordmismatch"), true,
+         [editState](TfrmMain& w) {
+             editState(aesPassword)(w);
+             named<QLineEdit>(w, "edAdminPassword")->setText(QStringLiteral("w"));
+             named<QLineEdit>(w, "edAdminPasswordRepeat")->setText(QStringLiteral("x"));
+             named<QWidget>(w, "fraEditPassword")->findChild<QAbstractButton*>(QStringLiteral("btSend"))->click();
+         }},
         {QStringLiteral("unitid"), true, editState(aesID)},
         {QStringLiteral("restart"), true, editState(aesRestart)},
         {QStringLiteral("language"), true, editState(aesLanguage)},
@@ -263,6 +280,14 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          [](TfrmMain& w) {
              w.Messages().Forget();
              w.SetAppState(asConnectedEditOther);
+         }},
+        // Last: the session ends with the unit sent to an address where nothing answers.
+        {QStringLiteral("unitreturn"), true,
+         [](TfrmMain& w) { w.WaitForUnitAt(QStringLiteral("127.0.0.76"), QStringLiteral("127.0.0.0/8")); }},
+        {QStringLiteral("unitnotback"), true,
+         [](TfrmMain& w) {
+             for (int tick = 0; tick < zel::app::kUnitReturnTimeoutTicks + 2; ++tick)
+                 w.tmrTickTimer();
          }},
     };
 }

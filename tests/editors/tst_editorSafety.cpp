@@ -101,8 +101,10 @@ const char* openAndChange(TfrmMain& w, const QString& editor) {
     }
     if (editor == "passwords") {
         w.SetAppEditState(aesPassword);
-        typeInto(field("edExecPassword"), "novo1");
-        typeInto(field("edAdminPassword"), "novo2");
+        for (const char* name : {"edExecPassword", "edExecPasswordRepeat"})
+            typeInto(field(name), "novo1");
+        for (const char* name : {"edAdminPassword", "edAdminPasswordRepeat"})
+            typeInto(field(name), "novo2");
         return "btReturn";
     }
     showList(w, listOfEditor(editor));
@@ -224,6 +226,9 @@ void TestEditorSafety::leavingWithUnsavedChangesAsks() {
     QCOMPARE(s.stored(), before);
 
     QTest::mouseClick(box->findChild<QPushButton*>(answer), Qt::LeftButton);
+    // New passwords are saved only after the question that names them.
+    if (editor == "passwords" && answer == "btAnswerSave")
+        answerBox(w, QMessageBox::Yes);
     const Leaving leaving = leavingOf(editor);
     if (answer == "btAnswerContinue") {
         QCOMPARE(w.AppEditState(), editing);

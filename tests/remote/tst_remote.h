@@ -68,3 +68,12 @@ private slots:
     void otherCodesOnlyRefreshLastStatusReceived_data();
     void otherCodesOnlyRefreshLastStatusReceived();
 };
+
+// The rules a unit's fixed network settings must meet before they are sent.
+class TestUnitNetRules : public QObject {
+    Q_OBJECT
+private slots:
+    void settings_data();
+    void settings();
+    void problemTextsNameTheValues();
+};

@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return zelrtest::runAll<TestUnitCommands, TestImageSettings, TestUnitBackup, TestDMXTest, TestUnitQuestions>(argc,
-                                                                                                                 argv);
+    return zelrtest::runAll<TestUnitCommands, TestUnitNetwork, TestImageSettings, TestUnitBackup, TestDMXTest,
+                            TestUnitQuestions>(argc, argv);
 }

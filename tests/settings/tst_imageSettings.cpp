@@ -1,6 +1,7 @@
 // The DMX universes and the passwords: what the screens show, what they write into the image, and
 // that the device settings pages then reach the unit or the open backup file.
 
+#include "cloudSession.h"
 #include "editSession.h"
 #include "passwordDigest.h"
 #include "tst_settings.h"
@@ -38,9 +39,18 @@ QByteArray storedDigest(const zel::Byte (&field)[zel::kPasswordDigestWidth]) {
     return QByteArray(reinterpret_cast<const char*>(field), zel::kPasswordDigestWidth);
 }
 
+// Each password and its second entry, as pasted in.
 void typePasswords(const TfrmMain& w, const QString& exec, const QString& admin) {
     passwordEdit(w, "edExecPassword")->setText(exec);
+    passwordEdit(w, "edExecPasswordRepeat")->setText(exec);
     passwordEdit(w, "edAdminPassword")->setText(admin);
+    passwordEdit(w, "edAdminPasswordRepeat")->setText(admin);
+}
+
+// "Alterar", then "Yes" to the question that names what changes.
+void saveConfirmed(const TfrmMain& w) {
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    answerBox(w, QMessageBox::Yes);
 }
 
 } // namespace
@@ -124,12 +134,18 @@ void TestImageSettings::passwordSaveButton_data() {
     QTest::addColumn<QString>("admin");
     QTest::addColumn<bool>("savable");
     QTest::newRow("both empty") << QString() << QString() << false;
-    QTest::newRow("admin empty") << "show" << QString() << false;
-    QTest::newRow("exec empty") << QString() << "show" << false;
-    QTest::newRow("the same password twice") << "qarbeno" << "qarbeno" << false;
-    QTest::newRow("one letter differs") << "qarbeno" << "qarbenp" << true;
+    // A password left empty stays as the image holds it.
+    QTest::newRow("only the run-only password") << "show" << QString() << true;
+    QTest::newRow("only the administrator password") << QString() << "show" << true;
+    QTest::newRow("run-only meets the administrator's current password") << "qarbeno507" << QString() << false;
+    QTest::newRow("administrator meets the run-only's current password") << QString() << "qarbeno" << false;
+    QTest::newRow("the same password twice") << "qarbeno"
+                                             << "qarbeno" << false;
+    QTest::newRow("one letter differs") << "qarbeno"
+                                        << "qarbenp" << true;
     // Both become what the login pages send, "senha".
-    QTest::newRow("letter case alone does not count") << "Senha" << "senha" << false;
+    QTest::newRow("letter case alone does not count") << "Senha"
+                                                      << "senha" << false;
 }
 
 void TestImageSettings::passwordSaveButton() {
@@ -160,11 +176,12 @@ void TestImageSettings::passwordSaveStoresDigests_data() {
     QTest::addColumn<QByteArray>("execDigest");
     QTest::addColumn<QByteArray>("adminDigest");
     // Even a text put in without typing is stored as the login pages will send it.
-    QTest::newRow("upper case lowered") << "show" << "Admin507" << QByteArray("a7dd12b1dab17d25467b0b0a4c8d4a92")
+    QTest::newRow("upper case lowered") << "show"
+                                        << "Admin507" << QByteArray("a7dd12b1dab17d25467b0b0a4c8d4a92")
                                         << QByteArray("e969615d2694fcb773921fde3f2f68af");
-    QTest::newRow("c-cedilla as its UTF-8 bytes") << "praca" << QString::fromUtf8("praça")
-                                                  << QByteArray("66638e0de53d826fe50a91afd041ae5b")
-                                                  << QByteArray("815ba7a623aaf811af851c0b8f229970");
+    QTest::newRow("c-cedilla as its UTF-8 bytes")
+        << "praca" << QString::fromUtf8("praça") << QByteArray("66638e0de53d826fe50a91afd041ae5b")
+        << QByteArray("815ba7a623aaf811af851c0b8f229970");
 }
 
 void TestImageSettings::passwordSaveStoresDigests() {
@@ -177,7 +194,7 @@ void TestImageSettings::passwordSaveStoresDigests() {
     s.openBackup();
     w.SetAppEditState(aesPassword);
     typePasswords(w, exec, admin);
-    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    saveConfirmed(w);
 
     const zel::ZELCONFIG& config = w.Data().Data.ZELConfigs;
     QCOMPARE(w.AppEditState(), aesMenu1);
@@ -198,18 +215,151 @@ void TestImageSettings::passwordShownOnlyOnRequest() {
     s.openBackup();
     w.SetAppEditState(aesPassword);
     QLineEdit* admin = passwordEdit(w, "edAdminPassword");
+    QLineEdit* repeat = passwordEdit(w, "edAdminPasswordRepeat");
+    QCOMPARE(repeat->echoMode(), QLineEdit::Password);
+    QVERIFY(repeat->isVisibleTo(&w));
     auto* show = admin->findChild<QAction*>(QStringLiteral("edAdminPasswordShow"));
     QVERIFY(show);
     show->trigger();
     QCOMPARE(admin->echoMode(), QLineEdit::Normal);
     QCOMPARE(passwordEdit(w, "edExecPassword")->echoMode(), QLineEdit::Password);
+    // Seen while typed, the password needs no second entry.
+    QVERIFY(!repeat->isVisibleTo(&w));
+    QTest::keyClicks(admin, QStringLiteral("vista507"));
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    QVERIFY2(s.window->Messages().LastMessage().startsWith(QString::fromUtf8("Alterar a senha do administrador?")),
+             qPrintable(s.window->Messages().LastMessage()));
+    answerBox(w, QMessageBox::No);
     show->trigger();
     QCOMPARE(admin->echoMode(), QLineEdit::Password);
+    QVERIFY(repeat->isVisibleTo(&w));
     // Shown once, hidden again on the next visit.
     show->trigger();
     w.SetAppEditState(aesMenu1);
     w.SetAppEditState(aesPassword);
     QCOMPARE(admin->echoMode(), QLineEdit::Password);
+    QVERIFY(repeat->isVisibleTo(&w));
+}
+
+void TestImageSettings::passwordQuestionNamesWhatChanges_data() {
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("admin");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("administrator") << QString() << "chefe507"
+                                   << "Alterar a senha do administrador?";
+    QTest::newRow("run-only") << "palco" << QString()
+                              << QString::fromUtf8("Alterar a senha do usuário apenas execução?");
+    QTest::newRow("both") << "palco"
+                          << "chefe507"
+                          << QString::fromUtf8(
+                                 "Alterar a senha do administrador e a senha do usuário apenas execução?");
+}
+
+void TestImageSettings::passwordQuestionNamesWhatChanges() {
+    QFETCH(QString, exec);
+    QFETCH(QString, admin);
+    QFETCH(QString, question);
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    s.openBackup();
+    w.SetAppEditState(aesPassword);
+    const QByteArray before = fileBytes(s.backupFile());
+    typePasswords(w, exec, admin);
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    QCOMPARE(w.Messages().LastMessage(), question);
+    // Declined: the backup keeps its passwords and the screen what was typed.
+    answerBox(w, QMessageBox::No);
+    QCOMPARE(fileBytes(s.backupFile()), before);
+    QCOMPARE(w.AppEditState(), aesPassword);
+    QCOMPARE(passwordEdit(w, "edAdminPassword")->text(), admin);
+
+    // Confirmed: the password left empty keeps its digest.
+    const zel::ZELCONFIG old = w.Data().Data.ZELConfigs;
+    saveConfirmed(w);
+    const zel::ZELCONFIG& now = w.Data().Data.ZELConfigs;
+    QCOMPARE(storedDigest(now.PasswordAdmin),
+             admin.isEmpty() ? storedDigest(old.PasswordAdmin) : zel::PasswordDigest(admin));
+    QCOMPARE(storedDigest(now.PasswordExec),
+             exec.isEmpty() ? storedDigest(old.PasswordExec) : zel::PasswordDigest(exec));
+    QCOMPARE(fileBytes(s.backupFile()), imageBytes(w.Data()));
+}
+
+void TestImageSettings::passwordMistypedSendsNothing_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("field"); // the password typed differently the second time
+    QTest::addColumn<QString>("named");
+    QTest::newRow("administrator") << "127.0.0.175"
+                                   << "edAdminPassword"
+                                   << "senha do administrador";
+    QTest::newRow("run-only") << "127.0.0.176"
+                              << "edExecPassword" << QString::fromUtf8("usuário apenas execução");
+}
+
+void TestImageSettings::passwordMistypedSendsNothing() {
+    QFETCH(QString, address);
+    QFETCH(QString, field);
+    QFETCH(QString, named);
+    UnitSession s(address);
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    w.SetAppEditState(aesPassword);
+    const QByteArray unitBefore = s.unitImage();
+    QVERIFY(s.syncWithUnit());
+    s.unit->ClearRecords();
+
+    // Typed as a user types: the first entry, then the second with one key wrong.
+    QLineEdit* first = passwordEdit(w, field.toLatin1().constData());
+    QLineEdit* second = passwordEdit(w, (field + "Repeat").toLatin1().constData());
+    QTest::keyClicks(first, QStringLiteral("novasenha1"));
+    QTest::keyClicks(second, QStringLiteral("novasenha2"));
+    QVERIFY(sendButton(w)->isEnabled());
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+
+    // Told which password, nothing asked, nothing sent; the second entry is typed again.
+    QVERIFY2(s.lastMessage().contains(named) && s.lastMessage().contains("nada foi alterado"),
+             qPrintable(s.lastMessage()));
+    answerBox(w, QMessageBox::Ok);
+    QVERIFY(s.syncWithUnit());
+    QCOMPARE(s.unit->PagesReceived(), QList<int>());
+    QCOMPARE(s.commandCount(zel::rc::appcmd::kSendPage), qsizetype(0));
+    QCOMPARE(s.unitImage(), unitBefore);
+    QCOMPARE(w.AppEditState(), aesPassword);
+    QCOMPARE(first->text(), QString("novasenha1"));
+    QCOMPARE(second->text(), QString());
+    QCOMPARE(w.focusWidget(), second);
+}
+
+void TestImageSettings::adminPasswordChangeKeepsTheSession() {
+    UnitSession s(QStringLiteral("127.0.0.177"));
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    const zel::ZELCONFIG before = s.unit->Image().ZELConfigs;
+    w.SetAppEditState(aesPassword);
+    QTest::keyClicks(passwordEdit(w, "edAdminPassword"), QStringLiteral("chefe2027"));
+    QTest::keyClicks(passwordEdit(w, "edAdminPasswordRepeat"), QStringLiteral("chefe2027"));
+    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    QVERIFY2(s.lastMessage().startsWith("Alterar a senha do administrador?") && s.lastMessage().contains("continua"),
+             qPrintable(s.lastMessage()));
+    answerBox(w, QMessageBox::Yes);
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
+    QCOMPARE(w.AppState(), asConnectedEditHere);
+    // The unit holds the new administrator password and the run-only password it had.
+    QCOMPARE(storedDigest(s.unit->Image().ZELConfigs.PasswordAdmin), zel::PasswordDigest(QStringLiteral("chefe2027")));
+    QCOMPARE(storedDigest(s.unit->Image().ZELConfigs.PasswordExec), storedDigest(before.PasswordExec));
+
+    // The unit drops every connection (a power cut, say): the window's reconnection logs in again,
+    // with the new password.
+    s.unit->Stop();
+    QVERIFY(s.unit->Start());
+    QTRY_COMPARE_WITH_TIMEOUT(s.unit->LoggedInCount(), 1, 5000);
+    QVERIFY(s.syncWithUnit());
+
+    // And the login page, should the session end, holds the new password too.
+    w.StartAgain();
+    QCOMPARE(s.child<QLineEdit>("edLocalPassword")->text(), QString("chefe2027"));
+    QTest::mouseClick(s.child<QPushButton>("btLocalConnect"), Qt::LeftButton);
+    QVERIFY2(s.waitForState(asConnectedShowList), qPrintable(s.lastMessage()));
+    QTRY_VERIFY_WITH_TIMEOUT(s.child<QToolButton>("btEdit")->isVisibleTo(&w), 5000);
 }
 
 void TestImageSettings::configPagesGoToUnit_data() {
@@ -233,6 +383,8 @@ void TestImageSettings::configPagesGoToUnit() {
     QVERIFY(s.syncWithUnit());
     s.unit->ClearRecords();
     QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    if (screen == aesPassword)
+        answerBox(w, QMessageBox::Yes);
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
     QCOMPARE(w.AppState(), asConnectedEditHere);
     // Of the settings block (pages 124 and 125) only the page that changed goes: universes and
@@ -275,7 +427,7 @@ void TestImageSettings::passwordKeptWhenSaveFails() {
     w->SetAppEditState(aesPassword);
     const QByteArray before = imageBytes(w->Data());
     typePasswords(*w, QStringLiteral("nova"), QStringLiteral("nova507"));
-    QTest::mouseClick(sendButton(*w), Qt::LeftButton);
+    saveConfirmed(*w);
 
     // Still on the screen with what was typed, ready for another try; the image is untouched.
     QCOMPARE(w->AppEditState(), aesPassword);
@@ -291,8 +443,10 @@ void TestImageSettings::passwordWithCapitalsLogsIn() {
     TfrmMain& w = *s.window;
     w.SetAppEditState(aesPassword);
     QTest::keyClicks(passwordEdit(w, "edExecPassword"), QStringLiteral("Run1"));
+    QTest::keyClicks(passwordEdit(w, "edExecPasswordRepeat"), QStringLiteral("Run1"));
     QTest::keyClicks(passwordEdit(w, "edAdminPassword"), QStringLiteral("Chefe1"));
-    QTest::mouseClick(sendButton(w), Qt::LeftButton);
+    QTest::keyClicks(passwordEdit(w, "edAdminPasswordRepeat"), QStringLiteral("Chefe1"));
+    saveConfirmed(w);
     QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
 
     // The same capitals typed on the login page let the run-only user in.
@@ -304,4 +458,24 @@ void TestImageSettings::passwordWithCapitalsLogsIn() {
     QTest::mouseClick(s.child<QPushButton>("btLocalConnect"), Qt::LeftButton);
     QVERIFY2(s.waitForState(asConnectedShowList), qPrintable(s.lastMessage()));
     QVERIFY(!s.child<QToolButton>("btEdit")->isVisibleTo(&w));
+}
+
+void TestImageSettings::adminPasswordChangeSavedForTheCloud() {
+    CloudSession cloud(QStringLiteral("127.0.0.178"), QStringLiteral("127.0.0.179"));
+    QVERIFY(cloud.enterEdit());
+    E2eSession& s = cloud.session;
+    TfrmMain& w = *s.window;
+    QCOMPARE(s.vault.secrets.value(kUnitId), kAdminPassword);
+
+    w.SetAppEditState(aesPassword);
+    QTest::keyClicks(passwordEdit(w, "edAdminPassword"), QStringLiteral("nuvem2027"));
+    QTest::keyClicks(passwordEdit(w, "edAdminPasswordRepeat"), QStringLiteral("nuvem2027"));
+    saveConfirmed(w);
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesMenu1, 10000);
+    QCOMPARE(storedDigest(s.unit->Image().ZELConfigs.PasswordAdmin), zel::PasswordDigest(QStringLiteral("nuvem2027")));
+
+    // The saved connection and the cloud page now hold the password the unit takes.
+    QCOMPARE(s.vault.secrets.value(kUnitId), QString("nuvem2027"));
+    QCOMPARE(s.child<QLineEdit>("edCloudPassword")->text(), QString("nuvem2027"));
+    QCOMPARE(s.child<QListWidget>("lstCloudLast")->item(0)->text(), kUnitId);
 }

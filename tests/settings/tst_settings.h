@@ -24,6 +24,22 @@ private slots:
     void newIdNeedsFullCurrentId();
 };
 
+// The network screen's rules before anything is sent, and the wait for the unit at its new address.
+class TestUnitNetwork : public QObject {
+    Q_OBJECT
+private slots:
+    // One unit session for the refusals and warnings, which leave it open.
+    void initTestCase();
+    void cleanupTestCase();
+    void unusableSettingsRefused_data();
+    void unusableSettingsRefused();
+    void addressAwayFromThisComputerAsksFirst();
+    void unitComesBackAtNewAddress();
+    void unitNotBackSaysWhatToDo();
+    void cloudSessionWaitsThroughTheRelay_data();
+    void cloudSessionWaitsThroughTheRelay();
+};
+
 // The screens that change the device settings of the image and hand it to the send-back: DMX
 // universes and passwords.
 class TestImageSettings : public QObject {
@@ -36,6 +52,12 @@ private slots:
     void passwordSaveStoresDigests_data();
     void passwordSaveStoresDigests();
     void passwordShownOnlyOnRequest();
+    void passwordQuestionNamesWhatChanges_data();
+    void passwordQuestionNamesWhatChanges();
+    void passwordMistypedSendsNothing_data();
+    void passwordMistypedSendsNothing();
+    void adminPasswordChangeKeepsTheSession();
+    void adminPasswordChangeSavedForTheCloud();
     void passwordKeptWhenSaveFails_data();
     void passwordKeptWhenSaveFails();
     void passwordWithCapitalsLogsIn();
@@ -81,8 +103,6 @@ private slots:
     void askedBeforeActing();
     void questionOutlivingTheSessionDoesNothing();
     void restoreQuestionNamesTheBackupsPasswords();
-    void reconnectHintByLoginKind_data();
-    void reconnectHintByLoginKind();
     void failedSendStopsHandler_data();
     void failedSendStopsHandler();
     void failedDMXTestSendKeepsLevels();

@@ -74,8 +74,8 @@ void TestUnitCommands::dateTimeSendsPickedMoment_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QByteArray>("sent"); // second, minute, hour, weekday, day, month, year
     QTest::newRow("last minute of 2099") << QDate(2099, 12, 31) << QTime(23, 59) << bytes({0, 59, 23, 4, 31, 12, 99});
-    QTest::newRow("first day of 2000, a Saturday") << QDate(2000, 1, 1) << QTime(12, 30)
-                                                  << bytes({0, 30, 12, 6, 1, 1, 0});
+    QTest::newRow("first day of 2000, a Saturday")
+        << QDate(2000, 1, 1) << QTime(12, 30) << bytes({0, 30, 12, 6, 1, 1, 0});
     QTest::newRow("year 2300 kept in one byte") << QDate(2300, 1, 1) << QTime(0, 0) << bytes({0, 0, 0, 1, 1, 1, 44});
 }
 
@@ -130,7 +130,8 @@ void TestUnitCommands::languageButtons_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("code");
     QTest::newRow("Portuguese") << "btPtBr" << QString::fromUtf8("Português") << 0;
-    QTest::newRow("English") << "btEn" << "English" << 1;
+    QTest::newRow("English") << "btEn"
+                             << "English" << 1;
 }
 
 void TestUnitCommands::languageButtons() {
@@ -195,9 +196,9 @@ void TestUnitCommands::netSendEndsConnection_data() {
     QTest::addColumn<bool>("dhcp");
     QTest::addColumn<QList<int>>("octets");
     QTest::newRow("fixed address") << "127.0.0.141" << false
-                                   << QList<int>({192, 168, 1, 50, 255, 255, 255, 0, 192, 168, 1, 1});
-    QTest::newRow("DHCP still carries the zero address") << "127.0.0.142" << true
-                                                         << QList<int>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+                                   << QList<int>({127, 0, 1, 41, 255, 255, 0, 0, 127, 0, 1, 1});
+    QTest::newRow("DHCP still carries the zero address")
+        << "127.0.0.142" << true << QList<int>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
 void TestUnitCommands::netSendEndsConnection() {
@@ -216,15 +217,19 @@ void TestUnitCommands::netSendEndsConnection() {
     check->setChecked(dhcp);
     click(w, "btSend");
     answerBox(w, QMessageBox::Yes);
-    expectStartAgain(s, appcmd::kSendNet);
-    // The user is told where to find the unit, and a local login has a fixed new address typed in
-    // (with DHCP the field is left to discovery).
+    QTRY_COMPARE_WITH_TIMEOUT(s.commandCount(appcmd::kSendNet), qsizetype(1), 5000);
+    // A fixed new address is where the window waits for the unit (and types it in for any later
+    // login); with DHCP the user is sent to discovery.
     const QString newAddress =
         QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
-    if (!dhcp)
+    if (dhcp) {
+        QCOMPARE(w.AppState(), asWaitLocalLogin);
+        QVERIFY2(s.lastMessage().contains(QStringLiteral("Procurar na rede local")), qPrintable(s.lastMessage()));
+    } else {
+        QCOMPARE(w.AppState(), asWaitUnitReturn);
         QCOMPARE(s.child<QLineEdit>("edLocalIP")->text(), newAddress);
-    QVERIFY2(s.lastMessage().contains(dhcp ? QStringLiteral("Procurar na rede local") : newAddress),
-             qPrintable(s.lastMessage()));
+        QVERIFY2(s.waitText().contains(newAddress), qPrintable(s.waitText()));
+    }
     QByteArray expected(1, dhcp ? char(zel::rc::kSendNetDhcpOn) : char(0));
     for (int octet : octets)
         expected += char(octet);
@@ -279,7 +284,8 @@ void TestUnitCommands::newIdSentShownAndCopied() {
 void TestUnitCommands::newIdNeedsFullCurrentId_data() {
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("made");
-    QTest::newRow("ten characters") << "a123456789" << "a1234kxyab";
+    QTest::newRow("ten characters") << "a123456789"
+                                    << "a1234kxyab";
     QTest::newRow("nine characters") << "a12345678" << QString();
     QTest::newRow("eleven characters") << "a1234567890" << QString();
     QTest::newRow("none") << QString() << QString();

@@ -68,7 +68,7 @@ void TestUnitQuestions::askedBeforeActing_data() {
     QTest::newRow("restart") << "127.0.0.152" << int(aesRestart) << "btReset" << int(appcmd::kSendReset)
                              << QStringList{"Reiniciar o Orvanta ZEL"};
     QTest::newRow("network") << "127.0.0.153" << int(aesNet) << "btSend" << int(appcmd::kSendNet)
-                             << QStringList{"192.168.1.50", "255.255.255.0", "192.168.1.1", "conectado novamente"};
+                             << QStringList{"127.0.1.50", "255.255.0.0", "127.0.1.1", "conectado novamente"};
 }
 
 void TestUnitQuestions::askedBeforeActing() {
@@ -85,7 +85,7 @@ void TestUnitQuestions::askedBeforeActing() {
         chooseBackup(s, QStringLiteral("semana"));
     if (screen == aesNet) {
         w.FrameEdit()->findChild<QCheckBox*>("ckDHCP")->setChecked(false);
-        const QList<int> octets{192, 168, 1, 50, 255, 255, 255, 0, 192, 168, 1, 1};
+        const QList<int> octets{127, 0, 1, 50, 255, 255, 0, 0, 127, 0, 1, 1};
         int i = 0;
         for (const char* prefix : {"ip", "m", "g"})
             for (int k = 1; k <= 4; ++k)
@@ -112,7 +112,7 @@ void TestUnitQuestions::askedBeforeActing() {
     if (screen == aesRestore)
         QTRY_COMPARE_WITH_TIMEOUT(s.unit->PagesReceived().value(s.unit->PagesReceived().size() - 1), 1023, 10000);
     else
-        QCOMPARE(w.AppState(), asWaitLocalLogin);
+        QCOMPARE(w.AppState(), screen == aesNet ? asWaitUnitReturn : asWaitLocalLogin);
 }
 
 void TestUnitQuestions::questionOutlivingTheSessionDoesNothing() {
@@ -153,31 +153,6 @@ void TestUnitQuestions::restoreQuestionNamesTheBackupsPasswords() {
     QVERIFY2(question.contains("\"outras\"") && question.contains("gravadas no backup") &&
                  !question.contains("qarbeno"),
              qPrintable(question));
-}
-
-void TestUnitQuestions::reconnectHintByLoginKind_data() {
-    QTest::addColumn<bool>("local");
-    QTest::addColumn<bool>("dhcp");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("local, fixed address") << true << false << "10.0.0.7";
-    QTest::newRow("local, DHCP") << true << true << "Procurar na rede local";
-    QTest::newRow("cloud") << false << false << "Nimbora com o ID a123456789";
-}
-
-void TestUnitQuestions::reconnectHintByLoginKind() {
-    QFETCH(bool, local);
-    QFETCH(bool, dhcp);
-    QFETCH(QString, named);
-    BackupSession s;
-    TfrmMain& w = *s.window;
-    w.Data().SetZelID(QStringLiteral("a123456789"));
-    s.openBackup();
-    w.SetAppEditState(aesNet);
-    TfraEditNet::TNetSettings net;
-    net.dhcp = dhcp;
-    net.ip = {10, 0, 0, 7};
-    const QString hint = w.fraEditNet->ReconnectHint(net, local);
-    QVERIFY2(hint.contains(named), qPrintable(hint));
 }
 
 void TestUnitQuestions::failedSendStopsHandler_data() {

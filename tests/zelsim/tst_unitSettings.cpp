@@ -1,7 +1,6 @@
-#include "tst_zelsim.h"
-
 #include "passwordDigest.h"
 #include "simFixtures.h"
+#include "tst_zelsim.h"
 #include "zelClock.h"
 
 #include <QTest>
@@ -68,7 +67,9 @@ void TestZelSimUnitSettings::settingsRestartTheUnit() {
     auto bystander = loggedInRemote(kExecPassword);
     QVERIFY(remote && bystander);
     switch (code) {
-    case appcmd::kSendNet: WriteSendNet(*remote->out.a, true, {192, 168, 1, 50}, {255, 255, 255, 0}, {192, 168, 1, 1}); break;
+    case appcmd::kSendNet:
+        WriteSendNet(*remote->out.a, true, {192, 168, 1, 50}, {255, 255, 255, 0}, {192, 168, 1, 1});
+        break;
     case appcmd::kSendNewID: WriteSendNewID(*remote->out.a, 'x', 'y', 'z', '0', '9'); break;
     default: WriteSendReset(*remote->out.a); break;
     }
@@ -100,6 +101,39 @@ void TestZelSimUnitSettings::settingsRestartTheUnit() {
     } else {
         QCOMPARE(s.IP, octets(127, 0, 50, 1));
     }
+}
+
+void TestZelSimUnitSettings::fixedAddressMovesTheUnit_data() {
+    QTest::addColumn<QString>("sentTo");
+    QTest::addColumn<bool>("comesBack");
+    QTest::newRow("another loopback address") << "127.0.50.2" << true;
+    QTest::newRow("an address on a real network") << "192.168.1.50" << false;
+}
+
+void TestZelSimUnitSettings::fixedAddressMovesTheUnit() {
+    QFETCH(QString, sentTo);
+    QFETCH(bool, comesBack);
+    const QHostAddress target(sentTo);
+    auto remote = loggedInRemote();
+    QVERIFY(remote);
+    const quint32 v = target.toIPv4Address();
+    WriteSendNet(*remote->out.a, false, {Byte(v >> 24), Byte(v >> 16), Byte(v >> 8), Byte(v)}, {255, 0, 0, 0},
+                 {Byte(v >> 24), 0, 0, 1});
+    remote->send();
+    QVERIFY(remote->waitClosed());
+    unit->CompleteRestart();
+
+    // Nothing is left at the old address; the new one answers only when the unit moved there.
+    SimRemote atOld;
+    QVERIFY(!atOld.connectTo(kUnitAddress, kLocalPort));
+    QCOMPARE(unit->IsRunning(), comesBack);
+    if (!comesBack)
+        return;
+    QCOMPARE(unit->Config().address, target);
+    QCOMPARE(unit->RestartCount(), 1);
+    auto after = loggedInRemote(kAdminPassword, target);
+    QVERIFY(after);
+    QCOMPARE(statusOf(askStatus(*after)).IP, octets(127, 0, 50, 2));
 }
 
 void TestZelSimUnitSettings::recordedCommandsAndLog() {

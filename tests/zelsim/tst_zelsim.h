@@ -33,6 +33,8 @@ private slots:
     void dateTimeSetsTheClock();
     void settingsRestartTheUnit_data();
     void settingsRestartTheUnit();
+    void fixedAddressMovesTheUnit_data();
+    void fixedAddressMovesTheUnit();
     void recordedCommandsAndLog();
 };
 

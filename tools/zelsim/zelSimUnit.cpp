@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using namespace zel::rc;
 
@@ -97,6 +98,7 @@ void TZelSimUnit::Stop() {
         return;
     FRunning = false;
     FRestarting = false;
+    FComeBackAt = QHostAddress();
     stopListening();
     FStatusTimer.stop();
     FRestartTimer.stop();
@@ -118,7 +120,8 @@ void TZelSimUnit::keepOrDropUnfinishedUpload() {
 
 bool TZelSimUnit::listen() {
     if (!FServer.listen(FConfig.address, kLocalPort)) {
-        FError = QStringLiteral("TCP %1:%2: %3").arg(FConfig.address.toString()).arg(kLocalPort).arg(FServer.errorString());
+        FError =
+            QStringLiteral("TCP %1:%2: %3").arg(FConfig.address.toString()).arg(kLocalPort).arg(FServer.errorString());
         return false;
     }
     if (FConfig.discovery && !FDiscovery->Start(FConfig.address)) {
@@ -163,6 +166,11 @@ void TZelSimUnit::CompleteRestart() {
         return;
     FRestartTimer.stop();
     FRestarting = false;
+    if (!moveToNewAddress()) {
+        FRunning = false;
+        FStatusTimer.stop();
+        return;
+    }
     if (!listen()) {
         FLog.Event(FWho, QStringLiteral("cannot come back after the restart: %1").arg(FError));
         FRunning = false;
@@ -173,6 +181,20 @@ void TZelSimUnit::CompleteRestart() {
     FLastPublished = QByteArray();
     FLog.Event(FWho, QStringLiteral("back after the restart"));
     emit restarted();
+}
+
+bool TZelSimUnit::moveToNewAddress() {
+    const QHostAddress target = std::exchange(FComeBackAt, QHostAddress());
+    if (target.isNull() || target == FConfig.address)
+        return true;
+    if (!target.isLoopback() && !FConfig.allowNonLoopback) {
+        FError = QStringLiteral("sent to %1, outside loopback: unreachable until started again").arg(target.toString());
+        FLog.Event(FWho, FError);
+        return false;
+    }
+    FLog.Event(FWho, QStringLiteral("moving from %1 to %2").arg(FConfig.address.toString(), target.toString()));
+    FConfig.address = target;
+    return true;
 }
 
 // --- Image file ------------------------------------------------------------------------------------
@@ -254,7 +276,8 @@ void TZelSimUnit::onNewConnection() {
         // Queued, for the same reason as the relay's: a packet handler may close its own link.
         connect(link, &TZelSimLink::closed, this, &TZelSimUnit::onLinkClosed, Qt::QueuedConnection);
         link->SetPacketHandler([this, link](TLRCObj& packet) {
-            auto it = std::find_if(FSessions.begin(), FSessions.end(), [link](const Session& s) { return s.link == link; });
+            auto it =
+                std::find_if(FSessions.begin(), FSessions.end(), [link](const Session& s) { return s.link == link; });
             if (it != FSessions.end())
                 handlePacket(*it, packet);
         });

@@ -96,8 +96,8 @@ public:
     const QList<int>& PagesReceived() const { return FPagesReceived; }   // every SendPage, in order
     const QList<int>& PagesRequested() const { return FPagesRequested; } // every RequestPage, in order
     void ClearRecords();
-    int ConnectionCount() const;  // local connections open now
-    int LoggedInCount() const;    // remotes logged in now, local and through the relay
+    int ConnectionCount() const; // local connections open now
+    int LoggedInCount() const;   // remotes logged in now, local and through the relay
     int RestartCount() const { return FRestartCount; }
     bool IsRegisteredWithRelay() const;
 
@@ -142,6 +142,10 @@ private:
     bool listen();
     void stopListening();
     void beginRestart();
+    // After SendNet with a fixed address: the unit moves to it when a stand-in may listen there
+    // (loopback, or any address when the network is allowed). False: it stays away, as a real unit
+    // sent to an address no one can reach.
+    bool moveToNewAddress();
     // Pages stored since the last whole image, at a stop or restart: kept (torn image fault) or dropped.
     void keepOrDropUnfinishedUpload();
     void onNewConnection();
@@ -187,10 +191,13 @@ private:
     Editor FEditor;
     bool FRunning = false;
     bool FRestarting = false;
-    bool FDirty = false;           // pages stored since the image was last whole
-    QByteArray FWholeImage;        // the image as it was last whole (loaded or saved)
+    bool FDirty = false;    // pages stored since the image was last whole
+    QByteArray FWholeImage; // the image as it was last whole (loaded or saved)
     bool FImageLoaded = false;
     QString FError;
+    // Where the unit listens after the restart under way (a fixed address sent by SendNet); null:
+    // where it was.
+    QHostAddress FComeBackAt;
 
     zel::rc::Byte FExecutorSlot = zel::rc::kSceneOutputOff;
     zel::rc::Byte FLanguage = zel::rc::kLanguagePortuguese;

@@ -1,11 +1,10 @@
 // What the unit does with each packet a remote sends.
 
-#include "zelSimUnit.h"
-
 #include "zelClock.h"
 #include "zelSimLink.h"
 #include "zelSimProtocol.h"
 #include "zelSimRelayUplink.h"
+#include "zelSimUnit.h"
 
 #include <QDate>
 #include <QTime>
@@ -222,12 +221,15 @@ void TZelSimUnit::setDateTime(const TLRCObj& packet) {
 void TZelSimUnit::applySettingAndRestart(const TLRCObj& packet) {
     const Byte* d = packet.Data;
     if (packet.Command == appcmd::kSendNet) {
-        // Taken and reported, but the unit keeps listening where it was told to: a stand-in never
-        // moves itself onto the network.
         FDHCP = d[0] != 0;
         std::copy_n(d + 1, 4, FIP.begin());
         std::copy_n(d + 5, 4, FMask.begin());
         std::copy_n(d + 9, 4, FGateway.begin());
+        // A fixed address is where the unit comes back after the restart; a DHCP server is taken
+        // to give it the address it had.
+        if (!FDHCP)
+            FComeBackAt =
+                QHostAddress((quint32(FIP[0]) << 24) | (quint32(FIP[1]) << 16) | (quint32(FIP[2]) << 8) | FIP[3]);
     } else if (packet.Command == appcmd::kSendNewID) {
         FZelId = FZelId.left(5) + QString::fromLatin1(reinterpret_cast<const char*>(d), 5);
     }
