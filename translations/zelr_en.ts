@@ -1923,5 +1923,73 @@
         <source>Backup &quot;%1&quot; exportado para %2.</source>
         <translation>Backup &quot;%1&quot; exported to %2.</translation>
     </message>
+    <message>
+        <source>Uso: zelr [opções]</source>
+        <translation>Usage: zelr [options]</translation>
+    </message>
+    <message>
+        <source>Abre a janela do controle remoto e editor de configuração do Orvanta ZEL.</source>
+        <translation>Opens the window of the Orvanta ZEL remote control and configuration editor.</translation>
+    </message>
+    <message>
+        <source>mostra esta ajuda</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>mostra a versão</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>Pela linha de comando: zelctl --help.</source>
+        <translation>From the command line: zelctl --help.</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>outros usuários podem gravar nela</source>
+        <translation>other users may write to it</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não foi usada (%2); os arquivos ficam em %3.</source>
+        <translation>The folder %1 was not used (%2); the files are kept in %3.</translation>
+    </message>
+    <message>
+        <source>o formato da configuração (versão %1) não é o que o Orvanta ZEL e este programa usam (0)</source>
+        <translation>the configuration format (version %1) is not the one the Orvanta ZEL and this program use (0)</translation>
+    </message>
+    <message>
+        <source>a configuração está incompleta: os contadores de alterações do início (%1) e do fim (%2) diferem</source>
+        <translation>the configuration is incomplete: the change counters at the start (%1) and at the end (%2) differ</translation>
+    </message>
+    <message>
+        <source>a senha do administrador não está gravada como um resumo MD5 (32 dígitos hexadecimais minúsculos): nenhuma senha entraria</source>
+        <translation>the administrator password is not stored as an MD5 digest (32 lower-case hexadecimal digits): no password would log in</translation>
+    </message>
+    <message>
+        <source>a senha de usuário apenas execução não está gravada como um resumo MD5 (32 dígitos hexadecimais minúsculos): nenhuma senha entraria</source>
+        <translation>the run-only password is not stored as an MD5 digest (32 lower-case hexadecimal digits): no password would log in</translation>
+    </message>
+    <message>
+        <source>sem permissão de gravação na pasta, ou disco cheio</source>
+        <translation>no permission to write in the folder, or the disk is full</translation>
+    </message>
+    <message>
+        <source>Conectar à Nimbora ao abrir</source>
+        <translation>Connect to Nimbora at start-up</translation>
+    </message>
+    <message>
+        <source>Desmarcado, o programa só contata o servidor Nimbora quando você pede um login pela Nimbora.</source>
+        <translation>When cleared, the program contacts the Nimbora server only when you ask for a login through Nimbora.</translation>
+    </message>
+    <message>
+        <source>%1: é um link simbólico; nada foi gravado</source>
+        <translation>%1: is a symbolic link; nothing was written</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível gravar: o disco está cheio</source>
+        <translation>%1: cannot write: the disk is full</translation>
+    </message>
 </context>
 </TS>

@@ -63,6 +63,17 @@ private slots:
     void discover();
 };
 
+class TestZelctlFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void outputThroughLinkIsRefused_data();
+    void outputThroughLinkIsRefused();
+    void sharedDataFolderIsIgnored_data();
+    void sharedDataFolderIsIgnored();
+    void fullDiskReadsAsSuch();
+    void controlCharactersAreEscaped();
+};
+
 class TestZelctlOnline : public QObject {
     Q_OBJECT
 private slots:
@@ -75,4 +86,5 @@ private slots:
     void restoreAfterAnInterruptedOne();
     void restoreAsksFirst();
     void progressOnTerminalOnly();
+    void backupTakesTheDefaultPasswordsOfTheSettings();
 };
