@@ -1952,10 +1952,6 @@
         <translation>other users may write to it</translation>
     </message>
     <message>
-        <source>A pasta %1 não foi usada (%2); os arquivos ficam em %3.</source>
-        <translation>The folder %1 was not used (%2); the files are kept in %3.</translation>
-    </message>
-    <message>
         <source>o formato da configuração (versão %1) não é o que o Orvanta ZEL e este programa usam (0)</source>
         <translation>the configuration format (version %1) is not the one the Orvanta ZEL and this program use (0)</translation>
     </message>
@@ -1990,6 +1986,10 @@
     <message>
         <source>%1: não foi possível gravar: o disco está cheio</source>
         <translation>%1: cannot write: the disk is full</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não foi usada: %2.</source>
+        <translation>The folder %1 was not used: %2.</translation>
     </message>
 </context>
 </TS>

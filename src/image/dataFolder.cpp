@@ -57,8 +57,7 @@ QString TDataFolder::Note() const {
         return {};
     const QString why = refusal == Refusal::OtherOwner ? zelr::Tr("pertence a outro usuário")
                                                        : zelr::Tr("outros usuários podem gravar nela");
-    return zelr::Tr("A pasta %1 não foi usada (%2); os arquivos ficam em %3.")
-        .arg(QDir::toNativeSeparators(passedOver), why, QDir::toNativeSeparators(path));
+    return zelr::Tr("A pasta %1 não foi usada: %2.").arg(QDir::toNativeSeparators(passedOver), why);
 }
 
 QString UserDataFolder() {

@@ -22,7 +22,7 @@ struct TDataFolder {
     Refusal refusal = Refusal::None;
 
     // One line for the user when a "data" folder was passed over (empty otherwise), in the
-    // program's language (zelr::Tr).
+    // program's language (zelr::Tr); the folder in use is shown beside it.
     QString Note() const;
 };
 

@@ -344,7 +344,7 @@ private:
     QComboBox* cbLanguage = nullptr;
     QCheckBox* chRelayOnStart = nullptr;
     TElidedLabel* lbDataFolder = nullptr;
-    QLabel* lbDataFolderNote = nullptr; // a "data" folder that was passed over, and why
+    TElidedLabel* lbDataFolderNote = nullptr; // a "data" folder that was passed over, and why
     QWidget *layoutCloud = nullptr, *layoutNimboraConnecting = nullptr, *layoutLocal = nullptr;
     QLabel* lbWaitNimbora = nullptr;
     QLineEdit *edCloudID = nullptr, *edCloudPassword = nullptr, *edLocalIP = nullptr, *edLocalPassword = nullptr;

@@ -165,7 +165,7 @@ TExit TZelctl::Dispatch(const QStringList& positional) {
             Fail(TExit::Usage, zelr::Tr("uso: zelctl %1").arg((c.name + QLatin1Char(' ') + c.arguments).trimmed()));
         const zel::TDataFolder folder = zel::ChooseDataFolder();
         if (folder.refusal != zel::TDataFolder::Refusal::None)
-            PrintNote(folder.Note());
+            PrintNote(folder.Note() + QLatin1Char(' ') + zelr::Tr("Pasta de dados: %1").arg(folder.path));
         FDataPath = folder.path;
         FSettings = zel::OpenSettingsFile(FDataPath + zel::kSettingsFileName);
         FDefaults = zel::TDefaultPasswords::fromSettings(*FSettings);

@@ -146,8 +146,7 @@ void TestDataFolder::sharedDataFolderIsPassedOver() {
     }
     QCOMPARE(choice.path, user + "/");
     QCOMPARE(choice.passedOver, working + "/data/");
-    QVERIFY2(choice.Note().contains(working + "/data/") && choice.Note().contains(user + "/"),
-             qPrintable(choice.Note()));
+    QVERIFY2(choice.Note().contains(working + "/data/"), qPrintable(choice.Note()));
     QVERIFY(
         choice.Note().contains(refusal == int(TDataFolder::Refusal::OtherOwner) ? "outro usuário" : "podem gravar"));
     QCOMPARE(PrepareDataFolder(working, user), user + "/"); // the same rule by either door

@@ -4,6 +4,7 @@
 
 #include "classRC.h"
 #include "classRCProxyClientRemote.h"
+#include "elidedLabel.h"
 #include "eventLoopWait.h"
 #include "frMain.h"
 #include "memoryVault.h"
@@ -55,6 +56,20 @@ QByteArray relaySettings(const QByteArray& onStart) {
         text += "relayonstart=" + onStart + "\n";
     return text;
 }
+
+// A stand-in relay where the window's settings point, with the relay choice given ("" for none).
+struct RelayRig {
+    RelayRig(const zelrtest::WorkingFolder& folder, const QByteArray& onStart) : relay(config()) {
+        folder.write("data/zelr.ini", relaySettings(onStart));
+    }
+    static TZelSimRelayConfig config() {
+        TZelSimRelayConfig c;
+        c.address = QHostAddress(kRelayAddress);
+        return c;
+    }
+    TZelSimRelay relay;
+    MemoryVault vault;
+};
 
 QTimer& relayAttempts(const TfrmMain& window) {
     return *window.RC().RCProxyClientRemote().findChild<QTimer*>(QStringLiteral("FTimerReconnect"));
@@ -111,10 +126,10 @@ private slots:
         auto window = newWindow(vault);
 
         QCOMPARE(window->DataPath(), userData.path() + "/zelr/");
-        auto* note = child<QLabel>(*window, "lbDataFolderNote");
+        auto* note = child<TElidedLabel>(*window, "lbDataFolderNote");
         QVERIFY(note->isVisible());
-        QVERIFY2(note->text().contains(QDir::currentPath() + "/data/") && note->text().contains("podem gravar"),
-                 qPrintable(note->text()));
+        QVERIFY2(note->toolTip().contains(QDir::currentPath() + "/data/") && note->toolTip().contains("podem gravar"),
+                 qPrintable(note->toolTip()));
         QCOMPARE(QDir("data").entryList(QDir::Files), QStringList{"zelr.ini"}); // nothing written there
         QVERIFY(QFileInfo(userData.path() + "/zelr/Default.backup").isFile());
     }
@@ -128,13 +143,10 @@ private slots:
 
     // As designed the relay is contacted a few seconds after start-up.
     void relayIsContactedFromStartUp() {
-        TZelSimRelayConfig config;
-        config.address = QHostAddress(kRelayAddress);
-        TZelSimRelay relay(config);
-        QVERIFY2(relay.Start(), qPrintable(relay.ErrorString()));
-        folder->write("data/zelr.ini", relaySettings({}));
-        MemoryVault vault;
-        auto window = newWindow(vault);
+        RelayRig rig(*folder, {});
+        QVERIFY2(rig.relay.Start(), qPrintable(rig.relay.ErrorString()));
+        auto window = newWindow(rig.vault);
+        TZelSimRelay& relay = rig.relay;
         QVERIFY(child<QCheckBox>(*window, "chRelayOnStart")->isChecked());
         QTimer& attempts = relayAttempts(*window);
         QVERIFY(attempts.isActive());
@@ -146,13 +158,10 @@ private slots:
     // With the choice off nothing reaches the relay, during the start delay or after, until the
     // user opens the cloud login page.
     void relayWaitsForACloudLogin() {
-        TZelSimRelayConfig config;
-        config.address = QHostAddress(kRelayAddress);
-        TZelSimRelay relay(config);
-        QVERIFY2(relay.Start(), qPrintable(relay.ErrorString()));
-        folder->write("data/zelr.ini", relaySettings("false"));
-        MemoryVault vault;
-        auto window = newWindow(vault);
+        RelayRig rig(*folder, "false");
+        QVERIFY2(rig.relay.Start(), qPrintable(rig.relay.ErrorString()));
+        auto window = newWindow(rig.vault);
+        TZelSimRelay& relay = rig.relay;
         QVERIFY(!child<QCheckBox>(*window, "chRelayOnStart")->isChecked());
         QVERIFY(!relayAttempts(*window).isActive());
         // The window ticks on meanwhile: nothing it does on its own may open the relay.
@@ -164,13 +173,10 @@ private slots:
 
     // The choice on the start menu is kept in zelr.ini and put in force at once.
     void relayChoiceOnTheStartMenu() {
-        TZelSimRelayConfig config;
-        config.address = QHostAddress(kRelayAddress);
-        TZelSimRelay relay(config);
-        QVERIFY2(relay.Start(), qPrintable(relay.ErrorString()));
-        folder->write("data/zelr.ini", relaySettings({}));
-        MemoryVault vault;
-        auto window = newWindow(vault);
+        RelayRig rig(*folder, {});
+        QVERIFY2(rig.relay.Start(), qPrintable(rig.relay.ErrorString()));
+        auto window = newWindow(rig.vault);
+        TZelSimRelay& relay = rig.relay;
         auto* choice = child<QCheckBox>(*window, "chRelayOnStart");
 
         QTest::mouseClick(choice, Qt::LeftButton);

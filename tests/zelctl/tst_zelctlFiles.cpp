@@ -110,8 +110,8 @@ void TestZelctlFiles::sharedDataFolderIsIgnored() {
         return;
     }
     QCOMPARE(r.errText().count('\n'), 1);
-    QVERIFY2(r.errText().startsWith("zelctl: ") && r.errText().contains(folder.path() + "/data/") &&
-                 r.errText().contains(folder.path() + "/xdg/zelr/"),
+    QVERIFY2(r.errText().startsWith("zelctl: ") && r.errText().contains(folder.path() + "/data/ was not used") &&
+                 r.errText().contains("Data folder: " + folder.path() + "/xdg/zelr/"),
              qPrintable(r.errText()));
     QVERIFY(QFileInfo(folder.path() + "/xdg/zelr").isDir());
 }
