@@ -49,3 +49,34 @@ void TestRemoteSettings::fromIniFile() {
     QCOMPARE(int(settings.relayPort), relayPort);
     QCOMPARE(settings.discoveryBroadcast, QHostAddress(broadcast));
 }
+
+// Only a clear "no" keeps the relay for a cloud login; anything else is the designed start-up contact.
+void TestRemoteSettings::relayOnStart_data() {
+    QTest::addColumn<QByteArray>("value"); // empty: no key
+    QTest::addColumn<bool>("onStart");
+    QTest::newRow("no key") << QByteArray() << true;
+    QTest::newRow("true") << QByteArray("true") << true;
+    QTest::newRow("false") << QByteArray("false") << false;
+    QTest::newRow("False, spaced") << QByteArray(" False ") << false;
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("off") << QByteArray("off") << false;
+    QTest::newRow("no") << QByteArray("no") << false;
+    QTest::newRow("unreadable keeps the default") << QByteArray("maybe") << true;
+}
+
+void TestRemoteSettings::relayOnStart() {
+    QFETCH(QByteArray, value);
+    QFETCH(bool, onStart);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelr.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[network]\n" + (value.isEmpty() ? QByteArray() : "relayonstart=" + value + "\n"));
+    file.close();
+    QCOMPARE(TRemoteSettings::fromSettings(QSettings(path, QSettings::IniFormat)).relayOnStart, onStart);
+
+    // Kept by the start menu as QSettings writes a bool, read back the same.
+    QSettings settings(path, QSettings::IniFormat);
+    TRemoteSettings::SetRelayOnStart(settings, !onStart);
+    QCOMPARE(TRemoteSettings::fromSettings(settings).relayOnStart, !onStart);
+}
