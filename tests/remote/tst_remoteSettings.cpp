@@ -6,6 +6,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// zelr.ini in dir, holding these bytes.
+QString iniFile(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("zelr.ini"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+} // namespace
+
 void TestRemoteSettings::defaults() {
     const TRemoteSettings settings;
     QCOMPARE(settings.relayHost, QStringLiteral("nimbora.orvanta.com"));
@@ -38,11 +51,7 @@ void TestRemoteSettings::fromIniFile() {
     QFETCH(int, relayPort);
     QFETCH(QString, broadcast);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("zelr.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ini);
-    file.close();
+    const QString path = iniFile(dir, ini);
 
     const TRemoteSettings settings = TRemoteSettings::fromSettings(QSettings(path, QSettings::IniFormat));
     QCOMPARE(settings.relayHost, relayHost);
@@ -68,11 +77,8 @@ void TestRemoteSettings::relayOnStart() {
     QFETCH(QByteArray, value);
     QFETCH(bool, onStart);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("zelr.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[network]\n" + (value.isEmpty() ? QByteArray() : "relayonstart=" + value + "\n"));
-    file.close();
+    const QString path =
+        iniFile(dir, "[network]\n" + (value.isEmpty() ? QByteArray() : "relayonstart=" + value + "\n"));
     QCOMPARE(TRemoteSettings::fromSettings(QSettings(path, QSettings::IniFormat)).relayOnStart, onStart);
 
     // Kept by the start menu as QSettings writes a bool, read back the same.
