@@ -2211,5 +2211,57 @@
         <source>O Orvanta ZEL não respondeu pela Nimbora em %1 segundos: a rede dele talvez não tenha dado um endereço a ele ou não alcance a internet. O que fazer: tente de novo daqui a pouco; ou, em um computador na mesma rede que o ZEL, use &quot;Procurar na rede local&quot;, conecte-se e corrija a rede dele.</source>
         <translation>The Orvanta ZEL did not answer through Nimbora within %1 seconds: its network may not have given it an address, or may not reach the internet. What to do: try again in a little while; or, on a computer on the same network as the ZEL, use &quot;Search the local network&quot;, connect and correct its network settings.</translation>
     </message>
+    <message>
+        <source>Uso: zelr [opções]</source>
+        <translation>Usage: zelr [options]</translation>
+    </message>
+    <message>
+        <source>Abre a janela do controle remoto e editor de configuração do Orvanta ZEL.</source>
+        <translation>Opens the window of the Orvanta ZEL remote control and configuration editor.</translation>
+    </message>
+    <message>
+        <source>mostra esta ajuda</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>mostra a versão</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>Pela linha de comando: zelctl --help.</source>
+        <translation>From the command line: zelctl --help.</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>outros usuários podem gravar nela</source>
+        <translation>other users may write to it</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não foi usada: %2.</source>
+        <translation>The folder %1 was not used: %2.</translation>
+    </message>
+    <message>
+        <source>sem permissão de gravação na pasta, ou disco cheio</source>
+        <translation>no permission to write in the folder, or the disk is full</translation>
+    </message>
+    <message>
+        <source>Conectar à Nimbora ao abrir</source>
+        <translation>Connect to Nimbora at start-up</translation>
+    </message>
+    <message>
+        <source>Desmarcado, o programa só contata o servidor Nimbora quando você pede um login pela Nimbora.</source>
+        <translation>When cleared, the program contacts the Nimbora server only when you ask for a login through Nimbora.</translation>
+    </message>
+    <message>
+        <source>%1: é um link simbólico; nada foi gravado</source>
+        <translation>%1: is a symbolic link; nothing was written</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível gravar: o disco está cheio</source>
+        <translation>%1: cannot write: the disk is full</translation>
+    </message>
 </context>
 </TS>

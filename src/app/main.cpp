@@ -1,4 +1,5 @@
 #include "closeOnSignal.h"
+#include "commandLine.h"
 #include "frMain.h"
 #include "phoneStyle.h"
 
@@ -6,6 +7,8 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelr"));
     QApplication::setOrganizationName(QStringLiteral("Orvanta"));

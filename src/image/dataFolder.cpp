@@ -1,8 +1,14 @@
 #include "dataFolder.h"
 
+#include "designedText.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zel {
 
@@ -27,7 +33,32 @@ bool createPrivateFolder(const QString& path) {
            parent.mkdir(folder.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+bool ownedByUs(const struct stat& entry) { return entry.st_uid == ::geteuid(); }
+
+// Why the working folder's "data" folder may not be used; None when it may. A link there counts
+// as its maker's: whoever made it can point it elsewhere later.
+TDataFolder::Refusal refusalOf(const QString& folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat entry {};
+    struct stat target {};
+    if (::lstat(name.constData(), &entry) != 0 || ::stat(name.constData(), &target) != 0)
+        return TDataFolder::Refusal::OtherOwner;
+    if (!ownedByUs(entry) || !ownedByUs(target))
+        return TDataFolder::Refusal::OtherOwner;
+    if ((target.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return TDataFolder::Refusal::OthersMayWrite;
+    return TDataFolder::Refusal::None;
+}
+
 } // namespace
+
+QString TDataFolder::Note() const {
+    if (refusal == Refusal::None)
+        return {};
+    const QString why = refusal == Refusal::OtherOwner ? zelr::Tr("pertence a outro usuário")
+                                                       : zelr::Tr("outros usuários podem gravar nela");
+    return zelr::Tr("A pasta %1 não foi usada: %2.").arg(QDir::toNativeSeparators(passedOver), why);
+}
 
 QString UserDataFolder() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -35,13 +66,28 @@ QString UserDataFolder() {
     return base.isEmpty() ? QString() : base + QLatin1Char('/') + kUserFolder;
 }
 
-QString PrepareDataFolder(const QString& workingFolder, const QString& userFolder) {
+TDataFolder ChooseDataFolder(const QString& workingFolder, const QString& userFolder) {
+    TDataFolder choice;
     const QString portable = QDir(workingFolder).filePath(kPortableFolder);
-    if (QFileInfo(portable).isDir())
-        return withSeparator(portable);
-    return createPrivateFolder(userFolder) ? withSeparator(userFolder) : QString();
+    if (QFileInfo(portable).isDir()) {
+        choice.refusal = refusalOf(portable);
+        if (choice.refusal == TDataFolder::Refusal::None) {
+            choice.path = withSeparator(portable);
+            return choice;
+        }
+        choice.passedOver = withSeparator(portable);
+    }
+    if (createPrivateFolder(userFolder))
+        choice.path = withSeparator(userFolder);
+    return choice;
 }
 
-QString PrepareDataFolder() { return PrepareDataFolder(QDir::currentPath(), UserDataFolder()); }
+TDataFolder ChooseDataFolder() { return ChooseDataFolder(QDir::currentPath(), UserDataFolder()); }
+
+QString PrepareDataFolder(const QString& workingFolder, const QString& userFolder) {
+    return ChooseDataFolder(workingFolder, userFolder).path;
+}
+
+QString PrepareDataFolder() { return ChooseDataFolder().path; }
 
 } // namespace zel

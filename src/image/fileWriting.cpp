@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <cerrno>
+
 namespace {
 
 const char* kindWord(TFileError::Kind kind) {
@@ -20,9 +22,12 @@ const char* kindWord(TFileError::Kind kind) {
     return "";
 }
 
-// A write that failed with less room left on the file's disk than the file needs: the disk is
-// full, whatever the system's text says (often only "Unknown error" by the time it is committed).
-bool diskTooFull(const QString& fileName, qint64 size) {
+// A write that failed for want of room: the system said so (no space, quota used up), or less room
+// is left on the file's disk than the file needs, whatever the system's text says (often only
+// "Unknown error" by the time the file is committed).
+bool diskTooFull(const QString& fileName, qint64 size, int systemError) {
+    if (systemError == ENOSPC || systemError == EDQUOT)
+        return true;
     const QStorageInfo disk(QFileInfo(fileName).absolutePath());
     return disk.isValid() && disk.isReady() && disk.bytesAvailable() < size;
 }
@@ -59,12 +64,13 @@ void WriteWholeFile(const QString& fileName, const char* bytes, qint64 size) {
     // QSaveFile would follow the link and replace the file it leads to.
     RefuseLinkedFile(fileName);
     QSaveFile file(fileName);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        const bool full = diskTooFull(fileName, size);
+        const bool full = diskTooFull(fileName, size, errno);
         throw TFileError(full ? TFileError::Kind::DiskFull : TFileError::Kind::Create, fileName, file.errorString());
     }
     if (file.write(bytes, size) != size || !file.commit()) {
-        const bool full = diskTooFull(fileName, size);
+        const bool full = diskTooFull(fileName, size, errno);
         throw TFileError(full ? TFileError::Kind::DiskFull : TFileError::Kind::Write, fileName, file.errorString());
     }
 }

@@ -8,7 +8,9 @@ using namespace zel::rc;
 
 TRC::TRC(TOrvantaZELData& data, const TRemoteSettings& settings, QObject* parent)
     : QObject(parent), FOrvantaZELData(data) {
-    FRCProxyClientRemote = std::make_unique<TRCProxyClientRemote>(settings.relayHost, settings.relayPort);
+    FRCProxyClientRemote = std::make_unique<TRCProxyClientRemote>(
+        settings.relayHost, settings.relayPort,
+        settings.relayOnStart ? TRCProxyClientRemote::TStart::AtCreation : TRCProxyClientRemote::TStart::AtFirstOpen);
     FRCLocalClientRemote = std::make_unique<TRCLocalClientRemote>();
     FRCCommandRouterRemote = std::make_unique<TRCCommandRouterRemote>(FRCProxyClientRemote.get(),
                                                                       FRCLocalClientRemote.get(), &FOrvantaZELData);

@@ -9,7 +9,7 @@
 
 using namespace zel::rc;
 
-TRCProxyClientRemote::TRCProxyClientRemote(QString relayHost, quint16 port, QObject* parent)
+TRCProxyClientRemote::TRCProxyClientRemote(QString relayHost, quint16 port, TStart start, QObject* parent)
     : TRCClientRemote(std::move(relayHost), port, parent), FTimerReconnect(new QTimer(this)),
       FTimerProxyTimeout(new QTimer(this)) {
     FTimerReconnect->setObjectName(QStringLiteral("FTimerReconnect"));
@@ -17,11 +17,18 @@ TRCProxyClientRemote::TRCProxyClientRemote(QString relayHost, quint16 port, QObj
     connect(FTimerReconnect, &QTimer::timeout, this, &TRCProxyClientRemote::OnReconnect);
     connect(FTimerProxyTimeout, &QTimer::timeout, this, &TRCProxyClientRemote::ProxyTimeout);
     FTimerProxyTimeout->setInterval(kRelaySilenceCheckMs);
-    // The relay is wanted from start-up on, whether or not the user ever opens the cloud screens.
-    FTimerReconnect->start(kRelayFirstAttemptMs);
+    // As designed the relay is wanted from start-up on, whether or not the user ever opens the
+    // cloud screens; the user may keep it for when a cloud login is asked for.
+    if (start == TStart::AtCreation)
+        FTimerReconnect->start(kRelayFirstAttemptMs);
 }
 
 void TRCProxyClientRemote::Open() { FTimerReconnect->start(kRelayOpenMs); }
+
+void TRCProxyClientRemote::Want() {
+    if (!FTimerReconnect->isActive())
+        Open();
+}
 
 void TRCProxyClientRemote::Close() {
     FTimerReconnect->stop();

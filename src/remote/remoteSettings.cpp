@@ -2,6 +2,10 @@
 
 #include <QSettings>
 
+namespace {
+const QString kRelayOnStartKey = QStringLiteral("network/relayonstart");
+} // namespace
+
 TRemoteSettings TRemoteSettings::fromSettings(const QSettings& settings) {
     TRemoteSettings result;
 
@@ -19,5 +23,14 @@ TRemoteSettings TRemoteSettings::fromSettings(const QSettings& settings) {
     if (broadcast.protocol() == QAbstractSocket::IPv4Protocol)
         result.discoveryBroadcast = broadcast;
 
+    const QString onStart = settings.value(kRelayOnStartKey).toString().trimmed().toLower();
+    if (onStart == QLatin1String("false") || onStart == QLatin1String("0") || onStart == QLatin1String("no") ||
+        onStart == QLatin1String("off"))
+        result.relayOnStart = false;
+
     return result;
+}
+
+void TRemoteSettings::SetRelayOnStart(QSettings& settings, bool onStart) {
+    settings.setValue(kRelayOnStartKey, onStart);
 }

@@ -14,8 +14,13 @@ struct TRemoteSettings {
     QString relayHost = QStringLiteral("nimbora.orvanta.com");
     quint16 relayPort = zel::rc::kRelayPort;
     QHostAddress discoveryBroadcast = QHostAddress(QHostAddress::Broadcast);
+    // The relay client reaches out from start-up on, as designed; off, it waits until the user
+    // asks for a cloud login, so a run that only edits backups never contacts the relay.
+    bool relayOnStart = true;
 
-    // Keys "network/relayhost", "network/relayport" and "network/discoverybroadcast"; a missing or
-    // unusable value keeps its default.
+    // Keys "network/relayhost", "network/relayport", "network/discoverybroadcast" and
+    // "network/relayonstart"; a missing or unusable value keeps its default.
     static TRemoteSettings fromSettings(const QSettings& settings);
+    // Keeps the choice of relayOnStart in the settings.
+    static void SetRelayOnStart(QSettings& settings, bool onStart);
 };

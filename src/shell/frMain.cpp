@@ -11,16 +11,17 @@
 #include "classRCProxyClientRemote.h"
 #include "colorFolding.h"
 #include "dataFolder.h"
-#include "fileDialogs.h"
 #include "defaultData.h"
 #include "designedText.h"
 #include "elidedLabel.h"
+#include "fileDialogs.h"
 #include "frMainTexts.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
 #include "remoteSettings.h"
 #include "savedCloudConnections.h"
+#include "settingsFile.h"
 #include "windowGeometry.h"
 #include "zelSession.h"
 
@@ -46,7 +47,6 @@ using namespace zel::session;
 namespace {
 
 const QString kCaption = QStringLiteral("Orvanta ZEL 2 Cloud Remote");
-const QString kSettingsFile = QStringLiteral("zelr.ini");
 
 const QString kMsgTooManyRemotes =
     zelr::Text("Muitos controles remotos conectados neste Orvanta ZEL, tente novamente mais tarde.");
@@ -85,10 +85,11 @@ TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language.value_or
         FFileDialogs = FOwnFileDialogs.get();
     }
 
-    FDataPath = PrepareDataFolder();
+    FDataFolder = ChooseDataFolder();
+    FDataPath = FDataFolder.path;
     // The settings come first: they hold the language, and the default image takes its passwords
     // from them.
-    FIniFile = std::make_unique<QSettings>(FDataPath + kSettingsFile, QSettings::IniFormat);
+    FIniFile = zel::OpenSettingsFile(FDataPath + zel::kSettingsFileName);
     if (!options.language)
         FLanguage = TLanguage(TLanguage::CodeForChoice(TLanguage::ChosenCode(*FIniFile)));
     buildPages();
@@ -206,6 +207,7 @@ void TfrmMain::enterState(TAppState value) {
         showPage(tbMenu);
         break;
     case asWaitCloudLoginSearchOrvantaServer:
+        FRC->RCProxyClientRemote().Want(); // the first contact, when the relay waits for the user
         layoutCloud->hide();
         layoutNimboraConnecting->show();
         lbWaitNimbora->setText(GetLang(kSearchingRelay));
@@ -307,6 +309,10 @@ bool TfrmMain::RunFileAction(const std::function<void()>& action) {
         Messages().ShowMessage(FileErrorText(e));
         return false;
     }
+}
+
+bool TfrmMain::SaveSettings() {
+    return RunFileAction([this] { zel::SaveSettingsFile(*FIniFile); });
 }
 
 QString TfrmMain::FileErrorText(const TFileError& error) const {

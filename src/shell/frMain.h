@@ -3,6 +3,7 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
+#include "dataFolder.h"
 #include "uLanguage.h"
 #include "zelSession.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -97,6 +99,8 @@ public:
     // language): kept in zelr.ini and put in force at once. Offered on the start menu, where no
     // editor is open: the editor screens are made again in the new language when next opened.
     void SetLanguageChoice(const QString& code);
+    // The start menu's choice: contact the cloud relay from start-up on, or only for a cloud login.
+    void SetRelayOnStart(bool onStart);
     // Runs show now and again after every change of language, for as long as owner lives: the
     // way a text that stays on screen follows the language.
     void ShowTranslated(QObject* owner, std::function<void()> show);
@@ -178,6 +182,9 @@ public:
     bool RunFileAction(const std::function<void()>& action);
     // What a file failure says to the user, in the program's language, naming the file.
     QString FileErrorText(const TFileError& error) const;
+    // Writes the changed settings to zelr.ini now; a file that cannot be written (or is a link) is
+    // told to the user and answered with false.
+    bool SaveSettings();
 
     QImage CreateColorBitmapForScene(int sceneId) const;
     QColor GetRGBColor(int colorId) const;
@@ -239,6 +246,7 @@ private:
     LoginForm newLoginForm(QWidget* page, const LoginFormNames& names);
     QWidget* buildMenuPage();
     QWidget* newLanguageChoice();
+    QWidget* newRelayOnStartChoice();
     // The editor frames are made on first use; a change of language drops them, so each is made
     // again in the new language.
     void dropEditFrames();
@@ -327,6 +335,7 @@ private:
 
     // --- State ---
     TLanguage FLanguage;
+    zel::TDataFolder FDataFolder;
     QString FDataPath;
     std::unique_ptr<QSettings> FIniFile;
     std::unique_ptr<TPasswordVault> FOwnVault;
@@ -358,7 +367,9 @@ private:
             *tbCompareBackup = nullptr;
     QLabel* lbVersion = nullptr;
     QComboBox* cbLanguage = nullptr;
+    QCheckBox* chRelayOnStart = nullptr;
     TElidedLabel* lbDataFolder = nullptr;
+    TElidedLabel* lbDataFolderNote = nullptr; // a "data" folder that was passed over, and why
     QWidget *layoutCloud = nullptr, *layoutNimboraConnecting = nullptr, *layoutLocal = nullptr;
     QLabel* lbWaitNimbora = nullptr;
     QLineEdit *edCloudID = nullptr, *edCloudPassword = nullptr, *edLocalIP = nullptr, *edLocalPassword = nullptr;

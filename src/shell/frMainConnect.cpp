@@ -120,7 +120,7 @@ void TfrmMain::btCloudConnectClick() {
 
 void TfrmMain::SaveCloudConnections() {
     if (!FSavedConnections->Save(*FIniFile, edCloudID->text(), edCloudPassword->text()))
-        Messages().ShowMessage(QStringLiteral("Cannot write \"%1\"").arg(FIniFile->fileName()));
+        SaveSettings(); // says why the file was not written
     showSavedCloudIds();
 }
 

@@ -56,7 +56,7 @@ QWidget* TfrmMain::newLanguageChoice() {
 
 void TfrmMain::SetLanguageChoice(const QString& code) {
     TLanguage::SetChosenCode(*FIniFile, code);
-    FIniFile->sync();
+    SaveSettings();
     const TLanguage language(TLanguage::CodeForChoice(TLanguage::ChosenCode(*FIniFile)));
     if (language.Code() == FLanguage.Code())
         return;

@@ -149,6 +149,13 @@ QWidget* TfrmMain::buildMenuPage() {
     lbDataFolder->setProperty("role", "version");
     lbDataFolder->setAlignment(Qt::AlignCenter);
     layout->addWidget(lbDataFolder);
+    // One line whatever the folder's path, so the menu keeps its room; the whole note is its tool tip.
+    lbDataFolderNote = new TElidedLabel(nullptr, Qt::ElideMiddle);
+    lbDataFolderNote->setObjectName(QStringLiteral("lbDataFolderNote"));
+    lbDataFolderNote->setProperty("role", "version");
+    lbDataFolderNote->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lbDataFolderNote);
+    layout->addWidget(newRelayOnStartChoice(), 0, Qt::AlignHCenter);
     layout->addWidget(newLanguageChoice(), 0, Qt::AlignHCenter);
     return page;
 }
@@ -158,6 +165,8 @@ QWidget* TfrmMain::buildMenuPage() {
 void TfrmMain::showDataFolder() {
     const QString folder = FDataPath.isEmpty() ? QDir::currentPath() : FDataPath;
     lbDataFolder->SetFullText(GetLang(zelr::Text("Pasta de dados: %1")).arg(QDir::toNativeSeparators(folder)));
+    lbDataFolderNote->SetFullText(FDataFolder.Note());
+    lbDataFolderNote->setVisible(FDataFolder.refusal != zel::TDataFolder::Refusal::None);
 }
 
 // The two connection pages share their build: a header with a back button, then a body with the

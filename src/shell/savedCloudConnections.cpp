@@ -1,7 +1,6 @@
 #include "savedCloudConnections.h"
 
 #include "commaText.h"
-#include "fileWriting.h"
 
 #include <QSettings>
 
@@ -93,9 +92,6 @@ bool TSavedCloudConnections::Save(QSettings& settings, const QString& zelId, con
         if (!FIds.contains(old))
             FVault.Remove(old);
 
-    // QSettings would write through a link in the data folder, over whatever it leads to.
-    if (zel::IsLinkedFile(settings.fileName()))
-        return false;
     settings.setValue(kLastKey, zel::ToCommaText(FIds));
     // Whatever the vault made of them, passwords are not kept in the clear any longer.
     settings.remove(kLegacyPasswordsKey);

@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "dataFolder.h"
 #include "designedText.h"
+#include "settingsFile.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
 #include "zelctlUnit.h"
@@ -13,7 +14,6 @@ namespace zelctl {
 
 namespace {
 
-const QString kSettingsFile = QStringLiteral("zelr.ini");
 constexpr int kDefaultDiscoveryWaitMs = 1500;
 
 } // namespace
@@ -186,8 +186,11 @@ TExit TZelctl::Dispatch(const QStringList& positional) {
         const QStringList args = positional.mid(1);
         if (args.size() < c.fewest || args.size() > c.most)
             Fail(TExit::Usage, zelr::Tr("uso: zelctl %1").arg((c.name + QLatin1Char(' ') + c.arguments).trimmed()));
-        FDataPath = zel::PrepareDataFolder();
-        FSettings = std::make_unique<QSettings>(FDataPath + kSettingsFile, QSettings::IniFormat);
+        const zel::TDataFolder folder = zel::ChooseDataFolder();
+        if (folder.refusal != zel::TDataFolder::Refusal::None)
+            PrintNote(folder.Note() + QLatin1Char(' ') + zelr::Tr("Pasta de dados: %1").arg(folder.path));
+        FDataPath = folder.path;
+        FSettings = zel::OpenSettingsFile(FDataPath + zel::kSettingsFileName);
         FDefaults = zel::TDefaultPasswords::fromSettings(*FSettings);
         return c.run(*this, args);
     }

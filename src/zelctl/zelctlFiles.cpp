@@ -3,11 +3,11 @@
 #include "configBounds.h"
 #include "configJson.h"
 #include "designedText.h"
+#include "fileWriting.h"
 #include "zelctlFailure.h"
 
 #include <QFile>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -32,6 +32,17 @@ bool isNamedDocument(const QByteArray& bytes) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     return document.isObject() &&
            document.object().value(QStringLiteral("format")).toString() == QLatin1String(zelconfig::kFormatName);
+}
+
+// In zelctl's words: the file first, then what went wrong.
+QString writeFailure(const TFileError& e) {
+    switch (e.FileErrorKind()) {
+    case TFileError::Kind::Link: return zelr::Tr("%1: é um link simbólico; nada foi gravado").arg(e.FileName());
+    case TFileError::Kind::DiskFull:
+        return zelr::Tr("%1: não foi possível gravar: o disco está cheio").arg(e.FileName());
+    case TFileError::Kind::Create: return zelr::Tr("%1: não foi possível criar: %2").arg(e.FileName(), e.Reason());
+    default: return zelr::Tr("%1: não foi possível gravar: %2").arg(e.FileName(), e.Reason());
+    }
 }
 
 } // namespace
@@ -77,11 +88,11 @@ std::unique_ptr<ZELDATA> ReadImageSource(const QString& fileName, const TDefault
 }
 
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(TExit::FileError, zelr::Tr("%1: não foi possível criar: %2").arg(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        Fail(TExit::FileError, zelr::Tr("%1: não foi possível gravar: %2").arg(fileName, file.errorString()));
+    try {
+        zel::WriteWholeFile(fileName, bytes.constData(), bytes.size());
+    } catch (const TFileError& e) {
+        Fail(TExit::FileError, writeFailure(e));
+    }
 }
 
 QByteArray ImageBytes(const ZELDATA& image) { return QByteArray(reinterpret_cast<const char*>(&image), kImageSize); }

@@ -21,8 +21,9 @@ QByteArray ReadWholeFile(const QString& fileName);
 // says what was wrong (the size of a file that is no image, the place in a broken document).
 std::unique_ptr<zel::ZELDATA> ReadImageSource(const QString& fileName, const zel::TDefaultPasswords& defaults);
 
-// Writes through a temporary file renamed over fileName; a file error when that fails, and then
-// fileName is as it was.
+// Writes as the window writes its files (zel::WriteWholeFile): through a temporary file renamed
+// over fileName, never through a symbolic link. A file error when that fails, and then fileName
+// (or what a link there leads to) is as it was.
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
 
 QByteArray ImageBytes(const zel::ZELDATA& image);

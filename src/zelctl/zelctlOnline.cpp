@@ -175,9 +175,10 @@ TExit RunSetTime(TZelctl& ctl, const QStringList& args) {
 
 TExit RunBackup(TZelctl& ctl, const QStringList& args) {
     TUnitLink& unit = ctl.Unit();
-    TOrvantaZELData backup;
+    // Like the window's backups: the unit's passwords stay on the unit unless asked for, and the
+    // backup carries the default passwords of zelr.ini.
+    TOrvantaZELData backup({}, ctl.DefaultPasswords());
     backup.Data = unit.CurrentImage();
-    // Like the window's backups: the unit's passwords stay on the unit unless asked for.
     if (!ctl.KeepPasswords())
         backup.WriteDefaultPasswords();
     WriteFileAtomically(args[0], ImageBytes(backup.Data));

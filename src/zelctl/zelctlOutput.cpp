@@ -12,15 +12,30 @@ void writeTo(FILE* stream, const QByteArray& bytes) {
     std::fflush(stream);
 }
 
+// A message may run over several lines (the parser's); the rest of its control characters are
+// shown escaped like every other.
 QString oneLine(QString text) {
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text.trimmed();
+    return EscapeControlCharacters(text.trimmed());
 }
+
+bool isControlCharacter(char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
 
 } // namespace
 
-void PrintLine(const QString& line) { writeTo(stdout, (line + QLatin1Char('\n')).toUtf8()); }
+QString EscapeControlCharacters(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (isControlCharacter(c.unicode()))
+            escaped += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+void PrintLine(const QString& line) { writeTo(stdout, (EscapeControlCharacters(line) + QLatin1Char('\n')).toUtf8()); }
 
 void PrintLines(const QStringList& lines) {
     for (const QString& line : lines)

@@ -1,13 +1,19 @@
 #pragma once
 // What zelctl writes: results on standard output (plain lines, or one JSON document with --json),
 // errors as one line on standard error, and a progress bar on standard error only while that is a
-// terminal, so a script that captures either stream never gets control characters.
+// terminal, so a script that captures either stream never gets control characters. Every text
+// line goes out with its control characters escaped (ESC as \x1b): a name read from an image or
+// a file may hold any byte, and raw on a terminal it could move the cursor, hide a line or rewrite
+// one. JSON documents and exported documents go out as they are (JSON escapes them itself).
 
 #include <QJsonDocument>
 #include <QString>
 #include <QStringList>
 
 namespace zelctl {
+
+// C0 control characters, DEL and C1 control characters as \xHH; everything else as it is.
+QString EscapeControlCharacters(const QString& text);
 
 void PrintLine(const QString& line);
 void PrintLines(const QStringList& lines);

@@ -17,6 +17,8 @@ public:
         QDir::setCurrent(dir.path());
         write("data/zelr.ini", "[network]\nrelayhost=127.0.0.254\ndiscoverybroadcast=127.255.255.255\n" +
                                    extraSettings);
+        // The program takes a data folder only when no one else may write to it, whatever the umask.
+        QFile::setPermissions(dir.filePath("data"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ~WorkingFolder() { QDir::setCurrent(previous); }
     WorkingFolder(const WorkingFolder&) = delete;

@@ -1,16 +1,20 @@
 // The files of the data folder as the backup lists see them, the names typed for new backups, and
 // the writer every file goes through: never through a link, a full disk told apart.
 
-#include "tst_image.h"
-
 #include "backupFiles.h"
 #include "classOrvantaZELData.h"
 #include "defaultData.h"
 #include "fileWriting.h"
 #include "fixedText.h"
+#include "settingsFile.h"
 #include "tempDataFolder.h"
+#include "tst_image.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPoint>
+#include <QSettings>
+#include <QSize>
 #include <QTest>
 
 #include <sched.h>
@@ -187,4 +191,58 @@ void TestDataFiles::fullDiskIsToldApart() {
     if (WEXITSTATUS(status) == 2)
         QSKIP("no mount namespace here");
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+// zelr.ini follows the same rule, though QSettings writes it: a link in its place is refused at
+// every write (the one asked for, the automatic one, the one when the object goes), and the link
+// and what it leads to stay as they were.
+void TestDataFiles::settingsFileRefusesLinks() {
+    zelrtest::TempDataFolder folder;
+    zelrtest::TempDataFolder elsewhere;
+    const QByteArray precious = "[network]\nrelayhost=127.0.0.9\n";
+    elsewhere.write("precious.ini", precious);
+    QVERIFY(QFile::link(elsewhere.file("precious.ini"), folder.file("zelr.ini")));
+    {
+        const auto settings = OpenSettingsFile(folder.file("zelr.ini"));
+        QCOMPARE(settings->value("network/relayhost").toString(), QString("127.0.0.9")); // read: harmless
+        settings->setValue("ui/language", "en");
+        try {
+            SaveSettingsFile(*settings);
+            QFAIL("a write through a link must be refused");
+        } catch (const TFileError& e) {
+            QCOMPARE(e.FileErrorKind(), TFileError::Kind::Link);
+            QCOMPARE(e.FileName(), folder.file("zelr.ini"));
+        }
+        settings->setValue("ui/maximized", true);
+        QCoreApplication::processEvents(); // the automatic write after a change
+        settings->sync();
+        QCOMPARE(settings->status(), QSettings::AccessError);
+    }
+    QCOMPARE(elsewhere.read("precious.ini"), precious);
+    QVERIFY(QFileInfo(folder.file("zelr.ini")).isSymLink());
+    // Nothing of ours is left beside the target or the link.
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"precious.ini"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"zelr.ini"});
+}
+
+// The file keeps QSettings' INI form both ways: what the program wrote before reads the same, and
+// what it writes now a plain INI reader understands, typed values included.
+void TestDataFiles::settingsFileKeepsItsForm() {
+    zelrtest::TempDataFolder folder;
+    folder.write("zelr.ini", "[General]\nlast=\"a1,b2\"\n\n[ui]\nsize=@Size(400 700)\n\n"
+                             "[defaultpasswords]\nadmin=sen ha;1\n");
+    {
+        const auto settings = OpenSettingsFile(folder.file("zelr.ini"));
+        QCOMPARE(settings->value("last").toString(), QString("a1,b2"));
+        QCOMPARE(settings->value("ui/size").toSize(), QSize(400, 700));
+        settings->setValue("ui/position", QPoint(5, 6));
+        settings->setValue("network/relayonstart", false);
+        SaveSettingsFile(*settings);
+    }
+    const QSettings plain(folder.file("zelr.ini"), QSettings::IniFormat);
+    QCOMPARE(plain.value("last").toString(), QString("a1,b2"));
+    QCOMPARE(plain.value("ui/size").toSize(), QSize(400, 700));
+    QCOMPARE(plain.value("ui/position").toPoint(), QPoint(5, 6));
+    QCOMPARE(plain.value("network/relayonstart").toString(), QString("false"));
+    QCOMPARE(plain.value("defaultpasswords/admin").toString(), QString("sen ha"));
 }

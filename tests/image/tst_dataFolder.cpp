@@ -1,14 +1,16 @@
-#include "tst_image.h"
-
 #include "dataFolder.h"
 #include "scopedEnvironment.h"
+#include "tst_image.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zel;
 
@@ -92,4 +94,60 @@ void TestDataFolder::userFolderIsSharedByEveryProgram() {
     const QString asTool = UserDataFolder();
     QCoreApplication::setApplicationName(name);
     QCOMPARE(asTool, home.path() + "/zelr");
+}
+
+// A "data" folder that someone else owns or may write to steers the program (its zelr.ini names
+// the relay and the default passwords): the user's own folder is used, and the note says why.
+void TestDataFolder::sharedDataFolderIsPassedOver_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("linked"); // "data" is a link (made by the owner named) to the folder
+    QTest::addColumn<int>("refusal"); // TDataFolder::Refusal
+
+    using R = TDataFolder::Refusal;
+    QTest::newRow("own, owner only") << 0700 << false << false << int(R::None);
+    QTest::newRow("own, others may read") << 0755 << false << false << int(R::None);
+    QTest::newRow("own, group may write") << 0775 << false << false << int(R::OthersMayWrite);
+    QTest::newRow("own, everyone may write, sticky as /tmp") << 01777 << false << false << int(R::OthersMayWrite);
+    QTest::newRow("another user's, owner only") << 0700 << true << false << int(R::OtherOwner);
+    QTest::newRow("another user's link to an own folder") << 0700 << true << true << int(R::OtherOwner);
+    QTest::newRow("own link to an own folder") << 0700 << false << true << int(R::None);
+}
+
+void TestDataFolder::sharedDataFolderIsPassedOver() {
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, linked);
+    QFETCH(int, refusal);
+    if (otherOwner && geteuid() != 0)
+        QSKIP("giving a folder to another user needs root");
+
+    QTemporaryDir root;
+    const QString working = root.filePath("work");
+    const QString user = root.filePath("home/zelr");
+    QVERIFY(QDir().mkpath(working));
+    const QString real = linked ? root.filePath("real") : working + "/data";
+    QVERIFY(QDir().mkdir(real));
+    QCOMPARE(::chmod(QFile::encodeName(real).constData(), mode_t(mode)), 0);
+    const QByteArray data = QFile::encodeName(working + "/data");
+    if (linked)
+        QVERIFY(QFile::link(real, working + "/data"));
+    constexpr uid_t kAnotherUser = 4242;
+    if (otherOwner)
+        QCOMPARE(::lchown(data.constData(), kAnotherUser, kAnotherUser), 0);
+
+    const TDataFolder choice = ChooseDataFolder(working, user);
+
+    QCOMPARE(int(choice.refusal), refusal);
+    if (refusal == int(TDataFolder::Refusal::None)) {
+        QCOMPARE(choice.path, working + "/data/");
+        QCOMPARE(choice.Note(), QString());
+        return;
+    }
+    QCOMPARE(choice.path, user + "/");
+    QCOMPARE(choice.passedOver, working + "/data/");
+    QVERIFY2(choice.Note().contains(working + "/data/"), qPrintable(choice.Note()));
+    QVERIFY(
+        choice.Note().contains(refusal == int(TDataFolder::Refusal::OtherOwner) ? "outro usuário" : "podem gravar"));
+    QCOMPARE(PrepareDataFolder(working, user), user + "/"); // the same rule by either door
 }

@@ -75,6 +75,8 @@ private slots:
     void rule_data();
     void rule();
     void userFolderIsSharedByEveryProgram();
+    void sharedDataFolderIsPassedOver_data();
+    void sharedDataFolderIsPassedOver();
 };
 
 // The files of the data folder: backup names, typed names, links, full disk, storable names.
@@ -92,4 +94,6 @@ private slots:
     void writersRefuseLinks();
     void unreadableBackupIsNotOpened();
     void fullDiskIsToldApart();
+    void settingsFileRefusesLinks();
+    void settingsFileKeepsItsForm();
 };

@@ -6,12 +6,15 @@
 #include "layoutCheck.h"
 #include "multiTestMain.h"
 #include "phoneStyle.h"
+#include "scopedEnvironment.h"
 #include "screenWalk.h"
 #include "tst_keyboard.h"
 #include "tst_translations.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zelrtest;
@@ -26,6 +29,8 @@ private slots:
     void everyScreenFits_data();
     void everyScreenFits();
     void tickingARowMovesNoOtherRow();
+    void menuWithADataFolderNoteFits_data();
+    void menuWithADataFolderNoteFits();
 };
 
 void TestLayout::everyScreenFits_data() {
@@ -92,6 +97,32 @@ void TestLayout::tickingARowMovesNoOtherRow() {
         QApplication::processEvents();
         QCOMPARE(last->y(), before);
     }
+}
+
+void TestLayout::menuWithADataFolderNoteFits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("pt") << "pt";
+    QTest::newRow("en") << "en";
+}
+
+// The start menu with its longest text: the note on a "data" folder passed over, naming two folders.
+void TestLayout::menuWithADataFolderNoteFits() {
+    QFETCH(QString, language);
+    WorkingFolder folder;
+    QTemporaryDir userData;
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", userData.path().toUtf8());
+    QVERIFY(QFile::setPermissions("data", QFile::permissions("data") | QFile::WriteOther));
+    MemoryVault vault;
+    TfrmMain::Options options;
+    options.language = language;
+    options.vault = &vault;
+    TfrmMain window(options);
+    window.resize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.findChild<QLabel*>("lbDataFolderNote")->isVisible());
+    const QStringList faults = LayoutFaults(&window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
 int main(int argc, char** argv) {

@@ -62,6 +62,8 @@ private slots:
     void defaults();
     void fromIniFile_data();
     void fromIniFile();
+    void relayOnStart_data();
+    void relayOnStart();
 };
 
 // The same link against the stand-in unit and relay.

@@ -6,6 +6,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// zelr.ini in dir, holding these bytes.
+QString iniFile(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("zelr.ini"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+} // namespace
+
 void TestRemoteSettings::defaults() {
     const TRemoteSettings settings;
     QCOMPARE(settings.relayHost, QStringLiteral("nimbora.orvanta.com"));
@@ -38,14 +51,38 @@ void TestRemoteSettings::fromIniFile() {
     QFETCH(int, relayPort);
     QFETCH(QString, broadcast);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("zelr.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ini);
-    file.close();
+    const QString path = iniFile(dir, ini);
 
     const TRemoteSettings settings = TRemoteSettings::fromSettings(QSettings(path, QSettings::IniFormat));
     QCOMPARE(settings.relayHost, relayHost);
     QCOMPARE(int(settings.relayPort), relayPort);
     QCOMPARE(settings.discoveryBroadcast, QHostAddress(broadcast));
+}
+
+// Only a clear "no" keeps the relay for a cloud login; anything else is the designed start-up contact.
+void TestRemoteSettings::relayOnStart_data() {
+    QTest::addColumn<QByteArray>("value"); // empty: no key
+    QTest::addColumn<bool>("onStart");
+    QTest::newRow("no key") << QByteArray() << true;
+    QTest::newRow("true") << QByteArray("true") << true;
+    QTest::newRow("false") << QByteArray("false") << false;
+    QTest::newRow("False, spaced") << QByteArray(" False ") << false;
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("off") << QByteArray("off") << false;
+    QTest::newRow("no") << QByteArray("no") << false;
+    QTest::newRow("unreadable keeps the default") << QByteArray("maybe") << true;
+}
+
+void TestRemoteSettings::relayOnStart() {
+    QFETCH(QByteArray, value);
+    QFETCH(bool, onStart);
+    QTemporaryDir dir;
+    const QString path =
+        iniFile(dir, "[network]\n" + (value.isEmpty() ? QByteArray() : "relayonstart=" + value + "\n"));
+    QCOMPARE(TRemoteSettings::fromSettings(QSettings(path, QSettings::IniFormat)).relayOnStart, onStart);
+
+    // Kept by the start menu as QSettings writes a bool, read back the same.
+    QSettings settings(path, QSettings::IniFormat);
+    TRemoteSettings::SetRelayOnStart(settings, !onStart);
+    QCOMPARE(TRemoteSettings::fromSettings(settings).relayOnStart, !onStart);
 }

@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runTests(argc, argv,
                               {newMainWindowTest, newBackupPagesTest, newBackupAnywhereTest, newSceneListPendingTest,
-                               newSceneListSearchTest});
+                               newSceneListSearchTest, newStartChoicesTest});
 }

@@ -1,5 +1,6 @@
 #include "memoryVault.h"
 #include "savedCloudConnections.h"
+#include "settingsFile.h"
 #include "tempDataFolder.h"
 #include "tst_shellCore.h"
 
@@ -102,9 +103,9 @@ private slots:
         MemoryVault vault;
         TSavedCloudConnections saved(vault);
         {
-            QSettings settings(folder.file("zelr.ini"), QSettings::IniFormat);
-            saved.Load(settings);
-            QVERIFY(!saved.Save(settings, "a111111111", "pw"));
+            const auto settings = zel::OpenSettingsFile(folder.file("zelr.ini"));
+            saved.Load(*settings);
+            QVERIFY(!saved.Save(*settings, "a111111111", "pw"));
         }
         QCOMPARE(elsewhere.read("precious"), QByteArray("keep me\n"));
         QVERIFY(QFileInfo(folder.file("zelr.ini")).isSymLink());

@@ -7,3 +7,4 @@ QObject* newBackupPagesTest();
 QObject* newBackupAnywhereTest();
 QObject* newSceneListPendingTest();
 QObject* newSceneListSearchTest();
+QObject* newStartChoicesTest();

@@ -65,6 +65,17 @@ private slots:
     void discover();
 };
 
+class TestZelctlFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void outputThroughLinkIsRefused_data();
+    void outputThroughLinkIsRefused();
+    void sharedDataFolderIsIgnored_data();
+    void sharedDataFolderIsIgnored();
+    void fullDiskReadsAsSuch();
+    void controlCharactersAreEscaped();
+};
+
 class TestZelctlOnline : public QObject {
     Q_OBJECT
 private slots:
@@ -84,4 +95,5 @@ private slots:
     void restorePasswords_data();
     void restorePasswords();
     void concurrentRestoresNeverMix();
+    void backupTakesTheDefaultPasswordsOfTheSettings();
 };

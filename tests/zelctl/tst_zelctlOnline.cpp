@@ -533,4 +533,21 @@ void TestZelctlOnline::concurrentRestoresNeverMix() {
     QVERIFY(now == nextCounter(counter) || now == nextCounter(nextCounter(counter)));
     QVERIFY2(unit == withCounter(a.Bytes(), now) || unit == withCounter(b.Bytes(), now), "the unit holds a mix");
     QCOMPARE(fileBytes(rig.file("data/zel-" + kUnitId)), unit);
+
+// A backup carries the default passwords of zelr.ini, as the window's backups do.
+void TestZelctlOnline::backupTakesTheDefaultPasswordsOfTheSettings() {
+    OnlineRig rig;
+    QVERIFY(rig.started);
+    rig.folder.write("data/zelr.ini", "[network]\nrelayhost=" + kRelayAddress.toUtf8() +
+                                          "\n\n[defaultpasswords]\nadmin=palco2026\nexec=luzes\n");
+    const QByteArray unitImage = rig.unitImage();
+
+    const ZelctlResult r = rig.run(local({"backup", "out.backup"}));
+
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
+    TOrvantaZELData expected({}, zel::TDefaultPasswords{"palco2026", "luzes"});
+    std::memcpy(expected.Bytes(), unitImage.constData(), zel::kImageSize);
+    expected.WriteDefaultPasswords();
+    QCOMPARE(fileBytes(rig.file("out.backup")),
+             QByteArray(reinterpret_cast<const char*>(expected.Bytes()), zel::kImageSize));
 }

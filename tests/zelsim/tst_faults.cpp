@@ -1,13 +1,14 @@
-#include "tst_zelsim.h"
-
 #include "simFixtures.h"
 #include "tempDataFolder.h"
+#include "tst_zelsim.h"
 #include "zelClock.h"
 #include "zelSimProtocol.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 
+#include <csignal>
 #include <cstring>
 
 using namespace zel::rc;
@@ -342,4 +343,59 @@ void TestZelSimFaults::answerDelay() {
         QCOMPARE(PageNumber(*reply->a), page); // held back, but in order
     }
     QVERIFY2(elapsed.elapsed() >= 290, qPrintable(QString::number(elapsed.elapsed())));
+}
+
+// zel-sim stopped by a signal in the middle of an upload ends as a unit switched off: with the
+// fault it keeps the torn image, without it the last whole one.
+void TestZelSimFaults::unfinishedUploadOverASignal_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("torn");
+    QTest::newRow("SIGTERM, torn image fault") << int(SIGTERM) << true;
+    QTest::newRow("SIGINT, torn image fault") << int(SIGINT) << true;
+    QTest::newRow("SIGTERM, dropped") << int(SIGTERM) << false;
+}
+
+void TestZelSimFaults::unfinishedUploadOverASignal() {
+    QFETCH(int, signal);
+    QFETCH(bool, torn);
+    const QHostAddress address(QStringLiteral("127.0.50.9"));
+    TempDataFolder folder;
+    const QString image = folder.file(QStringLiteral("unit.image"));
+    QStringList args{"--unit",  "--address", address.toString(), "--no-discovery",
+                     "--image", image,       "--admin-password", kAdminPassword};
+    if (torn)
+        args << "--torn-image-on-restart";
+    QProcess sim;
+    sim.start(QStringLiteral(ZELSIM_PATH), args);
+    QVERIFY(sim.waitForStarted(5000));
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += sim.readAllStandardOutput();
+            return said.contains("listening");
+        },
+        5000));
+    const QByteArray whole = folder.read(QStringLiteral("unit.image"));
+    QCOMPARE(whole.size(), zel::kImageSize);
+    const Byte counter = Byte(whole.at(0));
+
+    auto remote = editingRemote(address);
+    QVERIFY(remote);
+    std::array<Byte, kDataSize> page0;
+    std::memcpy(page0.data(), whole.constData(), kDataSize);
+    page0[0] = Byte(counter + 1);
+    WriteSendPage(*remote->out.a, 0, page0);
+    QCOMPARE(codeOf(ask(*remote)), int(unitcmd::kPageStored));
+
+    QCOMPARE(::kill(pid_t(sim.processId()), signal), 0);
+    QVERIFY(sim.waitForFinished(5000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
+    const QByteArray after = folder.read(QStringLiteral("unit.image"));
+    if (torn) {
+        QCOMPARE(Byte(after.at(0)), Byte(counter + 1));
+        QCOMPARE(after.mid(kDataSize), whole.mid(kDataSize)); // the end marker still the old counter
+    } else {
+        QCOMPARE(after, whole);
+    }
 }

@@ -49,6 +49,14 @@ void TestZelSimOptions::wrongValues_data() {
     QTest::newRow("unknown markers mode") << "--markers-differ sometimes";
     QTest::newRow("unknown editor") << "--other-editor elsewhere";
     QTest::newRow("short ID") << "--id a12345";
+    // The ID names the default image file and reaches logs and terminals: the program's own rule.
+    QTest::newRow("ID with ESC") << "--id a1234\x1b"
+                                    "6789";
+    QTest::newRow("ID with CR") << "--id a1234\r6789";
+    QTest::newRow("ID with BEL") << "--id a1234\a6789";
+    QTest::newRow("ID with a C1 character") << QString("--id a1234") + QChar(0x9b) + "6789";
+    QTest::newRow("ID with a slash") << "--id a12/456789";
+    QTest::newRow("ID with a non-ASCII letter") << "--id a1234ç6789";
     QTest::newRow("not an address") << "--address localhost";
     QTest::newRow("IPv6") << "--address ::1";
     QTest::newRow("unknown option") << "--explode";

@@ -62,6 +62,8 @@ private slots:
     void duplicatePageAnswers();
     void unfinishedUploadOverARestart_data();
     void unfinishedUploadOverARestart();
+    void unfinishedUploadOverASignal_data();
+    void unfinishedUploadOverASignal();
     void refusePagesFrom();
     void wrongPageFrom();
     void silentAfterPackets();

@@ -1,6 +1,7 @@
 // zel-sim: a stand-in ZEL unit, a stand-in cloud relay, or both, on this machine's loopback
 // addresses unless told otherwise. See README.md.
 
+#include "terminationSignals.h"
 #include "zelSimOptions.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
             out << ", registering with the relay at " << options.unit.relayAddress.toString();
         out << Qt::endl;
     }
+    // Stopped by a signal, the stand-ins end as a unit that is switched off: the unit's destructor
+    // keeps or drops an unfinished upload as its faults say.
+    OnTerminationSignals(&app, [] { QCoreApplication::quit(); });
     const QStringList faults = options.faults.Describe();
     if (!faults.isEmpty())
         out << "faults: " << faults.join(QStringLiteral(", ")) << Qt::endl;

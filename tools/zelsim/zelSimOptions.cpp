@@ -1,5 +1,7 @@
 #include "zelSimOptions.h"
 
+#include "classOrvantaZELData.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -140,8 +142,8 @@ bool ReadZelSimOptions(const QCommandLineParser& p, TZelSimOptions& o, QString& 
 
     if (p.isSet(QStringLiteral("id")))
         o.unit.zelId = p.value(QStringLiteral("id"));
-    if (o.unit.zelId.size() != 10) {
-        error = QStringLiteral("--id needs ten characters");
+    if (!TOrvantaZELData::IsValidZelID(o.unit.zelId)) {
+        error = QStringLiteral("--id needs ten ASCII letters and digits");
         return false;
     }
     o.unit.imageFile = p.isSet(QStringLiteral("image")) ? p.value(QStringLiteral("image"))
