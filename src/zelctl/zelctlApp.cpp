@@ -79,17 +79,14 @@ void TZelctl::AddOptions() {
         {QStringLiteral("keep-passwords"),
          zelr::Tr("backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.")},
         {QStringLiteral("yes"), zelr::Tr("restore: faz sem perguntar.")},
-<<<<<<< HEAD
         {QStringLiteral("backup-passwords"),
          zelr::Tr("restore: o ZEL passa a ter as senhas gravadas no backup (sem esta opção, mantém as dele).")},
-=======
         {QStringLiteral("admin-password-from-env"),
          zelr::Tr("import: grava o resumo da senha de administrador contida na variável de ambiente <var>."),
          QStringLiteral("var")},
         {QStringLiteral("exec-password-from-env"),
          zelr::Tr("import: grava o resumo da senha de usuário apenas execução contida na variável <var>."),
          QStringLiteral("var")},
->>>>>>> config
         {QStringLiteral("wait"),
          zelr::Tr("discover: espera respostas por <ms> milissegundos (padrão %1).").arg(kDefaultDiscoveryWaitMs),
          QStringLiteral("ms")},

@@ -30,8 +30,10 @@ bool hasRawControls(const QByteArray& bytes) {
 }
 
 QByteArray importedWith(const WorkingFolder& folder, const zel::TDefaultPasswords& defaults) {
+    zelconfig::TImportPasswords passwords;
+    passwords.defaults = defaults;
     const zelconfig::TImportResult imported =
-        zelconfig::ImportConfiguration(fileBytes(folder.path() + "/good.json"), defaults);
+        zelconfig::ImportConfiguration(fileBytes(folder.path() + "/good.json"), passwords);
     return imported.ok() ? QByteArray(reinterpret_cast<const char*>(imported.image.get()), zel::kImageSize)
                          : QByteArray();
 }

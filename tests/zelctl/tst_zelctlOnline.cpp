@@ -533,6 +533,7 @@ void TestZelctlOnline::concurrentRestoresNeverMix() {
     QVERIFY(now == nextCounter(counter) || now == nextCounter(nextCounter(counter)));
     QVERIFY2(unit == withCounter(a.Bytes(), now) || unit == withCounter(b.Bytes(), now), "the unit holds a mix");
     QCOMPARE(fileBytes(rig.file("data/zel-" + kUnitId)), unit);
+}
 
 // A backup carries the default passwords of zelr.ini, as the window's backups do.
 void TestZelctlOnline::backupTakesTheDefaultPasswordsOfTheSettings() {
