@@ -6,6 +6,7 @@
 #include "designedText.h"
 #include "frMain.h"
 #include "frameEditRestoreChanges.h"
+#include "keyboardNavigation.h"
 #include "messageService.h"
 
 #include <QLabel>
@@ -44,8 +45,7 @@ bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
 
 TfraEditRestore::TfraEditRestore(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditRestore"), zelr::Text("Restaurar backup")) {
-    Body()->addWidget(
-        NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
+    Body()->addWidget(NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
     lst = main.NewBackupList(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
     auto* fileButtons = new QHBoxLayout;
@@ -57,6 +57,7 @@ TfraEditRestore::TfraEditRestore(TfrmMain& main)
     Body()->addLayout(fileButtons);
     btRestore = NewButton(QStringLiteral("btRestore"), zelr::Text("Restaurar"));
     btRestore->setProperty("role", "primary");
+    zel::ui::SetKeyRole(btRestore, zel::ui::KeyRole::Default);
     btDelete = NewButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"));
     btDelete->setProperty("role", "danger");
     Body()->addWidget(btRestore);

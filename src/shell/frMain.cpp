@@ -11,11 +11,12 @@
 #include "classRCProxyClientRemote.h"
 #include "colorFolding.h"
 #include "dataFolder.h"
-#include "fileDialogs.h"
 #include "defaultData.h"
 #include "designedText.h"
 #include "elidedLabel.h"
+#include "fileDialogs.h"
 #include "frMainTexts.h"
+#include "keyboardNavigation.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
@@ -317,7 +318,12 @@ void TfrmMain::setUnitId(const QString& zelId) {
     RunFileAction([&] { FData->SetZelID(zelId); });
 }
 
-void TfrmMain::showPage(QWidget* page) { tbMain->setCurrentWidget(page); }
+void TfrmMain::showPage(QWidget* page) {
+    tbMain->setCurrentWidget(page);
+    // The keys follow the page the user sees; none stays on the page just left.
+    zel::ui::FocusInto(page);
+    zel::ui::KeepFocusInside(page);
+}
 
 void TfrmMain::showWait(const QString& text, bool withProgress) {
     lbWaitMessage->setText(GetLang(text));

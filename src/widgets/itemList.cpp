@@ -12,6 +12,9 @@ constexpr int kRowHeight = 60;
 constexpr int kPicture = 40;
 constexpr int kMargin = 12;
 const QColor kHighlight(0x1f, 0x9d, 0x55);
+const QColor kChosen(0xe3, 0xed, 0xfc);
+const QColor kHovered(0xf4, 0xf7, 0xfc);
+constexpr qreal kFocusRing = 2;
 constexpr int kSmallestDetailPercent = 70;
 
 // The style sheet sizes fonts in pixels, the platform default in points: scale whichever is set.
@@ -36,8 +39,10 @@ public:
         p->save();
         const QRect r = option.rect;
         const QPalette& pal = option.palette;
-        if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
-            p->fillRect(r, pal.color(QPalette::AlternateBase));
+        if (option.state & QStyle::State_Selected)
+            p->fillRect(r, kChosen);
+        else if (option.state & QStyle::State_MouseOver)
+            p->fillRect(r, kHovered);
         p->setPen(pal.color(QPalette::Mid));
         p->drawLine(r.left() + kMargin * 2 + kPicture, r.bottom(), r.right(), r.bottom());
 
@@ -62,9 +67,9 @@ public:
         font.setWeight(QFont::DemiBold);
         p->setFont(font);
         p->setPen(pal.color(QPalette::Text));
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                    p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                textRect.width()));
+        p->drawText(
+            textRect, Qt::AlignLeft | Qt::AlignVCenter,
+            p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width()));
 
         const QString detail = index.data(TItemList::DetailRole).toString();
         if (!detail.isEmpty()) {
@@ -90,6 +95,13 @@ public:
             }
             p->drawText(detailRect, Qt::AlignLeft | Qt::AlignVCenter,
                         p->fontMetrics().elidedText(detail, Qt::ElideRight, detailRect.width()));
+        }
+        // The row the keys act on, while the list has the focus: a ring, which the mouse never draws.
+        if (option.state & QStyle::State_HasFocus) {
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(pal.color(QPalette::Highlight), kFocusRing));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(QRectF(r).adjusted(kFocusRing, kFocusRing, -kFocusRing, -kFocusRing), 8, 8);
         }
         p->restore();
     }

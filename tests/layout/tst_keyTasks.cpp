@@ -73,6 +73,10 @@ public:
     void waitForActiveWindow() {
         QMessageBox* box = W.Messages().OpenBox();
         QWidget* active = box && box->isVisible() ? static_cast<QWidget*>(box) : &W;
+        // A desktop's window manager activates the window again when its box closes; offscreen
+        // nobody does.
+        if (active == &W && !QApplication::activeWindow())
+            QApplication::setActiveWindow(&W);
         (void)QTest::qWaitForWindowActive(active, 2000);
         QApplication::processEvents();
     }
@@ -118,7 +122,11 @@ public:
             return fail(QStringLiteral("the focus is on %1, not on a list, to choose \"%2\"")
                             .arg(describe(QApplication::focusWidget()), text));
         int row = 0;
-        while (row < list->count() && list->item(row)->text() != text)
+        // A row may add a note to its name: "Default (...)".
+        const auto shows = [&text](const QString& row) {
+            return row == text || row.startsWith(text + QStringLiteral(" ("));
+        };
+        while (row < list->count() && !shows(list->item(row)->text()))
             ++row;
         if (row == list->count())
             return fail(QStringLiteral("the list %1 shows no \"%2\"").arg(list->objectName(), text));
@@ -144,7 +152,7 @@ public:
 
     // The focus is in the page (and the editor) shown, on a control the user can see.
     bool focusIsOnScreen() {
-        QApplication::processEvents();
+        waitForActiveWindow();
         QWidget* focused = QApplication::focusWidget();
         QWidget* page = S.child<QStackedWidget>("tbMain")->currentWidget();
         if (!focused || !focused->isVisible() || !page->isAncestorOf(focused))
@@ -192,7 +200,8 @@ public:
         return type(kAdminPassword) && press(Qt::Key_Return) &&
                waitFor([&] { return W.AppState() == asConnectedShowList && S.unit->PagesRequested().size() >= 1024; },
                        QStringLiteral("the scene list after the download")) &&
-               unitGot(rc::kSendPassword) && onPage("tbSceneList");
+               (S.unit->LoggedInCount() == 1 || fail(QStringLiteral("the unit has no remote logged in"))) &&
+               onPage("tbSceneList");
     }
 
     // From the scene list to the device menu.
@@ -294,6 +303,8 @@ const std::map<QString, Task>& tasks() {
          [](TKeys& k) {
              return k.onPage("tbMenu") && k.tabTo("btEditLocalBackup") && k.press(Qt::Key_Return) &&
                     k.onPage("tbEditBackup") && k.moveTo(QStringLiteral("Default")) && k.press(Qt::Key_Return) &&
+                    // The factory image is edited as a copy under a name of the user's.
+                    k.onPage("tbEditBackupNewName") && k.retype(QStringLiteral("show")) && k.press(Qt::Key_Return) &&
                     (k.W.AppState() == asEditBackup || k.fail(QStringLiteral("no backup opened"))) &&
                     k.inEditor(aesMenu1) &&
                     (k.S.unit->Commands().isEmpty() || k.fail(QStringLiteral("the unit was sent a command")));
