@@ -45,7 +45,8 @@ bool carriesDefaultPasswords(const TOrvantaZELData& data, const QString& file) {
 
 TfraEditRestore::TfraEditRestore(TfrmMain& main)
     : TfraEditSettings(main, QStringLiteral("fraEditRestore"), zelr::Text("Restaurar backup")) {
-    Body()->addWidget(NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
+    Body()->addWidget(
+        NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
     lst = main.NewBackupList(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
     auto* fileButtons = new QHBoxLayout;

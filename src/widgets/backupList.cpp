@@ -1,10 +1,10 @@
 #include "backupList.h"
 
 #include "backupFiles.h"
-#include "dateTimeText.h"
-#include "designedText.h"
 #include "fileDialogs.h"
 #include "fileWriting.h"
+#include "dateTimeText.h"
+#include "designedText.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
 #include "uiIcons.h"
@@ -23,7 +23,8 @@ const QString kMsgDeleteFailed = zelr::Text("Não foi possível excluir o backup
 const QString kImportCaption = zelr::Text("Importar backup");
 const QString kExportCaption = zelr::Text("Exportar backup");
 const QString kFilter = zelr::Text("Backups (*.backup);;Todos os arquivos (*)");
-const QString kMsgNotAnImage = zelr::Text("O arquivo \"%1\" não é um backup: um backup tem exatamente 131072 bytes.");
+const QString kMsgNotAnImage =
+    zelr::Text("O arquivo \"%1\" não é um backup: um backup tem exatamente 131072 bytes.");
 const QString kMsgBadName =
     zelr::Text("\"%1\" não pode ser o nome de um backup. Dê outro nome ao arquivo e importe-o de novo.");
 const QString kAskReplace = zelr::Text("Já existe um backup \"%1\". Substituí-lo pelo arquivo importado?");

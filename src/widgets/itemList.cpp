@@ -67,9 +67,9 @@ public:
         font.setWeight(QFont::DemiBold);
         p->setFont(font);
         p->setPen(pal.color(QPalette::Text));
-        p->drawText(
-            textRect, Qt::AlignLeft | Qt::AlignVCenter,
-            p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width()));
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                    p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                textRect.width()));
 
         const QString detail = index.data(TItemList::DetailRole).toString();
         if (!detail.isEmpty()) {
