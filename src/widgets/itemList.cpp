@@ -1,5 +1,7 @@
 #include "itemList.h"
 
+#include "phoneStyle.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -14,7 +16,6 @@ constexpr int kMargin = 12;
 const QColor kHighlight(0x1f, 0x9d, 0x55);
 const QColor kChosen(0xe3, 0xed, 0xfc);
 const QColor kHovered(0xf4, 0xf7, 0xfc);
-constexpr qreal kFocusRing = 2;
 constexpr int kSmallestDetailPercent = 70;
 
 // The style sheet sizes fonts in pixels, the platform default in points: scale whichever is set.
@@ -97,12 +98,8 @@ public:
                         p->fontMetrics().elidedText(detail, Qt::ElideRight, detailRect.width()));
         }
         // The row the keys act on, while the list has the focus: a ring, which the mouse never draws.
-        if (option.state & QStyle::State_HasFocus) {
-            p->setRenderHint(QPainter::Antialiasing);
-            p->setPen(QPen(pal.color(QPalette::Highlight), kFocusRing));
-            p->setBrush(Qt::NoBrush);
-            p->drawRoundedRect(QRectF(r).adjusted(kFocusRing, kFocusRing, -kFocusRing, -kFocusRing), 8, 8);
-        }
+        if (option.state & QStyle::State_HasFocus)
+            zel::ui::PaintFocusRing(*p, QRectF(r).adjusted(1, 1, -1, -1));
         p->restore();
     }
 };

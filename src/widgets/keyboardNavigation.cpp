@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -132,18 +133,9 @@ QWidget* startingControl(QWidget* page, const QList<QWidget*>& controls) {
     return controls.value(0);
 }
 
-// A list that takes the focus shows which row the keys act on: the first when none is current.
-void showCurrentRow(QAbstractItemView* view) {
-    QItemSelectionModel* selection = view->selectionModel();
-    if (!selection || !view->model())
-        return;
-    if (!view->currentIndex().isValid()) {
-        const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
-        if (first.isValid())
-            selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    }
-    if (view->currentIndex().isValid())
-        view->scrollTo(view->currentIndex());
+bool rowShown(const QAbstractItemView* view, const QModelIndex& index) {
+    const auto* list = qobject_cast<const QListView*>(view);
+    return index.isValid() && !(list && list->isRowHidden(index.row()));
 }
 
 bool holdsFocusIn(QWidget* page) {
@@ -222,7 +214,7 @@ public:
         if (watched != FList)
             return false;
         if (event->type() == QEvent::FocusIn) {
-            showCurrentRow(FList);
+            ShowCurrentRow(FList);
             return false;
         }
         if (event->type() != QEvent::KeyPress)
@@ -275,6 +267,24 @@ void OpenItemsWithDefaultButton(QListWidget* list) {
     ClickItemsFromKeyboard(list);
 }
 
+void ShowCurrentRow(QAbstractItemView* view) {
+    QItemSelectionModel* selection = view->selectionModel();
+    if (!selection || !view->model())
+        return;
+    if (!rowShown(view, view->currentIndex())) {
+        const int rows = view->model()->rowCount(view->rootIndex());
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+            if (rowShown(view, index)) {
+                selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+                break;
+            }
+        }
+    }
+    if (view->currentIndex().isValid())
+        view->scrollTo(view->currentIndex());
+}
+
 void SortTabOrder(QWidget* page) {
     const QList<QWidget*> controls = readingOrder(page);
     for (qsizetype i = 1; i < controls.size(); ++i)
@@ -297,7 +307,7 @@ void FocusInto(QWidget* page) {
     }
     start->setFocus(Qt::TabFocusReason);
     if (auto* view = qobject_cast<QAbstractItemView*>(start))
-        showCurrentRow(view);
+        ShowCurrentRow(view);
 }
 
 void KeepFocusInside(QWidget* page) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QListWidget;
 class QWidget;
 
@@ -31,6 +32,10 @@ void ClickItemsFromKeyboard(QListWidget* list);
 // For a list that only chooses a row for the page's main button (a backup to edit or restore):
 // Enter and Space choose the current row and press the page's default button.
 void OpenItemsWithDefaultButton(QListWidget* list);
+
+// Makes a row current when none is, or when the current one is hidden (the first one shown), and
+// scrolls it into view.
+void ShowCurrentRow(QAbstractItemView* view);
 
 // Puts the page's controls in reading order for Tab (rows from the top, each from the left) and
 // gives the focus to where the page starts: its first field, else its list (showing its current

@@ -108,13 +108,7 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(kFocusColour, kFocusRing));
-        painter->setBrush(Qt::NoBrush);
-        const qreal inset = kFocusRing / 2;
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset), 4, 4);
-        painter->restore();
+        PaintFocusRing(*painter, option->rect, 4);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -129,6 +123,16 @@ public:
 };
 
 } // namespace
+
+void PaintFocusRing(QPainter& painter, const QRectF& rect, qreal radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kFocusColour, kFocusRing));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFocusRing / 2;
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter.restore();
+}
 
 void ApplyPhoneStyle(QApplication& app) {
     app.setStyle(new TPhoneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));

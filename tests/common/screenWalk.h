@@ -26,11 +26,13 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QElapsedTimer>
 #include <QStackedWidget>
 
 #include <functional>
@@ -303,12 +305,29 @@ inline QList<QWidget*> TabControls(QWidget* screen) {
     return controls;
 }
 
+inline bool RowsShown(const QAbstractItemView* view) {
+    const int rows = view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+    const auto* list = qobject_cast<const QListView*>(view);
+    for (int row = 0; row < rows; ++row)
+        if (!list || !list->isRowHidden(row))
+            return true;
+    return false;
+}
+
 // What a keyboard user meets on the screen shown: the focus must be on a control of it that can be
 // seen (in the editor shown, on the edit page), and every kind of control Tab reaches must look
 // different with the focus than without it. The focus is where it was afterwards.
 inline QStringList FocusFaults(TfrmMain& w) {
     QStringList faults;
     QWidget* screen = ScreenShown(w);
+    // A desktop activates the window again when its box has closed; offscreen nothing does.
+    if (!screen->isActiveWindow()) {
+        QApplication::setActiveWindow(screen->window());
+        QElapsedTimer waited;
+        waited.start();
+        while (!screen->isActiveWindow() && waited.elapsed() < 2000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QWidget* focused = screen->window()->focusWidget();
     const bool inside = focused && (focused == screen || screen->isAncestorOf(focused));
     if (!focused || !focused->isVisible() || !inside)
@@ -325,9 +344,8 @@ inline QStringList FocusFaults(TfrmMain& w) {
         if (seen.contains(kind))
             continue;
         seen.insert(kind);
-        if (auto* view = qobject_cast<QAbstractItemView*>(control);
-            view && (!view->model() || view->model()->rowCount(view->rootIndex()) == 0))
-            continue; // an empty list has no row to mark
+        if (auto* view = qobject_cast<QAbstractItemView*>(control); view && !RowsShown(view))
+            continue; // an empty list (or one a search emptied) has no row to mark
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const QImage withFocus = control->grab().toImage();
