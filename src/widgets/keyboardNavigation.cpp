@@ -55,8 +55,9 @@ bool insideAControl(const QWidget* w, const QWidget* page) {
     return false;
 }
 
+// A stop of Tab where it is now; a disabled one keeps its place for when it is enabled.
 bool takesTab(const QWidget* w) {
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisible() && w->isEnabled();
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisible();
 }
 
 bool isField(const QWidget* w) {
@@ -118,7 +119,11 @@ QList<QWidget*> readingOrder(QWidget* page) {
 
 // The control a page starts on: its first field, else its list, else its default button, else the
 // first control below the header.
-QWidget* startingControl(QWidget* page, const QList<QWidget*>& controls) {
+QWidget* startingControl(QWidget* page, const QList<QWidget*>& order) {
+    QList<QWidget*> controls;
+    for (QWidget* w : order)
+        if (w->isEnabled())
+            controls.append(w);
     for (QWidget* w : controls)
         if (isField(w))
             return w;
