@@ -162,7 +162,8 @@ public:
         if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
-        if (w->window() != &FWindow || w == &FWindow)
+        // A window not on the screen has no page the user looks at (a script may fill it).
+        if (w->window() != &FWindow || w == &FWindow || !FWindow.isVisible())
             return false;
         QWidget* page = FCurrentPage();
         if (!page || (w->isVisible() && (w == page || page->isAncestorOf(w) || w->isAncestorOf(page))))
@@ -228,7 +229,9 @@ public:
         const bool activates =
             key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
         QListWidgetItem* item = FList->currentItem();
-        if (!activates || (key->modifiers() & ~Qt::KeypadModifier) || !item || !FList->isVisible())
+        // A list hidden in a window on the screen (a page left) opens nothing.
+        const bool hidden = !FList->isVisible() && FList->window()->isVisible();
+        if (!activates || (key->modifiers() & ~Qt::KeypadModifier) || !item || hidden)
             return false;
         if (FList->property(kOpensWithDefaultProperty).toBool()) {
             // A list that only chooses: the row the keys are on is chosen, then the page's main

@@ -219,21 +219,19 @@ public:
                unitGot(rc::kStartEditColor);
     }
 
-    // Answers the open question with the answer of that name, by Tab and Space.
-    bool answer(const char* name) {
+    // Answers "Sim" to the open question, by Tab and Space (its default answer is "Não").
+    bool answerYes() {
         waitForActiveWindow();
         QMessageBox* box = W.Messages().OpenBox();
         if (!box || !box->isVisible())
             return fail(QStringLiteral("no question is open"));
         for (int i = 0; i < 10; ++i) {
-            QWidget* focused = QApplication::focusWidget();
-            if (focused && box->isAncestorOf(focused) && box->button(QMessageBox::Yes) == focused &&
-                QLatin1String(name) == QLatin1String("yes"))
+            if (QApplication::focusWidget() == box->button(QMessageBox::Yes))
                 return press(Qt::Key_Space);
             if (!press(Qt::Key_Tab))
                 return false;
         }
-        return fail(QStringLiteral("Tab never reached the answer %1").arg(QLatin1String(name)));
+        return fail(QStringLiteral("Tab never reached the answer \"Sim\""));
     }
 
     E2eSession& S;
@@ -293,7 +291,7 @@ const std::map<QString, Task>& tasks() {
         {QStringLiteral("restore a backup"),
          [](TKeys& k) {
              return k.logIn() && k.openDeviceMenu() && k.openMenuEntry("Restaurar backup", aesRestore) &&
-                    k.moveTo(QStringLiteral("Default")) && k.press(Qt::Key_Return) && k.answer("yes") &&
+                    k.moveTo(QStringLiteral("Default")) && k.press(Qt::Key_Return) && k.answerYes() &&
                     k.waitFor(
                         [&] { return !k.S.unit->PagesReceived().isEmpty() && k.W.AppState() == asConnectedEditHere; },
                         QStringLiteral("the backup sent")) &&
