@@ -158,15 +158,20 @@ public:
         : QObject(&window), FWindow(window), FCurrentPage(std::move(currentPage)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType())
+        // The window's own shortcuts already act on the page shown; the keys typed are what is left.
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
         // A window not on the screen has no page the user looks at (a script may fill it).
         if (w->window() != &FWindow || w == &FWindow || !FWindow.isVisible())
             return false;
         QWidget* page = FCurrentPage();
-        if (!page || (w->isVisible() && (w == page || page->isAncestorOf(w) || w->isAncestorOf(page))))
+        if (!page)
+            return false;
+        // The pages lie in one stack: a control in it outside the page shown belongs to a page left.
+        const QWidget* stack = page->parentWidget();
+        const bool onAnotherPage = stack && stack->isAncestorOf(w) && w != page && !page->isAncestorOf(w);
+        if (w->isVisible() && !onAnotherPage)
             return false;
         FocusInto(page);
         return true;
