@@ -170,7 +170,7 @@ public:
             return false;
         // The pages lie in one stack: a control in it outside the page shown belongs to a page left.
         const QWidget* stack = page->parentWidget();
-        const bool onAnotherPage = stack && stack->isAncestorOf(w) && w != page && !page->isAncestorOf(w);
+        const bool onAnotherPage = stack && w != stack && stack->isAncestorOf(w) && !page->isAncestorOf(w);
         if (w->isVisible() && !onAnotherPage)
             return false;
         FocusInto(page);
