@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
@@ -32,7 +33,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
-#include <QElapsedTimer>
 #include <QStackedWidget>
 
 #include <functional>
