@@ -5,11 +5,13 @@
 #include "frMain.h"
 #include "frameEditItem.h"
 #include "headerBar.h"
+#include "phoneStyle.h"
 #include "uiIcons.h"
 #include "verticalScrollArea.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,10 +53,16 @@ public:
         texts->addWidget(title);
         texts->addWidget(detail);
         row->addLayout(texts, 1);
-        setStyleSheet(QStringLiteral("TFindingRow:focus { background: palette(alternate-base); }"));
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            zel::ui::PaintFocusRing(painter, rect());
+        }
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (FOpen && rect().contains(event->position().toPoint()))
             FOpen();

@@ -30,6 +30,7 @@ TfraEditItemScenesGroups::TfraEditItemScenesGroups(TfrmMain& main) : TfraEdit(ma
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to its check boxes, and scrolls to them
     auto* boxes = new QWidget;
     auto* column = new QVBoxLayout(boxes);
     column->setContentsMargins(18, 12, 18, 12);

@@ -1,5 +1,7 @@
 #include "partSummaryRow.h"
 
+#include "phoneStyle.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,6 +47,8 @@ void TPartSummaryRow::paintEvent(QPaintEvent*) {
     p.setPen(QPen(FCurrent || hasFocus() ? kAccent : pal.color(QPalette::Mid), FCurrent ? 1.5 : 1));
     p.setBrush(FCurrent ? kCurrentBackground : pal.color(QPalette::Base));
     p.drawRoundedRect(frame, 8, 8);
+    if (hasFocus())
+        zel::ui::PaintFocusRing(p, rect());
 
     const int middle = height() / 2;
     const QRectF badge(kPadding, middle - kBadge / 2.0, kBadge, kBadge);

@@ -4,6 +4,7 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "frMain.h"
+#include "keyboardNavigation.h"
 #include "lineEditCase.h"
 #include "messageService.h"
 #include "zelClock.h"
@@ -32,6 +33,7 @@ TfraEditBackup::TfraEditBackup(TfrmMain& main)
     Body()->addWidget(edbackupName);
     btDoBackup = NewButton(QStringLiteral("btDoBackup"), zelr::Text("Fazer backup"));
     btDoBackup->setProperty("role", "primary");
+    zel::ui::SetKeyRole(btDoBackup, zel::ui::KeyRole::Default);
     Body()->addWidget(btDoBackup);
     const zel::TDefaultPasswords& defaults = main.Data().DefaultPasswords();
     // With the factory passwords this is the designed text, word for word.

@@ -7,6 +7,7 @@
 #include "frMain.h"
 #include "frameEditRestoreChanges.h"
 #include "imageSoundness.h"
+#include "keyboardNavigation.h"
 #include "messageService.h"
 #include "zelSession.h"
 
@@ -65,6 +66,7 @@ TfraEditRestore::TfraEditRestore(TfrmMain& main)
     Body()->addWidget(ckBackupPasswords);
     btRestore = NewButton(QStringLiteral("btRestore"), zelr::Text("Restaurar"));
     btRestore->setProperty("role", "primary");
+    zel::ui::SetKeyRole(btRestore, zel::ui::KeyRole::Default);
     btDelete = NewButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"));
     btDelete->setProperty("role", "danger");
     Body()->addWidget(btRestore);

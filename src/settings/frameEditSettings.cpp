@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "frMain.h"
 #include "headerBar.h"
+#include "keyboardNavigation.h"
 #include "messageService.h"
 #include "verticalScrollArea.h"
 
@@ -34,6 +35,11 @@ TfraEditSettings::TfraEditSettings(TfrmMain& main, const QString& name, const QS
 
 void TfraEditSettings::btReturnClick() {
     LeaveAsking([this] { Main().SetAppEditState(aesMenu1); });
+}
+
+void TfraEditSettings::SetSaveButton(QAbstractButton* button) {
+    FSaveButton = button;
+    zel::ui::SetKeyRole(button, zel::ui::KeyRole::Save);
 }
 
 QPushButton* TfraEditSettings::NewButton(const QString& name, const QString& caption) {

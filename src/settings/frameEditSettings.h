@@ -46,7 +46,8 @@ protected:
     // The same with one more answer (its caption translated already), guarded the same way.
     void ConfirmThen(const QString& question, std::function<void()> action, TMessageService::TChoice another);
     // The button that sends the screen's changes: "Salvar" of the unsaved-changes question.
-    void SetSaveButton(QAbstractButton* button) { FSaveButton = button; }
+    // It is the page's main button for the keys too (Enter, Ctrl+S).
+    void SetSaveButton(QAbstractButton* button);
     QAbstractButton* SaveButton() const override { return FSaveButton; }
 
 private:

@@ -16,6 +16,7 @@
 #include "elidedLabel.h"
 #include "fileDialogs.h"
 #include "frMainTexts.h"
+#include "keyboardNavigation.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
@@ -324,7 +325,12 @@ void TfrmMain::setUnitId(const QString& zelId) {
     RunFileAction([&] { FData->SetZelID(zelId); });
 }
 
-void TfrmMain::showPage(QWidget* page) { tbMain->setCurrentWidget(page); }
+void TfrmMain::showPage(QWidget* page) {
+    tbMain->setCurrentWidget(page);
+    // The keys follow the page the user sees; none stays on the page just left.
+    zel::ui::FocusInto(page);
+    zel::ui::KeepFocusInside(page);
+}
 
 void TfrmMain::showWait(const QString& text, bool withProgress) {
     lbWaitMessage->setText(GetLang(text));

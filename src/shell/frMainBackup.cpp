@@ -33,7 +33,6 @@ QWidget* TfrmMain::buildBackupListPage() {
                                        zelr::Text("Editar backup"), new QWidget);
     form->addWidget(newCaption(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados")));
     lstBackup = NewBackupList(QStringLiteral("lstBackup"));
-    zel::ui::ClickItemsFromKeyboard(lstBackup);
     form->addWidget(lstBackup, 1);
     auto* fileButtons = new QHBoxLayout;
     fileButtons->setSpacing(8);

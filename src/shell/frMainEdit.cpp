@@ -32,6 +32,7 @@
 #include "frameEditTestDMX.h"
 #include "frameEditUDMX.h"
 #include "frameSimulator.h"
+#include "keyboardNavigation.h"
 #include "messageService.h"
 
 #include <QLayout>
@@ -138,6 +139,10 @@ void TfrmMain::SetAppEditState(TAppEditState value) {
     FFrameEdit = frame;
     page->addWidget(frame);
     frame->show();
+    if (tbMain->currentWidget() == tbEdit) {
+        zel::ui::FocusInto(frame);
+        zel::ui::KeepFocusInside(frame);
+    }
 }
 
 void TfrmMain::sendBack() {

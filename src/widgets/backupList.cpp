@@ -6,6 +6,7 @@
 #include "fileDialogs.h"
 #include "fileWriting.h"
 #include "imageSoundness.h"
+#include "keyboardNavigation.h"
 #include "messageService.h"
 #include "uiIcons.h"
 
@@ -31,7 +32,10 @@ const QString kAskReplace = zelr::Text("Já existe um backup \"%1\". Substituí-
 const QString kMsgExported = zelr::Text("Backup \"%1\" exportado para %2.");
 } // namespace
 
-TBackupList::TBackupList(TBackupListServices services, QWidget* parent) : TItemList(parent), F(std::move(services)) {}
+TBackupList::TBackupList(TBackupListServices services, QWidget* parent) : TItemList(parent), F(std::move(services)) {
+    // Enter or Space on a backup does what the page's main button does with it (edit, restore).
+    zel::ui::OpenItemsWithDefaultButton(this);
+}
 
 void TBackupList::ShowBackups(const QString& dataPath) {
     FDataPath = dataPath;

@@ -1,5 +1,7 @@
 #include "itemList.h"
 
+#include "phoneStyle.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -12,6 +14,8 @@ constexpr int kRowHeight = 60;
 constexpr int kPicture = 40;
 constexpr int kMargin = 12;
 const QColor kHighlight(0x1f, 0x9d, 0x55);
+const QColor kChosen(0xe3, 0xed, 0xfc);
+const QColor kHovered(0xf4, 0xf7, 0xfc);
 constexpr int kSmallestDetailPercent = 70;
 
 // The style sheet sizes fonts in pixels, the platform default in points: scale whichever is set.
@@ -36,8 +40,10 @@ public:
         p->save();
         const QRect r = option.rect;
         const QPalette& pal = option.palette;
-        if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
-            p->fillRect(r, pal.color(QPalette::AlternateBase));
+        if (option.state & QStyle::State_Selected)
+            p->fillRect(r, kChosen);
+        else if (option.state & QStyle::State_MouseOver)
+            p->fillRect(r, kHovered);
         p->setPen(pal.color(QPalette::Mid));
         p->drawLine(r.left() + kMargin * 2 + kPicture, r.bottom(), r.right(), r.bottom());
 
@@ -91,6 +97,9 @@ public:
             p->drawText(detailRect, Qt::AlignLeft | Qt::AlignVCenter,
                         p->fontMetrics().elidedText(detail, Qt::ElideRight, detailRect.width()));
         }
+        // The row the keys act on, while the list has the focus: a ring, which the mouse never draws.
+        if (option.state & QStyle::State_HasFocus)
+            zel::ui::PaintFocusRing(*p, QRectF(r).adjusted(1, 1, -1, -1));
         p->restore();
     }
 };

@@ -5,10 +5,14 @@
 //   Enter            the focused button, else the page's default button (connect, save);
 //   Enter or Space   on a list: the current entry, as if it were clicked.
 // Pages name their buttons' parts once, where they build them.
+//
+// The keys act only where the user looks: a page just shown takes the focus (FocusInto), and a key
+// that still reaches a control of a page no longer shown does nothing there.
 
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QListWidget;
 class QWidget;
 
@@ -19,10 +23,27 @@ enum class KeyRole { Back, Default, Save };
 // Marks a button for the keys above. A save button is the default button as well.
 void SetKeyRole(QAbstractButton* button, KeyRole role);
 
-// Installs the keys on the window; currentPage answers the page shown now.
+// Installs the keys on the window; currentPage answers the page shown now. Keys that reach a
+// control outside that page move the focus into it instead of acting.
 void InstallPageKeys(QWidget& window, std::function<QWidget*()> currentPage);
 
 // Enter and Space on the list's current entry emit itemClicked for it.
 void ClickItemsFromKeyboard(QListWidget* list);
+// For a list that only chooses a row for the page's main button (a backup to edit or restore):
+// Enter and Space choose the current row and press the page's default button.
+void OpenItemsWithDefaultButton(QListWidget* list);
+
+// Makes a row current when none is, or when the current one is hidden (the first one shown), and
+// scrolls it into view.
+void ShowCurrentRow(QAbstractItemView* view);
+
+// Puts the page's controls in reading order for Tab (rows from the top, each from the left) and
+// gives the focus to where the page starts: its first field, else its list (showing its current
+// row, the first when none is), else its default button, else its first control below the header.
+// Nothing happens while the page is hidden.
+void FocusInto(QWidget* page);
+// Once the events of now are handled (a screen is often filled right after it is shown): a focus
+// no longer on a visible, enabled control of the page moves into it again.
+void KeepFocusInside(QWidget* page);
 
 } // namespace zel::ui

@@ -1,5 +1,6 @@
 #include "listSearch.h"
 
+#include "keyboardNavigation.h"
 #include "uiIcons.h"
 
 #include <QEvent>
@@ -60,6 +61,9 @@ void TListSearch::applyFilter() {
     const QString typed = FField->text();
     for (int row = 0; row < FList->count(); ++row)
         FList->item(row)->setHidden(!Matches(FList->item(row)->text(), typed));
+    // The row the keys act on stays one the user can see.
+    if (FList->currentItem() && FList->currentItem()->isHidden())
+        zel::ui::ShowCurrentRow(FList);
 }
 
 void TListSearch::updateNeed() {

@@ -1,8 +1,11 @@
 #include "phoneStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace zel::ui {
 
@@ -14,9 +17,10 @@ QWidget#tbMain > QWidget, QScrollArea, QScrollArea > QWidget > QWidget { backgro
 
 QWidget[role="header"] { background: #1e6ad8; }
 QLabel[role="title"] { color: white; font-size: 17px; font-weight: 600; }
-QToolButton[role="header"] { color: white; background: transparent; border: none; padding: 6px;
+QToolButton[role="header"] { color: white; background: transparent; border: 2px solid transparent; padding: 4px;
                              font-size: 15px; font-weight: 600; border-radius: 8px; }
 QToolButton[role="header"]:hover { background: rgba(255,255,255,0.15); }
+QToolButton[role="header"]:focus { border-color: white; }
 QToolButton[role="header"]:disabled { color: rgba(255,255,255,0.45); }
 
 QWidget[role="footer"] { background: white; border-top: 1px solid #dde2e8; }
@@ -34,10 +38,20 @@ QPushButton[role="danger"] { color: #c92a2a; }
 QPushButton[role="danger"]:disabled { color: #a7b0bc; }
 QPushButton[role="segment"] { padding: 8px 10px; font-size: 14px; border-radius: 0px; }
 QPushButton[role="segment"]:checked { background: #1e6ad8; color: white; border-color: #1e6ad8; font-weight: 600; }
+/* The keyboard's place: a ring two pixels wide, the padding one less so nothing moves. The mouse's
+   hover only tints; the two never look alike. */
+QPushButton:focus { border: 2px solid #1e6ad8; padding: 10px 13px; }
+QPushButton[role="primary"]:focus { border: 2px solid #0b2f66; padding: 9px 12px; }
+QPushButton[role="menu"]:focus { padding: 15px 11px; }
+QPushButton[role="segment"]:focus { padding: 7px 9px; }
+QPushButton[role="segment"]:checked:focus { border-color: #0b2f66; }
 
 QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px solid #d5dbe3; border-radius: 8px;
               padding: 9px 10px; font-size: 15px; }
-QLineEdit:focus, QSpinBox:focus, QComboBox:focus { border: 1px solid #1e6ad8; }
+QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus { border: 2px solid #1e6ad8; padding: 8px 9px; }
+QAbstractSpinBox:focus { padding: 8px 19px 8px 7px; }
+QSpinBox[role="octet"]:focus { padding: 8px 5px; }
+QComboBox:focus { padding-right: 25px; }
 QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { background: #eceff3; color: #9aa3ae;
                                                                      border-color: #e3e7ec; }
 QComboBox { padding-right: 26px; }
@@ -78,10 +92,50 @@ QProgressBar { border: none; background: #dde4ee; border-radius: 4px; height: 8p
 QProgressBar::chunk { background: #1e6ad8; border-radius: 4px; }
 )";
 
+const QColor kFocusColour(0x1e, 0x6a, 0xd8);
+constexpr qreal kFocusRing = 2;
+
+// The controls that the style sheet leaves to the platform style (check boxes, sliders, a row of
+// the check's findings) mark the focus as the buttons do: a blue ring, drawn whenever the control
+// has the focus, not only after a Tab as the platform style would.
+class TPhoneStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        PaintFocusRing(*painter, option->rect, 4);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_Slider && (option->state & State_HasFocus)) {
+            QStyleOptionFocusRect ring;
+            ring.QStyleOption::operator=(*option);
+            drawPrimitive(PE_FrameFocusRect, &ring, painter, widget);
+        }
+    }
+};
+
 } // namespace
 
+void PaintFocusRing(QPainter& painter, const QRectF& rect, qreal radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kFocusColour, kFocusRing));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFocusRing / 2;
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter.restore();
+}
+
 void ApplyPhoneStyle(QApplication& app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new TPhoneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = app.palette();
     palette.setColor(QPalette::Window, QColor(0xf3, 0xf5, 0xf8));
     palette.setColor(QPalette::Base, Qt::white);

@@ -2,11 +2,20 @@
 // The look of the program: a light phone-style theme with a blue top bar, large rounded buttons and
 // airy lists. Widgets opt into variants through the dynamic property "role".
 
+#include <QtGlobal>
+
 class QApplication;
+class QPainter;
+class QRectF;
 
 namespace zel::ui {
 
 void ApplyPhoneStyle(QApplication& app);
+
+// The keyboard's mark on a control, or on a list's row, drawn inside rect: a ring in the accent
+// colour, which the mouse's hover never draws. Controls that paint themselves draw it while they
+// have the focus.
+void PaintFocusRing(QPainter& painter, const QRectF& rect, qreal radius = 8);
 
 // Window size of the portrait layout.
 constexpr int kWindowWidth = 372;

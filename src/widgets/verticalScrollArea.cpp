@@ -13,6 +13,9 @@ QScrollArea* NewVerticalScrollArea(const QString& objectName, QWidget* content) 
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(content);
+    // Not a stop of Tab: it would take the focus without showing it. Tab into a field below the
+    // fold scrolls the area to that field instead.
+    area->setFocusPolicy(Qt::NoFocus);
     KeepWheelForPage(area);
     return area;
 }

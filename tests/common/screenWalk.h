@@ -20,14 +20,22 @@
 #include "messageService.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSet>
+#include <QStackedWidget>
 
 #include <functional>
 #include <vector>
@@ -290,6 +298,92 @@ inline std::vector<ScreenVisit> ScreenWalk() {
                  w.tmrTickTimer();
          }},
     };
+}
+
+// --- Where the keys are ---------------------------------------------------------------------------
+
+// The page or box the user looks at now: an open box, else the page of the window.
+inline QWidget* ScreenShown(TfrmMain& w) {
+    if (QMessageBox* box = w.Messages().OpenBox(); box && box->isVisible())
+        return box;
+    return w.findChild<QStackedWidget*>(QStringLiteral("tbMain"))->currentWidget();
+}
+
+inline QString DescribeControl(const QWidget* w) {
+    return w ? QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+             : QStringLiteral("nothing");
+}
+
+// The controls of the screen Tab reaches (not the parts of a spin box, list or combo box).
+inline QList<QWidget*> TabControls(QWidget* screen) {
+    QList<QWidget*> controls;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy() || !w->isVisible() || !w->isEnabled())
+            continue;
+        bool part = false;
+        for (QWidget* p = w->parentWidget(); p && p != screen && !part; p = p->parentWidget())
+            part = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+                   qobject_cast<QComboBox*>(p);
+        if (!part)
+            controls.append(w);
+    }
+    return controls;
+}
+
+inline bool RowsShown(const QAbstractItemView* view) {
+    const int rows = view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+    const auto* list = qobject_cast<const QListView*>(view);
+    for (int row = 0; row < rows; ++row)
+        if (!list || !list->isRowHidden(row))
+            return true;
+    return false;
+}
+
+// What a keyboard user meets on the screen shown: the focus must be on a control of it that can be
+// seen (in the editor shown, on the edit page), and every kind of control Tab reaches must look
+// different with the focus than without it. The focus is where it was afterwards.
+inline QStringList FocusFaults(TfrmMain& w) {
+    QStringList faults;
+    QWidget* screen = ScreenShown(w);
+    // A desktop activates the window again when its box has closed; offscreen nothing does.
+    if (!screen->isActiveWindow()) {
+        QApplication::setActiveWindow(screen->window());
+        QElapsedTimer waited;
+        waited.start();
+        while (!screen->isActiveWindow() && waited.elapsed() < 2000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QWidget* focused = screen->window()->focusWidget();
+    const bool inside = focused && (focused == screen || screen->isAncestorOf(focused));
+    if (!focused || !focused->isVisible() || !inside)
+        faults << QStringLiteral("the focus is on %1, which is hidden or not on the screen %2")
+                      .arg(DescribeControl(focused), screen->objectName());
+    else if (w.FrameEdit() && screen->isAncestorOf(w.FrameEdit()) && !w.FrameEdit()->isAncestorOf(focused))
+        faults << QStringLiteral("the focus is on %1, outside the editor shown").arg(DescribeControl(focused));
+
+    // One control of each kind: its class, its look ("role") and a style sheet of its own.
+    QSet<QString> seen;
+    for (QWidget* control : TabControls(screen)) {
+        const QString kind = QString::fromLatin1(control->metaObject()->className()) + QLatin1Char('/') +
+                             control->property("role").toString() + QLatin1Char('/') + control->styleSheet();
+        if (seen.contains(kind))
+            continue;
+        seen.insert(kind);
+        if (auto* view = qobject_cast<QAbstractItemView*>(control); view && !RowsShown(view))
+            continue; // an empty list (or one a search emptied) has no row to mark
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage withFocus = control->grab().toImage();
+        control->clearFocus();
+        QApplication::processEvents();
+        const QImage without = control->grab().toImage();
+        if (withFocus == without)
+            faults << QStringLiteral("%1 shows no mark when it has the focus").arg(DescribeControl(control));
+    }
+    if (focused)
+        focused->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return faults;
 }
 
 enum class Names { AsTheUnitHasThem, Widest };

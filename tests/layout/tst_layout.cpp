@@ -8,6 +8,7 @@
 #include "phoneStyle.h"
 #include "scopedEnvironment.h"
 #include "screenWalk.h"
+#include "tst_keyTasks.h"
 #include "tst_keyboard.h"
 #include "tst_translations.h"
 
@@ -53,14 +54,15 @@ void TestLayout::everyScreenFits() {
     TfrmMain& window = *session.window;
     window.resize(size);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window); // the keyboard's focus follows an active window only
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.size(), size);
 
     QStringList faults;
     const bool walked = WalkScreens(
         window, [&] { return session.loginAndDownload(); },
         [&](const ScreenVisit& visit) {
-            QStringList found = LayoutFaults(&window) + UnnamedIconButtons(&window);
+            QStringList found = LayoutFaults(&window) + UnnamedIconButtons(&window) + FocusFaults(window);
             if (QMessageBox* box = window.Messages().OpenBox()) {
                 if (box->width() > window.width())
                     found << QStringLiteral("the message box is %1 px wide").arg(box->width());
@@ -128,7 +130,7 @@ void TestLayout::menuWithADataFolderNoteFits() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zel::ui::ApplyPhoneStyle(app);
-    return runAll<TestLayout, TestKeyboard, TestTranslations>(argc, argv);
+    return runAll<TestLayout, TestKeyboard, TestKeyTasks, TestTranslations>(argc, argv);
 }
 
 #include "tst_layout.moc"
