@@ -63,6 +63,7 @@ void TestZelSimOptions::wrongValues_data() {
     QTest::newRow("stray argument") << "unit";
     QTest::newRow("no keep-alive period") << "--relay --keepalive-ms 0";
     QTest::newRow("no remotes admitted") << "--max-remotes 0";
+    QTest::newRow("counter beyond a byte") << "--change-counter 256";
     QTest::newRow("page beyond the image") << "--refuse-pages-from 1024";
     QTest::newRow("wrong page beyond the image") << "--wrong-page-from 5000";
     QTest::newRow("drop before any page") << "--drop-after-pages 0";

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <cstddef>
+
 using namespace zel::rc;
 using namespace zelrtest;
 
@@ -52,6 +54,25 @@ void TestZelSimUnitSetup::missingImageFileGetsDefaultImage() {
     const QByteArray expected = defaultImage(config.passwords);
     QCOMPARE(folder.read(QStringLiteral("new.image")), expected);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&unit.Image()), zel::kImageSize), expected);
+}
+
+// Another image under the counter a remote kept: the file changed while the unit was stopped, and it
+// starts again with the counter it had.
+void TestZelSimUnitSetup::changeCounterOverridesTheFile() {
+    TempDataFolder folder;
+    QByteArray image = defaultImage({});
+    image[int(offsetof(zel::ZELDATA, ZELColors)) + 10] = 77; // colour 0's red
+    folder.write(QStringLiteral("other.image"), image);
+    TZelSimUnitConfig config = unitConfig();
+    config.imageFile = folder.file(QStringLiteral("other.image"));
+    config.changeCounter = 200;
+    TZelSimUnit unit(config);
+    QVERIFY2(unit.Start(), qPrintable(unit.ErrorString()));
+    QCOMPARE(int(unit.Image().ZELBegin.BaseVersion), 200);
+    QCOMPARE(int(unit.Image().ZELEnd.BaseVersion), 200);
+    QCOMPARE(int(unit.Image().ZELColors[0].Red), 77);
+    QCOMPARE(int(unit.CurrentStatus().ZELBaseVersion), 200);
+    QCOMPARE(folder.read(QStringLiteral("other.image")).at(0), char(200));
 }
 
 void TestZelSimUnitSetup::existingImageFileIsServed() {

@@ -43,6 +43,7 @@ class TestZelSimUnitSetup : public QObject {
     Q_OBJECT
 private slots:
     void missingImageFileGetsDefaultImage();
+    void changeCounterOverridesTheFile();
     void existingImageFileIsServed();
     void wrongSizeImageFileIsRefused();
     void nonLoopbackAddressNeedsPermission();

@@ -27,6 +27,8 @@ const Opt kOptions[] = {
     {"admin-password", "text", "Administrator password of a newly created image (default: the factory one)."},
     {"exec-password", "text", "Scene-only password of a newly created image (default: the factory one)."},
     {"max-remotes", "n", "Logged-in remotes the unit admits; one more is answered 1. Default 4."},
+    {"change-counter", "n", "Start with this change counter in both markers of the image, whatever the file "
+                            "held: a unit that comes back with another image under the counter a remote kept."},
     {"restart-ms", "ms", "How long the unit is away after SendNet, SendNewID or SendReset. Default 2000."},
     {"keepalive-ms", "ms", "The relay's keep-alive period. Default 10000."},
     {"no-discovery", nullptr, "Do not answer the UDP discovery probe."},
@@ -164,6 +166,7 @@ bool ReadZelSimOptions(const QCommandLineParser& p, TZelSimOptions& o, QString& 
     f.pagesFromAnyRemote = p.isSet(QStringLiteral("pages-from-any-remote"));
     f.duplicatePageAnswers = p.isSet(QStringLiteral("duplicate-page-answers"));
     return readCount(p, "max-remotes", {1, 255}, o.unit.maxRemotes, error) &&
+           readCount(p, "change-counter", {0, 255}, o.unit.changeCounter, error) &&
            readCount(p, "restart-ms", {0, 600000}, o.unit.restartDelayMs, error) &&
            readCount(p, "keepalive-ms", {100, 3600000}, o.relay.keepAlivePeriodMs, error) &&
            readCount(p, "refuse-pages-from", {0, kLastPage}, f.refusePagesFrom, error) &&

@@ -200,6 +200,18 @@ bool TZelSimUnit::moveToNewAddress() {
 // --- Image file ------------------------------------------------------------------------------------
 
 bool TZelSimUnit::loadImage() {
+    if (!readImage())
+        return false;
+    if (FConfig.changeCounter >= 0) {
+        FStore->Data.ZELBegin.BaseVersion = zel::Byte(FConfig.changeCounter);
+        FStore->Data.ZELEnd.BaseVersion = zel::Byte(FConfig.changeCounter);
+        FWholeImage = QByteArray(reinterpret_cast<const char*>(FStore->Bytes()), zel::kImageSize);
+        return SaveImage();
+    }
+    return true;
+}
+
+bool TZelSimUnit::readImage() {
     const QString& name = FConfig.imageFile;
     // Without a file the image lives in memory, across Stop() and Start() alike.
     if (name.isEmpty() && FImageLoaded)

@@ -40,6 +40,7 @@ struct TZelSimUnitConfig {
     int relayRetryMs = 1000;       // between attempts to reach the relay
     bool discovery = true;
     zel::TDefaultPasswords passwords; // of a new image
+    int changeCounter = -1;           // 0..255: both markers get it at every start; -1: as the file holds
 };
 
 // One command the unit accepted, as it came.
@@ -139,6 +140,7 @@ private:
 
     // zelSimUnit.cpp: life cycle, connections, image file
     bool loadImage();
+    bool readImage();
     bool listen();
     void stopListening();
     void beginRestart();
