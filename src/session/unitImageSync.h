@@ -49,6 +49,7 @@ public:
     bool StoreHoldsUnitImage() const;
     // The unit holds this page as the session's copy has it, as seen in this connection.
     bool PageVouched(int page) const { return FVouched.test(std::size_t(page)); }
+    const TPages& VouchedPages() const { return FVouched; }
     bool WholeImageVouched() const { return FVouched.all(); }
     // The unit's image should be downloaded: the store does not hold it, or a stale page was found,
     // and it can be read.

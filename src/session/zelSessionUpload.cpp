@@ -67,10 +67,7 @@ bool TZelSession::beginReading() {
 bool TZelSession::beginSending() {
     if (FReplacing == TRestorePasswords::KeepUnits)
         copyPasswords(*FUnitImage, FData.Data);
-    TPageSet vouched;
-    for (int page = 0; page < kPageCount; ++page)
-        vouched.set(std::size_t(page), FImageSync.PageVouched(page));
-    FUploadPages = UploadPages(FData.Data, *FUnitImage, vouched, FRangeStart, FRangeCount);
+    FUploadPages = UploadPages(FData.Data, *FUnitImage, FImageSync.VouchedPages(), FRangeStart, FRangeCount);
     FImageSync.UploadStarted(FData.Data.ZELBegin.BaseVersion);
     FUploadPhase = TUploadPhase::Sending;
     return SendStorePage(FUploadPages.first());
@@ -117,9 +114,7 @@ void TZelSession::TakeReadBackPage(int page, const Byte* unitPage) {
                 store[i] = unitPage[i];
     }
     std::memcpy(copy, unitPage, kPageSize);
-    TPageSet seen;
-    seen.set(std::size_t(page));
-    FImageSync.PagesSeen(seen);
+    FImageSync.PagesSeen(TPageSet().set(std::size_t(page)));
 }
 
 TUploadStep TZelSession::ReadStep() {
