@@ -81,10 +81,6 @@ struct Fixture {
         auto* session = window->findChild<TZelSession*>();
         if (!unitImageKnown)
             session->ReplacingUnitImage(); // the copy no longer stands for the unit: every page goes
-        window->SendDataStartPage = startPage;
-        window->SendDataPageCount = pageCount;
-        window->SetNextAppEditStateAfterSendTempData(aesMenu1);
-        window->Data().IncreaseBaseVersion();
         QEventLoop loop;
         bool done = false;
         const auto connection = QObject::connect(window.get(), &TfrmMain::appStateChanged, &loop, [&](TAppState s) {
@@ -96,7 +92,7 @@ struct Fixture {
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         QElapsedTimer timer;
         timer.start();
-        window->SetAppEditState(aesSendData);
+        window->SendEdit(aesMenu1, [&] { return TEditPages{{startPage, startPage + pageCount}}; });
         loop.exec();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         QObject::disconnect(connection);

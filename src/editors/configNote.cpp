@@ -1,7 +1,7 @@
 #include "configNote.h"
 
 #include "designedText.h"
-#include "frMain.h"
+#include "uLanguage.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -10,15 +10,15 @@ using namespace zelconfig;
 
 void TConfigWatch::Remember(const zel::ZELDATA& image) { FBefore = CheckConfiguration(image); }
 
-void TConfigWatch::NoteNewFindings(TfrmMain& main, const zel::ZELDATA& image) {
+void TConfigWatch::NoteNewFindings(QWidget* window, const TLanguage& lang, const zel::ZELDATA& image) {
     const QList<TConfigFinding> added = NewFindings(FBefore, CheckConfiguration(image));
     if (added.isEmpty())
         return;
     const QString text = added.size() == 1
                              ? added[0].Place() + QStringLiteral(": ") + added[0].text
-                             : main.GetLang(zelr::Text("%1 problemas novos na configuração")).arg(added.size());
-    ShowConfigNote(&main, text + QLatin1Char('\n') +
-                              main.GetLang(zelr::Text("Veja \"Verificar configuração\" no menu Tabelas.")));
+                             : lang.GetLang(zelr::Text("%1 problemas novos na configuração")).arg(added.size());
+    ShowConfigNote(window, text + QLatin1Char('\n') +
+                              lang.GetLang(zelr::Text("Veja \"Verificar configuração\" no menu Tabelas.")));
 }
 
 void ShowConfigNote(QWidget* window, const QString& text) {

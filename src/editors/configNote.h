@@ -5,14 +5,14 @@
 #include "configCheck.h"
 
 class QWidget;
-class TfrmMain;
+class TLanguage;
 
 class TConfigWatch {
 public:
     // Called when an entry is opened: what the check finds before the user changes anything.
     void Remember(const zel::ZELDATA& image);
     // Called after the save wrote the entry.
-    void NoteNewFindings(TfrmMain& main, const zel::ZELDATA& image);
+    void NoteNewFindings(QWidget* window, const TLanguage& lang, const zel::ZELDATA& image);
 
 private:
     QList<zelconfig::TConfigFinding> FBefore;

@@ -3,23 +3,24 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "colorFolding.h"
+#include "uLanguage.h"
 #include "uiIcons.h"
 
 #include <QPixmap>
 
 namespace zel::editors {
 
-QString CountText(const TfrmMain& main, int count) {
+QString CountText(const TLanguage& lang, int count) {
     if (count == 0)
-        return main.GetLang(zelr::Text("Nenhum item"));
+        return lang.GetLang(zelr::Text("Nenhum item"));
     if (count == 1)
-        return main.GetLang(zelr::Text("1 item"));
-    return QString::number(count) + QLatin1Char(' ') + main.GetLang(zelr::Text("itens"));
+        return lang.GetLang(zelr::Text("1 item"));
+    return QString::number(count) + QLatin1Char(' ') + lang.GetLang(zelr::Text("itens"));
 }
 
-QString FixtureTypeDetail(const TfrmMain& main, const ZELFIXTURETYPE& type) {
-    return QString::number(type.ChannelCount) + QLatin1Char(' ') + main.GetLang(zelr::Text("canal(is)"));
+QString FixtureTypeDetail(const TLanguage& lang, const ZELFIXTURETYPE& type) {
+    return QString::number(type.ChannelCount) + QLatin1Char(' ') + lang.GetLang(zelr::Text("canal(is)"));
 }
 
 QString FixtureDetail(const ZELFIXTURE& fixture) {
@@ -43,29 +44,29 @@ QString SceneDetail(const ZELSCENE& scene) { return zelr::Tr("Passos=%1").arg(sc
 
 bool SchedulesScene(const ZELSCHEDULER& scheduler) { return scheduler.Scene < kSceneCount; }
 
-QString ScheduleText(const TfrmMain& main, const ZELSCHEDULER& s) {
+QString ScheduleText(const TLanguage& lang, const ZELDATA& image, const ZELSCHEDULER& s) {
     const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     QString text = twoDigits(s.Hour) + QLatin1Char(':') + twoDigits(s.Minute);
     // 0 and 255 mean "every day / month / weekday" and add nothing.
     if (s.Day >= 1 && s.Day <= 31)
-        text += main.GetLang(zelr::Text(" D=%1")).arg(s.Day);
+        text += lang.GetLang(zelr::Text(" D=%1")).arg(s.Day);
     if (s.Month >= 1 && s.Month <= 12)
-        text += main.GetLang(zelr::Text(" M=%1")).arg(s.Month);
+        text += lang.GetLang(zelr::Text(" M=%1")).arg(s.Month);
     if (s.DayOfWeek >= 1 && s.DayOfWeek <= 7)
-        text += main.GetLang(zelr::Text(" W=%1")).arg(s.DayOfWeek);
+        text += lang.GetLang(zelr::Text(" W=%1")).arg(s.DayOfWeek);
     text += QLatin1Char(' ');
     if (SchedulesScene(s))
-        text += ReadFixedText(main.Data().Data.ZELScenes[s.Scene].Name);
+        text += ReadFixedText(image.ZELScenes[s.Scene].Name);
     else
-        text += main.GetLang(zelr::Text("* Desligar"));
+        text += lang.GetLang(zelr::Text("* Desligar"));
     return text;
 }
 
-QIcon SchedulePicture(const TfrmMain& main, const ZELSCHEDULER& scheduler) {
+QIcon SchedulePicture(const TOrvantaZELData& store, const ZELSCHEDULER& scheduler) {
     constexpr int kIconSchedulers = 12;
     if (!SchedulesScene(scheduler))
         return ui::ListIcon(kIconSchedulers);
-    return QIcon(QPixmap::fromImage(main.CreateColorBitmapForScene(scheduler.Scene)));
+    return QIcon(QPixmap::fromImage(CreateColorBitmapForScene(store, scheduler.Scene)));
 }
 
 } // namespace zel::editors

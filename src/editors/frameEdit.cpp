@@ -2,9 +2,10 @@
 
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "headerBar.h"
 #include "messageService.h"
+#include "uLanguage.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -19,13 +20,13 @@ namespace {
 const QString kAskUnsaved = zelr::Text("Há alterações não salvas nesta tela.");
 } // namespace
 
-TfraEdit::TfraEdit(TfrmMain& main) : QWidget(&main), FMain(main) { hide(); }
+TfraEdit::TfraEdit(TEditHost& host) : FHost(host) { hide(); }
 
-QString TfraEdit::Lang(const QString& text) const { return FMain.GetLang(text); }
+QString TfraEdit::Lang(const QString& text) const { return FHost.Language().GetLang(text); }
 
 bool TfraEdit::IsEditing() const {
-    const TAppState state = FMain.AppState();
-    return FMain.FrameEdit() == this && (state == asConnectedEditHere || state == asEditBackup);
+    const TAppState state = FHost.AppState();
+    return FHost.FrameEdit() == this && (state == asConnectedEditHere || state == asEditBackup);
 }
 
 QLabel* TfraEdit::NewLabel(const QString& name, const QString& caption, const char* role) {
@@ -107,5 +108,5 @@ void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<
                        }});
     choices.push_back({Lang(zelr::Text("Continuar editando")), QStringLiteral("btAnswerContinue"), {}});
     const int stay = int(choices.size()) - 1;
-    FMain.Messages().Choose(Lang(kAskUnsaved), std::move(choices), stay);
+    FHost.Messages().Choose(Lang(kAskUnsaved), std::move(choices), stay);
 }

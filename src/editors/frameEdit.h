@@ -1,10 +1,10 @@
 #pragma once
-// The base of every screen that fills the main window's edit page: it knows the main window (the
-// store, the remote facade, the texts, the navigation) and is told each time it is shown.
+// The base of every screen that fills the edit page: it knows its host (the store, the unit, the
+// texts, the navigation; see editHost.h) and is told each time it is shown.
 //
 // A new screen derives from this (an entry editor from TfraEditItem), puts what it must do on
-// every showing into Entered(), gets its pointer beside the others in frMain.h and one `case` in
-// TfrmMain::editFrameFor; edit navigation makes it on first use and keeps it. A screen that holds
+// every showing into Entered(), and gets one `case` in TScreenCatalogue::ForState for the edit
+// state that shows it; edit navigation makes it on first use and keeps it. A screen that holds
 // edits names its save button (SaveButton), takes its unchanged state once filled, says where its
 // changes live when not only in its fields (HasUnsavedChanges), and leaves through LeaveAsking.
 
@@ -17,14 +17,14 @@
 class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
-class TfrmMain;
+class TEditHost;
 class THeaderBar;
 
 class TfraEdit : public QWidget {
     Q_OBJECT
 public:
-    // The main window owns the frame; it is made hidden and shown by edit navigation.
-    explicit TfraEdit(TfrmMain& main);
+    // The screen catalogue owns the screen; it is made hidden and shown by edit navigation.
+    explicit TfraEdit(TEditHost& host);
 
     // Runs every time edit navigation shows the frame, just before it is put on the edit page.
     virtual void Entered() {}
@@ -44,7 +44,7 @@ public:
     void LeaveAsking(std::function<void()> discardAndLeave, std::function<void()> afterSave = {});
 
 protected:
-    TfrmMain& Main() const { return FMain; }
+    TEditHost& Host() const { return FHost; }
     QString Lang(const QString& text) const;
     // True while the frame is the one on the edit page and the user is editing (not sending,
     // not thrown back to a connection page). Answers that arrive late check it first.
@@ -69,7 +69,7 @@ protected:
     }
 
 private:
-    TfrmMain& FMain;
+    TEditHost& FHost;
     QByteArray FUnchangedFields;
     // Grows at every MarkUnchanged: an answer given after the screen was filled again is void.
     int FEditSerial = 0;

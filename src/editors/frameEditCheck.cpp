@@ -2,7 +2,8 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "uLanguage.h"
 #include "frameEditItem.h"
 #include "headerBar.h"
 #include "phoneStyle.h"
@@ -80,7 +81,7 @@ private:
 
 } // namespace
 
-TfraEditCheck::TfraEditCheck(TfrmMain& main) : TfraEdit(main) {
+TfraEditCheck::TfraEditCheck(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraEditCheck"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Verificar configuração")));
@@ -90,27 +91,27 @@ TfraEditCheck::TfraEditCheck(TfrmMain& main) : TfraEdit(main) {
     FRows->setContentsMargins(0, 0, 0, 0);
     FRows->setSpacing(0);
     column->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbFindings"), content), 1);
-    connect(HeaderList->LeftButton(), &QToolButton::clicked, this, [this] { Main().SetAppEditState(aesMenu2); });
+    connect(HeaderList->LeftButton(), &QToolButton::clicked, this, [this] { Host().SetAppEditState(aesMenu2); });
 }
 
-QString TfraEditCheck::CountText(TfrmMain& main, const QList<TConfigFinding>& findings) {
+QString TfraEditCheck::CountText(const TLanguage& lang, const QList<TConfigFinding>& findings) {
     const auto errors = std::count_if(findings.begin(), findings.end(),
                                       [](const TConfigFinding& f) { return f.level == TFindingLevel::Error; });
     const auto warnings = findings.size() - errors;
     if (findings.isEmpty())
-        return main.GetLang(zelr::Text("Nenhum problema"));
+        return lang.GetLang(zelr::Text("Nenhum problema"));
     QStringList pieces;
     if (errors > 0)
-        pieces.append(errors == 1 ? main.GetLang(zelr::Text("1 erro"))
-                                  : main.GetLang(zelr::Text("%1 erros")).arg(errors));
+        pieces.append(errors == 1 ? lang.GetLang(zelr::Text("1 erro"))
+                                  : lang.GetLang(zelr::Text("%1 erros")).arg(errors));
     if (warnings > 0)
-        pieces.append(warnings == 1 ? main.GetLang(zelr::Text("1 aviso"))
-                                    : main.GetLang(zelr::Text("%1 avisos")).arg(warnings));
+        pieces.append(warnings == 1 ? lang.GetLang(zelr::Text("1 aviso"))
+                                    : lang.GetLang(zelr::Text("%1 avisos")).arg(warnings));
     return pieces.join(QStringLiteral(", "));
 }
 
 void TfraEditCheck::RefreshList() {
-    FFindings = CheckConfiguration(Main().Data().Data);
+    FFindings = CheckConfiguration(Host().Data().Data);
     while (QLayoutItem* item = FRows->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -144,11 +145,12 @@ void TfraEditCheck::OpenFinding(int index) {
     case TConfigTable::Schedulers: editor = aesItemScheduler; break;
     case TConfigTable::Groups:
         // The groups are named together on one screen, which leads to each group's members.
-        Main().SetAppEditState(aesListGroups);
+        Host().SetAppEditState(aesListGroups);
         return;
     default: return;
     }
-    Main().SetAppEditState(editor);
-    if (auto* item = qobject_cast<TfraEditItem*>(Main().FrameEdit()); item && Main().AppEditState() == editor)
+    if (!Host().SetAppEditState(editor))
+        return;
+    if (auto* item = qobject_cast<TfraEditItem*>(Host().FrameEdit()))
         item->PrepareForEdit(finding.slot);
 }

@@ -6,12 +6,13 @@
 #include "frameEdit.h"
 
 class QVBoxLayout;
+class TLanguage;
 class THeaderBar;
 
 class TfraEditCheck : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditCheck(TfrmMain& main);
+    explicit TfraEditCheck(TEditHost& host);
 
     void Entered() override { RefreshList(); }
     void RefreshList();
@@ -20,7 +21,7 @@ public:
     void OpenFinding(int index);
 
     // The tables menu's detail line: "Nenhum problema", "1 erro, 2 avisos".
-    static QString CountText(TfrmMain& main, const QList<zelconfig::TConfigFinding>& findings);
+    static QString CountText(const TLanguage& lang, const QList<zelconfig::TConfigFinding>& findings);
 
 private:
     THeaderBar* HeaderList;

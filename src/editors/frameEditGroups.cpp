@@ -3,7 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
@@ -28,15 +28,9 @@ constexpr int kRowHeight = 46;
 constexpr int kRowsTop = 4;
 constexpr int kNumberWidth = 28;
 
-// Pages 92 to 104 hold the memberships and the names of all groups.
-constexpr int kGroupsFirstPage = pageOfOffset(int(offsetof(ZELDATA, ZELGroups)));
-constexpr int kGroupsPageCount =
-    pageOfOffset(int(offsetof(ZELDATA, ZELGroupNames) + sizeof(ZELDATA::ZELGroupNames)) - 1) - kGroupsFirstPage;
-static_assert(kGroupsFirstPage == 92 && kGroupsPageCount == 12);
-
 } // namespace
 
-TfraEditGroups::TfraEditGroups(TfrmMain& main) : TfraEdit(main) {
+TfraEditGroups::TfraEditGroups(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraEditGroups"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Grupos de luminárias")));
@@ -84,19 +78,19 @@ void TfraEditGroups::createRows() {
 void TfraEditGroups::InitializeFieldsAndFillData() {
     if (!listEdit[0])
         createRows();
-    const ZELDATA& d = Main().Data().Data;
+    const ZELDATA& d = Host().Data().Data;
     for (int g = 0; g < kGroupCount; ++g)
         listEdit[g]->setText(ReadFixedText(d.ZELGroupNames[g]));
 }
 
 void TfraEditGroups::SaveData() {
-    ZELDATA& d = Main().Data().Data;
+    ZELDATA& d = Host().Data().Data;
     for (int g = 0; g < kGroupCount; ++g)
         WriteChangedText(listEdit[g]->text(), d.ZELGroupNames[g], kGroupNameWidth);
 }
 
 QByteArray TfraEditGroups::groupsInImage() const {
-    const ZELDATA& d = Main().Data().Data;
+    const ZELDATA& d = Host().Data().Data;
     return QByteArray(reinterpret_cast<const char*>(&d.ZELGroups), sizeof d.ZELGroups) +
            QByteArray(reinterpret_cast<const char*>(&d.ZELGroupNames), sizeof d.ZELGroupNames);
 }
@@ -108,7 +102,7 @@ void TfraEditGroups::MarkUnchanged() {
 
 void TfraEditGroups::TakeUnchangedState() {
     // Coming back from the members screen is still the same visit.
-    if (Main().FrameEdit() != Main().fraEditGroupsFixtures)
+    if (Host().FrameEdit() != Host().Screens().Made<TfraEditGroupsFixtures>())
         MarkUnchanged();
 }
 
@@ -120,31 +114,26 @@ QAbstractButton* TfraEditGroups::SaveButton() const { return btSave; }
 
 void TfraEditGroups::listButtonClick(int group) {
     SaveData();
-    Main().SetAppEditState(aesItemGroups);
-    if (Main().AppEditState() == aesItemGroups)
-        Main().fraEditGroupsFixtures->RefreshForGroup(group);
+    if (Host().SetAppEditState(aesItemGroups))
+        Host().Screen<TfraEditGroupsFixtures>().RefreshForGroup(group);
 }
 
 void TfraEditGroups::btSaveClick() {
     SaveData();
     if (!HasUnsavedChanges()) { // nothing to send, and the counter stays
-        Main().SetAppEditState(aesMenu2);
+        Host().SetAppEditState(aesMenu2);
         return;
     }
-    TOrvantaZELData& data = Main().Data();
-    data.IncreaseBaseVersion();
-    Main().SendDataStartPage = kGroupsFirstPage;
-    Main().SendDataPageCount = kGroupsPageCount;
-    Main().SetNextAppEditStateAfterSendTempData(aesMenu2);
-    Main().SetAppEditState(aesSendData);
+    // Names and members are already in the image: only they are sent.
+    Host().SendEdit(aesMenu2, [] { return TEditPages{zel::kGroupPages}; });
 }
 
 void TfraEditGroups::btReturnClick() {
     LeaveAsking([this] {
         // Names and members were changed in the image itself; the last saved image undoes them
         // all. A file that cannot be read keeps the user here, with the message naming it.
-        if (!Main().RunFileAction([this] { Main().Data().LoadLastData(); }))
+        if (!Host().RunFileAction([this] { Host().Data().LoadLastData(); }))
             return;
-        Main().SetAppEditState(aesMenu2);
+        Host().SetAppEditState(aesMenu2);
     });
 }

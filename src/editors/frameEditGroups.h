@@ -19,7 +19,7 @@ class THeaderBar;
 class TfraEditGroups : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditGroups(TfrmMain& main);
+    explicit TfraEditGroups(TEditHost& host);
 
     void Entered() override { InitializeFieldsAndFillData(); }
     // Names and members typed since the screen was opened from the tables menu, whether they are

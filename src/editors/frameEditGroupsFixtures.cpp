@@ -5,7 +5,7 @@
 #include "elidedLabel.h"
 #include "fixedText.h"
 #include "footerBar.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
 #include "nameField.h"
@@ -28,7 +28,7 @@ constexpr int kBoxHeight = 30;
 constexpr int kBoxesTop = 11;
 } // namespace
 
-TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) {
+TfraEditGroupsFixtures::TfraEditGroupsFixtures(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraEditGroupsFixtures"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Luminárias")));
@@ -65,7 +65,7 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TfrmMain& main) : TfraEdit(main) 
 
 void TfraEditGroupsFixtures::RefreshForGroup(int id) {
     FId = id;
-    const QString name = ReadFixedText(Main().Data().Data.ZELGroupNames[id]);
+    const QString name = ReadFixedText(Host().Data().Data.ZELGroupNames[id]);
     const QString group = Lang(zelr::Text("Grupo")) + QLatin1Char(' ') + QString::number(id + 1);
     lbGroup->SetFullText(name.isEmpty() ? group : group + QStringLiteral(": ") + name);
     for (QCheckBox*& box : listCheckBox) {
@@ -73,7 +73,7 @@ void TfraEditGroupsFixtures::RefreshForGroup(int id) {
         box = nullptr;
     }
     FClearFreeSlots = false;
-    const ZELDATA& d = Main().Data().Data;
+    const ZELDATA& d = Host().Data().Data;
     for (int slot = 0; slot < kFixtureCount; ++slot) {
         if (!isUsed(d.ZELFixtures[slot]))
             continue;
@@ -105,17 +105,17 @@ void TfraEditGroupsFixtures::btSaveClick() {
     // The boxes are the fixtures in use; the bits of free slots, which no box shows, stay as they
     // were (the factory group "Todas" holds every slot, so a fixture patched later joins it),
     // unless the user asked for no member at all.
-    ZELGROUP& group = Main().Data().Data.ZELGroups[FId];
+    ZELGROUP& group = Host().Data().Data.ZELGroups[FId];
     for (int slot = 0; slot < kFixtureCount; ++slot)
         if (listCheckBox[slot])
             setMember(group, slot, listCheckBox[slot]->isChecked());
         else if (FClearFreeSlots)
             setMember(group, slot, false);
-    Main().SetAppEditState(aesListGroups);
+    Host().SetAppEditState(aesListGroups);
 }
 
 QAbstractButton* TfraEditGroupsFixtures::SaveButton() const { return btSave; }
 
 void TfraEditGroupsFixtures::btReturnClick() {
-    LeaveAsking([this] { Main().SetAppEditState(aesListGroups); });
+    LeaveAsking([this] { Host().SetAppEditState(aesListGroups); });
 }

@@ -18,7 +18,7 @@ class THeaderBar;
 class TfraEditGroupsFixtures : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditGroupsFixtures(TfrmMain& main);
+    explicit TfraEditGroupsFixtures(TEditHost& host);
 
     // Shows the fixtures in use, those in group id checked.
     void RefreshForGroup(int id);

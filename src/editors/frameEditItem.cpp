@@ -2,7 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kFieldsMargin = 18;
 }
 
-TfraEditItem::TfraEditItem(TfrmMain& main) : TfraEdit(main) {
+TfraEditItem::TfraEditItem(TEditHost& host) : TfraEdit(host) {
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     btCancel = HeaderList->LeftButton();
     btDelete = HeaderList->AddRightButton(QStringLiteral("btDelete"), zel::ui::NamedIcon(QStringLiteral("delete")), {},
@@ -49,10 +49,8 @@ void TfraEditItem::SetTitle(const QString& text) { HeaderList->Title()->setText(
 
 void TfraEditItem::AddField(QWidget* field) { FFields->insertWidget(FFields->count() - 1, field); }
 
-void TfraEditItem::SetSendRange(int startPage, int pageCount, TAppEditState listState) {
-    Main().SendDataStartPage = startPage;
-    Main().SendDataPageCount = pageCount;
-    Main().SetNextAppEditStateAfterSendTempData(listState);
+void TfraEditItem::SetSendRange(zel::PageRange pages, TAppEditState listState) {
+    FSendPages = pages;
     FListState = listState;
 }
 
@@ -63,18 +61,18 @@ QByteArray bytesOf(const zel::ZELDATA& image) {
 } // namespace
 
 void TfraEditItem::PrepareForEdit(int id) {
-    FConfigWatch.Remember(Main().Data().Data);
+    FConfigWatch.Remember(Host().Data().Data);
     btDelete->show();
     FCurrentId = id;
     ClearFields();
     FillFields();
     MarkUnchanged();
     FShownAtStart = shownValues();
-    FImageAtStart = bytesOf(Main().Data().Data);
+    FImageAtStart = bytesOf(Host().Data().Data);
 }
 
 void TfraEditItem::PrepareForInsert(int id) {
-    FConfigWatch.Remember(Main().Data().Data);
+    FConfigWatch.Remember(Host().Data().Data);
     btDelete->hide();
     FCurrentId = id;
     BeforeInsert();
@@ -122,41 +120,44 @@ void TfraEditItem::finishInputInProgress() {
     focused->clearFocus();
 }
 
-void TfraEditItem::SendChanges() {
-    Main().Data().IncreaseBaseVersion();
-    Main().SetAppEditState(aesSendData);
+TSendOutcome TfraEditItem::SendChange(const std::function<void()>& change) {
+    return Host().SendEdit(FListState, [&] {
+        change();
+        return TEditPages{FSendPages};
+    });
 }
 
 void TfraEditItem::btSaveClick() {
     finishInputInProgress();
-    Save();
-    if (!FImageAtStart.isEmpty() && bytesOf(Main().Data().Data) == FImageAtStart) {
-        TfraEditItem::Discard(); // nothing to send, and the counter stays
-        return;
-    }
-    FConfigWatch.NoteNewFindings(Main(), Main().Data().Data);
-    SendChanges();
+    const TSendOutcome outcome = Host().SendEdit(FListState, [this]() -> std::optional<TEditPages> {
+        Save();
+        if (!FImageAtStart.isEmpty() && bytesOf(Host().Data().Data) == FImageAtStart)
+            return std::nullopt; // nothing to send, and the counter stays
+        FConfigWatch.NoteNewFindings(window(), Host().Language(), Host().Data().Data);
+        return TEditPages{FSendPages};
+    });
+    if (outcome == TSendOutcome::Unchanged)
+        TfraEditItem::Discard();
 }
 
 void TfraEditItem::btDeleteClick() {
     const QString refusal = DeleteAsk();
     if (!refusal.isEmpty()) {
-        Main().Messages().ShowMessage(refusal);
+        Host().Messages().ShowMessage(refusal);
         return;
     }
     const int id = FCurrentId;
-    Main().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this, id] {
+    Host().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this, id] {
         // The box does not block: the unit may have gone offline, or the user moved on, meanwhile.
         if (!IsEditing() || FCurrentId != id)
             return;
-        Delete();
-        SendChanges();
+        SendChange([this] { Delete(); });
     });
 }
 
 QAbstractButton* TfraEditItem::SaveButton() const { return btSave; }
 
-void TfraEditItem::Discard() { Main().SetAppEditState(FListState); }
+void TfraEditItem::Discard() { Host().SetAppEditState(FListState); }
 
 void TfraEditItem::btCancelClick() {
     LeaveAsking([this] { Discard(); });

@@ -6,10 +6,12 @@
 // referenced, otherwise confirmed, cleared and sent) or cancel (nothing written).
 //
 // A derived editor puts its fields into the scroll box with AddField and overrides the steps it
-// needs; its ClearFields names the pages to send and the list to return to (SetSendRange).
+// needs; its ClearFields names the pages to send and the list to return to (SetSendRange). A save
+// or delete whose send cannot start leaves the image as it was and the editor open.
 
 #include "appStates.h"
 #include "configNote.h"
+#include "editHost.h"
 #include "frameEdit.h"
 #include "zelImage.h"
 
@@ -25,7 +27,7 @@ class THeaderBar;
 class TfraEditItem : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditItem(TfrmMain& main);
+    explicit TfraEditItem(TEditHost& host);
 
     void PrepareForEdit(int id);
     void PrepareForInsert(int id);
@@ -54,11 +56,11 @@ protected:
 
     QAbstractButton* SaveButton() const override;
 
-    // The send-back after this edit: pages startPage to startPage + pageCount (besides the marker
-    // pages 0 and 1023), then the list state, which is also where cancel goes.
-    void SetSendRange(int startPage, int pageCount, TAppEditState listState);
-    // The image has changed: raise its change counter and send it back.
-    void SendChanges();
+    // The send-back after this edit: the pages it may touch (besides the marker pages 0 and 1023),
+    // then the list state, which is also where cancel goes.
+    void SetSendRange(zel::PageRange pages, TAppEditState listState);
+    // Writes change into the image and sends the send range back.
+    TSendOutcome SendChange(const std::function<void()>& change);
 
     // Whether the user changed a field since the entry was opened (always, for a new entry). A
     // field that cannot show what the image holds (a stored 0 in a field that starts at 1, a
@@ -86,6 +88,7 @@ private:
 
     QVBoxLayout* FFields;
     TAppEditState FListState = aesMenu2;
+    zel::PageRange FSendPages = zel::kWholeImagePages;
     QHash<const QWidget*, QString> FShownAtStart;
     // The image as the entry was opened: a save that leaves it so has nothing to send.
     QByteArray FImageAtStart;

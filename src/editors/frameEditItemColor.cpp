@@ -6,7 +6,8 @@
 #include "colorSwatch.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "zelSession.h"
 #include "nameField.h"
 #include "uiIcons.h"
 
@@ -27,9 +28,6 @@ using namespace zel;
 
 namespace {
 
-// Page 4 holds the first colour (and the last fixture type), page 12 the last colour.
-constexpr int kColorFirstPage = 4;
-constexpr int kColorPageCount = 8;
 constexpr int kMaxLevel = 255;
 // Where red, green and blue sit among the level fields.
 constexpr std::size_t kRedField = 0, kGreenField = 1, kBlueField = 2;
@@ -48,7 +46,7 @@ int levelOf(const QSpinBox* field) {
 
 } // namespace
 
-TfraEditItemColor::TfraEditItemColor(TfrmMain& main) : TfraEditItem(main) {
+TfraEditItemColor::TfraEditItemColor(TEditHost& host) : TfraEditItem(host) {
     setObjectName(QStringLiteral("fraEditItemColor"));
     SetTitle(Lang(zelr::Text("Cores")));
     pnSwatch = new TColorSwatch;
@@ -143,7 +141,7 @@ void TfraEditItemColor::showPickedLevels(const std::array<int, 8>& levels) {
 void TfraEditItemColor::btPickColorClick() {
     const std::array<int, 8> before = levels();
     // A child of the window, not of this screen: its own fields are no fields of the colour.
-    FPicker = new QColorDialog(QColor(before[kRedField], before[kGreenField], before[kBlueField]), &Main());
+    FPicker = new QColorDialog(QColor(before[kRedField], before[kGreenField], before[kBlueField]), window());
     FPicker->setObjectName(QStringLiteral("dlgPickColor"));
     FPicker->setWindowTitle(Lang(zelr::Text("Escolher cor")));
     FPicker->setAttribute(Qt::WA_DeleteOnClose);
@@ -173,7 +171,7 @@ void TfraEditItemColor::setLevels(const std::array<int, 8>& levels) {
 }
 
 void TfraEditItemColor::ClearFields() {
-    SetSendRange(kColorFirstPage, kColorPageCount, aesListColors);
+    SetSendRange(zel::kColorPages, aesListColors);
     edName->clear();
     btSave->setEnabled(false);
     // Entering the editor has already blanked the unit's preview; zeros need no second packet.
@@ -182,7 +180,7 @@ void TfraEditItemColor::ClearFields() {
 }
 
 void TfraEditItemColor::FillFields() {
-    const ZELCOLOR& color = Main().Data().Data.ZELColors[FCurrentId];
+    const ZELCOLOR& color = Host().Data().Data.ZELColors[FCurrentId];
     edName->setText(ReadFixedText(color.Name));
     std::array<int, 8> levels{};
     for (std::size_t i = 0; i < levels.size(); ++i)
@@ -196,7 +194,7 @@ void TfraEditItemColor::edNameChangeTracking() { btSave->setEnabled(!edName->tex
 
 void TfraEditItemColor::edRedChangeTracking() {
     // A backup file being edited belongs to no unit: nothing is sent then.
-    if (FLoading || !Main().EditingOnline())
+    if (FLoading || !Host().EditingOnline())
         return;
     std::array<Byte, 8> l{};
     for (std::size_t i = 0; i < l.size(); ++i)
@@ -204,12 +202,12 @@ void TfraEditItemColor::edRedChangeTracking() {
     // A typed digit is told twice (text and value); the unit needs only the newest mix once.
     if (l == FShownLevels)
         return;
-    if (Main().RC().SetEditColor(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]))
+    if (Host().Session().RC().SetEditColor(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]))
         FShownLevels = l;
 }
 
 void TfraEditItemColor::Save() {
-    ZELCOLOR& color = Main().Data().Data.ZELColors[FCurrentId];
+    ZELCOLOR& color = Host().Data().Data.ZELColors[FCurrentId];
     WriteChangedText(edName->text(), color.Name);
     for (std::size_t i = 0; i < FLevelFields.size(); ++i)
         if (FieldChanged(FLevelFields[i]))
@@ -219,7 +217,7 @@ void TfraEditItemColor::Save() {
 QString TfraEditItemColor::DeleteAsk() {
     // Every colour slot of every step and part in use that names this colour is one use.
     int uses = 0;
-    for (const ZELSCENE& scene : Main().Data().Data.ZELScenes) {
+    for (const ZELSCENE& scene : Host().Data().Data.ZELScenes) {
         const int steps = std::min<int>(scene.StepCount, kStepCount);
         for (int s = 0; s < steps; ++s) {
             const ZELSCENESTEP& step = scene.Steps[s];
@@ -238,5 +236,5 @@ QString TfraEditItemColor::DeleteAsk() {
 
 void TfraEditItemColor::Delete() {
     // Name and levels: an empty name frees the slot.
-    std::memset(&Main().Data().Data.ZELColors[FCurrentId], 0, sizeof(ZELCOLOR));
+    std::memset(&Host().Data().Data.ZELColors[FCurrentId], 0, sizeof(ZELCOLOR));
 }

@@ -22,7 +22,7 @@ class TColorSwatch;
 class TfraEditItemColor : public TfraEditItem {
     Q_OBJECT
 public:
-    explicit TfraEditItemColor(TfrmMain& main);
+    explicit TfraEditItemColor(TEditHost& host);
 
     // Opens the platform's colour picker (not blocking, named "dlgPickColor"); the unit previews
     // each colour chosen in it, and cancelling it brings the levels back.

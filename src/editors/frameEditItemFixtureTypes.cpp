@@ -3,7 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "lineEditCase.h"
 #include "nameField.h"
 
@@ -16,10 +16,6 @@
 using namespace zel;
 
 namespace {
-
-// The fixture type table ends in page 4; page 0, where it starts, always goes first anyway.
-constexpr int kTypeFirstPage = 1;
-constexpr int kTypePageCount = 4;
 
 const char* const kLegend[] = {
     zelr::Mark("R = Red / Vermelho"),
@@ -42,7 +38,7 @@ const char* const kLegend[] = {
 
 } // namespace
 
-TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TfrmMain& main) : TfraEditItem(main) {
+TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TEditHost& host) : TfraEditItem(host) {
     setObjectName(QStringLiteral("fraEditItemFixtureTypes"));
     SetTitle(Lang(zelr::Text("Tipos de luminárias")));
     AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Sequencia dos canais DMX"), "caption"));
@@ -62,19 +58,19 @@ TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TfrmMain& main) : TfraEditIte
 }
 
 void TfraEditItemFixtureTypes::ClearFields() {
-    SetSendRange(kTypeFirstPage, kTypePageCount, aesListFixtureTypes);
+    SetSendRange(zel::kFixtureTypePages, aesListFixtureTypes);
     edName->clear();
     btSave->setEnabled(false);
 }
 
 void TfraEditItemFixtureTypes::FillFields() {
-    edName->setText(ReadFixedText(Main().Data().Data.ZELFixtureTypes[FCurrentId].Channels));
+    edName->setText(ReadFixedText(Host().Data().Data.ZELFixtureTypes[FCurrentId].Channels));
 }
 
 void TfraEditItemFixtureTypes::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemFixtureTypes::Save() {
-    ZELFIXTURETYPE& type = Main().Data().Data.ZELFixtureTypes[FCurrentId];
+    ZELFIXTURETYPE& type = Host().Data().Data.ZELFixtureTypes[FCurrentId];
     // Every character is a channel, blanks included. A count the letters do not give (a unit's
     // type) stays until the letters are changed.
     if (edName->text() == ReadFixedText(type.Channels) && isUsed(type))
@@ -85,7 +81,7 @@ void TfraEditItemFixtureTypes::Save() {
 
 QString TfraEditItemFixtureTypes::DeleteAsk() {
     int users = 0;
-    for (const ZELFIXTURE& fixture : Main().Data().Data.ZELFixtures)
+    for (const ZELFIXTURE& fixture : Host().Data().Data.ZELFixtures)
         if (isUsed(fixture) && fixture.FixtureType == FCurrentId)
             ++users;
     if (users == 0)
@@ -96,7 +92,7 @@ QString TfraEditItemFixtureTypes::DeleteAsk() {
 }
 
 void TfraEditItemFixtureTypes::Delete() {
-    ZELFIXTURETYPE& type = Main().Data().Data.ZELFixtureTypes[FCurrentId];
+    ZELFIXTURETYPE& type = Host().Data().Data.ZELFixtureTypes[FCurrentId];
     ClearFixedBytes(type.Channels);
     type.ChannelCount = 0;
 }

@@ -9,7 +9,7 @@ class QLineEdit;
 class TfraEditItemFixtureTypes : public TfraEditItem {
     Q_OBJECT
 public:
-    explicit TfraEditItemFixtureTypes(TfrmMain& main);
+    explicit TfraEditItemFixtureTypes(TEditHost& host);
 
 protected:
     void ClearFields() override;

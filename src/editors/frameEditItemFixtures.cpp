@@ -4,7 +4,7 @@
 #include "designedText.h"
 #include "fixedText.h"
 #include "fixtureRunName.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "messageService.h"
 #include "nameField.h"
 
@@ -24,20 +24,11 @@ using namespace zel;
 
 namespace {
 
-constexpr int kFixturesOffset = int(offsetof(ZELDATA, ZELFixtures));
-// Pages 12 to 92 hold the whole fixture table.
-constexpr int kFixturesFirstPage = pageOfOffset(kFixturesOffset);
-constexpr int kFixturesPageCount =
-    pageOfOffset(kFixturesOffset + kFixtureCount * int(sizeof(ZELFIXTURE)) - 1) - kFixturesFirstPage;
-static_assert(kFixturesFirstPage == 12 && kFixturesPageCount == 80);
-
-constexpr int pageOfFixture(int slot) { return pageOfOffset(kFixturesOffset + slot * int(sizeof(ZELFIXTURE))); }
-
 constexpr int kMaxUniverse = kUniverseCount - 1;
 
 } // namespace
 
-TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) {
+TfraEditItemFixtures::TfraEditItemFixtures(TEditHost& host) : TfraEditItem(host) {
     setObjectName(QStringLiteral("fraEditItemFixtures"));
     SetTitle(Lang(zelr::Text("Luminárias")));
 
@@ -85,12 +76,12 @@ TfraEditItemFixtures::TfraEditItemFixtures(TfrmMain& main) : TfraEditItem(main) 
 }
 
 void TfraEditItemFixtures::ClearFields() {
-    SetSendRange(pageOfFixture(FCurrentId), 1, aesListFixtures);
+    SetSendRange(zel::fixturePages(FCurrentId, FCurrentId), aesListFixtures);
     proposeAddress();
     edName->clear();
     btSave->setEnabled(false);
     fillTypes();
-    const int inUse = usedCount(Main().Data().Data.ZELFixtures);
+    const int inUse = usedCount(Host().Data().Data.ZELFixtures);
     edQtd->setRange(1, std::max(1, kFixtureCount - inUse));
     edQtd->setValue(1);
     ckMany->setChecked(false);
@@ -104,7 +95,7 @@ void TfraEditItemFixtures::ClearFields() {
 
 void TfraEditItemFixtures::proposeAddress() {
     // The first channel after the fixture that ends highest.
-    const ZELDATA& d = Main().Data().Data;
+    const ZELDATA& d = Host().Data().Data;
     int next = 1;
     for (const ZELFIXTURE& fixture : d.ZELFixtures)
         if (isUsed(fixture) && fixture.FixtureType < kFixtureTypeCount)
@@ -116,7 +107,7 @@ void TfraEditItemFixtures::proposeAddress() {
 
 void TfraEditItemFixtures::fillTypes() {
     cbType->clear();
-    const ZELDATA& d = Main().Data().Data;
+    const ZELDATA& d = Host().Data().Data;
     for (int slot = 0; slot < kFixtureTypeCount; ++slot) {
         const QString channels = ReadFixedText(d.ZELFixtureTypes[slot].Channels);
         if (!channels.isEmpty())
@@ -131,7 +122,7 @@ int TfraEditItemFixtures::selectedType() const {
 }
 
 void TfraEditItemFixtures::FillFields() {
-    const ZELFIXTURE& fixture = Main().Data().Data.ZELFixtures[FCurrentId];
+    const ZELFIXTURE& fixture = Host().Data().Data.ZELFixtures[FCurrentId];
     const DmxChannel at = decodeAddress(fixtureAddress(fixture));
     edUniverse->setValue(at.universe);
     edChannel->setValue(at.channel);
@@ -143,7 +134,7 @@ void TfraEditItemFixtures::FillFields() {
     ckMany->hide();
     lbQtd->hide();
     edQtd->hide();
-    FFixtureCount = Main().Data().GetFixtureCount();
+    FFixtureCount = Host().Data().GetFixtureCount();
     if (FFixtureCount > 1) {
         btDeleteAll->setText(Lang(zelr::Text("Apagar TODAS as %% luminárias"))
                                  .replace(QStringLiteral("%%"), QString::number(FFixtureCount)));
@@ -160,16 +151,16 @@ void TfraEditItemFixtures::Save() {
     const bool many = ckMany->isChecked();
     const int quantity = edQtd->value();
 
-    ZELFIXTURE& first = Main().Data().Data.ZELFixtures[FCurrentId];
+    ZELFIXTURE& first = Host().Data().Data.ZELFixtures[FCurrentId];
     if (many) {
         const editors::FixtureRunName runName = editors::SplitFixtureRunName(edName->text());
         WriteFixedText(runName.NameOf(runName.start), first.Name);
         first.FixtureType = Byte(type);
         setFixtureAddress(first, encodeAddress(universe, channel));
         const int lastSlot = saveRun(type, universe, channel, runName.prefix, runName.start, quantity);
-        // At least the pages a run of this size needs; more when it had to skip slots in use, so
-        // that every fixture made reaches the unit now.
-        Main().SendDataPageCount = std::max(quantity / 2 + 1, pageOfFixture(lastSlot) - Main().SendDataStartPage);
+        // Up to the last fixture made, however many slots in use the run had to skip, so that every
+        // fixture made reaches the unit now.
+        SetSendRange(zel::fixturePages(FCurrentId, lastSlot), aesListFixtures);
     } else {
         WriteChangedText(edName->text(), first.Name);
         // A type or address the fields cannot show (a free type, no channel) stays until changed.
@@ -184,7 +175,7 @@ void TfraEditItemFixtures::Save() {
 
 int TfraEditItemFixtures::saveRun(int type, int universe, int channel, const QString& prefix, qint64 number,
                                   int quantity) {
-    ZELDATA& d = Main().Data().Data;
+    ZELDATA& d = Host().Data().Data;
     const int width = d.ZELFixtureTypes[type].ChannelCount;
     int slot = FCurrentId;
     int lastSlot = FCurrentId;
@@ -212,7 +203,7 @@ int TfraEditItemFixtures::saveRun(int type, int universe, int channel, const QSt
 
 QString TfraEditItemFixtures::DeleteAsk() {
     int groups = 0;
-    for (const ZELGROUP& group : Main().Data().Data.ZELGroups)
+    for (const ZELGROUP& group : Host().Data().Data.ZELGroups)
         groups += isMember(group, FCurrentId) ? 1 : 0;
     if (groups == 0)
         return {};
@@ -222,7 +213,7 @@ QString TfraEditItemFixtures::DeleteAsk() {
 }
 
 void TfraEditItemFixtures::clearSlot(int slot) {
-    ZELFIXTURE& fixture = Main().Data().Data.ZELFixtures[slot];
+    ZELFIXTURE& fixture = Host().Data().Data.ZELFixtures[slot];
     ClearFixedBytes(fixture.Name);
     fixture.FixtureType = 0;
     setFixtureAddress(fixture, 1);
@@ -234,15 +225,14 @@ void TfraEditItemFixtures::DeleteAll() {
     // Group memberships stay: they belong to the slots, not to the fixtures that were in them.
     for (int slot = 0; slot < kFixtureCount; ++slot)
         clearSlot(slot);
-    SetSendRange(kFixturesFirstPage, kFixturesPageCount, aesListFixtures);
+    SetSendRange(zel::kFixturePages, aesListFixtures);
 }
 
 void TfraEditItemFixtures::btDeleteAllClick() {
-    Main().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this] {
+    Host().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this] {
         // The box does not block: the user may have left the editor, or lost the unit, meanwhile.
         if (!IsEditing())
             return;
-        DeleteAll();
-        SendChanges();
+        SendChange([this] { DeleteAll(); });
     });
 }

@@ -16,7 +16,7 @@ class QSpinBox;
 class TfraEditItemFixtures : public TfraEditItem {
     Q_OBJECT
 public:
-    explicit TfraEditItemFixtures(TfrmMain& main);
+    explicit TfraEditItemFixtures(TEditHost& host);
 
     void btDeleteAllClick();
 

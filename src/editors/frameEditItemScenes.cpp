@@ -4,7 +4,8 @@
 #include "classRC.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "zelSession.h"
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
 #include "frameSimulator.h"
@@ -28,9 +29,6 @@ using namespace zel;
 namespace {
 
 constexpr int kMaxValue = 255;
-// Scene s starts inside page 127 + 8 s and ends inside page 135 + 8 s.
-constexpr int kScenesFirstPage = 127;
-constexpr int kScenePagesAfterFirst = 8;
 constexpr int kStepBytes = int(sizeof(ZELSCENEPART)) * kPartCount;
 
 QPushButton* newButton(const QString& name, const QString& caption) {
@@ -41,7 +39,7 @@ QPushButton* newButton(const QString& name, const QString& caption) {
 
 } // namespace
 
-TfraEditItemScenes::TfraEditItemScenes(TfrmMain& main) : TfraEditItem(main) {
+TfraEditItemScenes::TfraEditItemScenes(TEditHost& host) : TfraEditItem(host) {
     setObjectName(QStringLiteral("fraEditItemScenes"));
     SetTitle(Lang(zelr::Text("Cenas")));
 
@@ -188,12 +186,12 @@ QSpinBox* TfraEditItemScenes::addSpin(const QString& name, const QString& captio
     return spin;
 }
 
-ZELSCENE& TfraEditItemScenes::scene() const { return Main().Data().Data.ZELScenes[FCurrentId]; }
+ZELSCENE& TfraEditItemScenes::scene() const { return Host().Data().Data.ZELScenes[FCurrentId]; }
 ZELSCENESTEP& TfraEditItemScenes::step() const { return scene().Steps[FEditingStep]; }
 ZELSCENEPART& TfraEditItemScenes::part() const { return step().Parts[FEditingPart]; }
 
 void TfraEditItemScenes::ClearFields() {
-    SetSendRange(kScenesFirstPage + kScenePagesAfterFirst * FCurrentId, kScenePagesAfterFirst, aesListScenes);
+    SetSendRange(zel::scenePages(FCurrentId), aesListScenes);
     edName->clear();
     btSave->setEnabled(false);
     {
@@ -219,7 +217,7 @@ void TfraEditItemScenes::FillFields() {
 }
 
 void TfraEditItemScenes::BeforeInsert() {
-    Main().Data().ClearScene(FCurrentId);
+    Host().Data().ClearScene(FCurrentId);
     // A new scene starts with the one step of one part the editor shows.
     scene().StepCount = 1;
 }
@@ -244,7 +242,7 @@ void TfraEditItemScenes::makeShownPartPlayed() {
 }
 
 QString TfraEditItemScenes::DeleteAsk() {
-    const auto& schedulers = Main().Data().Data.ZELSchedulers;
+    const auto& schedulers = Host().Data().Data.ZELSchedulers;
     const auto uses = std::count_if(std::begin(schedulers), std::end(schedulers),
                                     [this](const ZELSCHEDULER& s) { return s.Name[0] != 0 && s.Scene == FCurrentId; });
     if (uses == 0)
@@ -254,12 +252,12 @@ QString TfraEditItemScenes::DeleteAsk() {
         .replace(QStringLiteral("%%"), QString::number(uses));
 }
 
-void TfraEditItemScenes::Delete() { Main().Data().ClearScene(FCurrentId); }
+void TfraEditItemScenes::Delete() { Host().Data().ClearScene(FCurrentId); }
 
 void TfraEditItemScenes::Discard() {
     // A file that cannot be read is shown, and the editor stays open rather than leave a
     // half-reloaded image.
-    if (!Main().RunFileAction([this] { Main().Data().LoadLastData(); }))
+    if (!Host().RunFileAction([this] { Host().Data().LoadLastData(); }))
         return;
     TfraEditItem::Discard();
 }
@@ -336,7 +334,7 @@ void TfraEditItemScenes::refreshPartSummaries() {
         row->setVisible(p < parts);
         if (p >= parts)
             continue;
-        row->SetSummary(SummarizePart(Main(), step().Parts[p]));
+        row->SetSummary(SummarizePart(Host().Language(), Host().Data(), step().Parts[p]));
         row->SetCurrent(p == FEditingPart);
     }
 }
@@ -347,10 +345,10 @@ bool TfraEditItemScenes::SetPart() {
 }
 
 bool TfraEditItemScenes::sendStepToUnit() {
-    TRC& rc = Main().RC();
+    TRC& rc = Host().Session().RC();
     std::memcpy(rc.EditPartsObject.a->Data, step().Parts, kStepBytes);
     // A backup file being edited belongs to no unit.
-    return !Main().EditingOnline() || rc.SetEditScene();
+    return !Host().EditingOnline() || rc.SetEditScene();
 }
 
 void TfraEditItemScenes::btStepAddClick() {
@@ -358,7 +356,7 @@ void TfraEditItemScenes::btStepAddClick() {
     ZELSCENE& s = scene();
     if (s.StepCount < kStepCount) {
         ++s.StepCount;
-        Main().Data().ClearSceneStep(FCurrentId, s.StepCount - 1);
+        Host().Data().ClearSceneStep(FCurrentId, s.StepCount - 1);
     }
     SetEditingStep(s.StepCount - 1);
 }
@@ -367,7 +365,7 @@ void TfraEditItemScenes::btStepRemoveClick() {
     ZELSCENE& s = scene();
     if (s.StepCount < 2)
         return;
-    Main().Data().DeleteSceneStep(FCurrentId, FEditingStep);
+    Host().Data().DeleteSceneStep(FCurrentId, FEditingStep);
     SetEditingStep(FEditingStep == s.StepCount - 1 ? FEditingStep : FEditingStep - 1);
 }
 
@@ -375,7 +373,7 @@ void TfraEditItemScenes::btPartAddClick() {
     makeShownPartPlayed();
     ZELSCENESTEP& st = step();
     if (st.PartCount < kPartCount) {
-        Main().Data().ClearSceneStepPart(FCurrentId, FEditingStep, st.PartCount);
+        Host().Data().ClearSceneStepPart(FCurrentId, FEditingStep, st.PartCount);
         ++st.PartCount;
     }
     SetEditingPart(st.PartCount - 1);
@@ -385,7 +383,7 @@ void TfraEditItemScenes::btPartRemoveClick() {
     ZELSCENESTEP& st = step();
     if (st.PartCount < 2)
         return;
-    Main().Data().DeleteSceneStepPart(FCurrentId, FEditingStep, FEditingPart);
+    Host().Data().DeleteSceneStepPart(FCurrentId, FEditingStep, FEditingPart);
     if (FEditingPart == st.PartCount - 1)
         SetEditingStep(FEditingStep);
     else
@@ -393,15 +391,13 @@ void TfraEditItemScenes::btPartRemoveClick() {
 }
 
 void TfraEditItemScenes::btPartColorsClick() {
-    Main().SetAppEditState(aesItemScenesColors);
-    if (Main().AppEditState() == aesItemScenesColors)
-        Main().fraEditItemScenesColors->EditColors(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
+    if (Host().SetAppEditState(aesItemScenesColors))
+        Host().Screen<TfraEditItemScenesColors>().EditColors(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
 }
 
 void TfraEditItemScenes::btPartFixtureGroupClick() {
-    Main().SetAppEditState(aesItemScenesGroups);
-    if (Main().AppEditState() == aesItemScenesGroups)
-        Main().fraEditItemScenesGroups->EditGroups(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
+    if (Host().SetAppEditState(aesItemScenesGroups))
+        Host().Screen<TfraEditItemScenesGroups>().EditGroups(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
 }
 
 // The simulator plays the scene from the image, where every change already is. When the step
@@ -409,15 +405,13 @@ void TfraEditItemScenes::btPartFixtureGroupClick() {
 void TfraEditItemScenes::btSimStepClick() {
     if (!SetPart())
         return;
-    Main().SetAppEditState(aesSimulateStep);
-    if (Main().AppEditState() == aesSimulateStep)
-        Main().fraSimulator->SimulateStep(FCurrentId, FEditingStep);
+    if (Host().SetAppEditState(aesSimulateStep))
+        Host().Screen<TfraSimulator>().SimulateStep(FCurrentId, FEditingStep);
 }
 
 void TfraEditItemScenes::btSimSceneClick() {
     if (!SetPart())
         return;
-    Main().SetAppEditState(aesSimulateScene);
-    if (Main().AppEditState() == aesSimulateScene)
-        Main().fraSimulator->SimulateScene(FCurrentId);
+    if (Host().SetAppEditState(aesSimulateScene))
+        Host().Screen<TfraSimulator>().SimulateScene(FCurrentId);
 }

@@ -22,7 +22,7 @@ class TPartSummaryRow;
 class TfraEditItemScenes : public TfraEditItem {
     Q_OBJECT
 public:
-    explicit TfraEditItemScenes(TfrmMain& main);
+    explicit TfraEditItemScenes(TEditHost& host);
 
     int EditingStep() const { return FEditingStep; }
     int EditingPart() const { return FEditingPart; }

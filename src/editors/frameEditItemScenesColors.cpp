@@ -3,7 +3,8 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "colorFolding.h"
+#include "editHost.h"
 #include "headerBar.h"
 #include "itemList.h"
 #include "scenePartTexts.h"
@@ -24,7 +25,7 @@ constexpr int kSwatchSize = 256;
 constexpr int kListIconSize = 32;
 } // namespace
 
-TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(main) {
+TfraEditItemScenesColors::TfraEditItemScenesColors(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraEditItemScenesColors"));
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Cores")));
@@ -98,10 +99,10 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TfrmMain& main) : TfraEdit(ma
 
 void TfraEditItemScenesColors::addColorLine(TItemList* list, int colorId) {
     QPixmap swatch(kSwatchSize, kSwatchSize);
-    QColor color = Main().GetRGBColor(colorId);
+    QColor color = zel::GetRGBColor(Host().Data(), colorId);
     color.setAlpha(255);
     swatch.fill(color);
-    list->AddItem(QIcon(swatch), ReadFixedText(Main().Data().Data.ZELColors[colorId].Name), QString(),
+    list->AddItem(QIcon(swatch), ReadFixedText(Host().Data().Data.ZELColors[colorId].Name), QString(),
                   QString::number(colorId));
 }
 
@@ -110,7 +111,7 @@ void TfraEditItemScenesColors::EditColors(int scene, int step, int part, std::fu
     FStep = step;
     FPart = part;
     FOnUpdate = std::move(onUpdate);
-    const ZELDATA& d = Main().Data().Data;
+    const ZELDATA& d = Host().Data().Data;
     lst1->clear();
     lst2->clear();
     for (int c = 0; c < kColorCount; ++c)
@@ -159,7 +160,7 @@ void TfraEditItemScenesColors::moveSelected(int places) {
 }
 
 void TfraEditItemScenesColors::writeList() {
-    Byte* colors = Main().Data().Data.ZELScenes[FScene].Steps[FStep].Parts[FPart].Colors;
+    Byte* colors = Host().Data().Data.ZELScenes[FScene].Steps[FStep].Parts[FPart].Colors;
     for (int i = 0; i < kPartColorCount; ++i)
         colors[i] = i < lst2->count() ? Byte(TItemList::Tag(lst2->item(i)).toInt()) : kNoColor;
     if (FOnUpdate)
@@ -184,4 +185,4 @@ void TfraEditItemScenesColors::btRemoveClick() {
     updateButtons();
 }
 
-void TfraEditItemScenesColors::btCancelClick() { Main().SetAppEditState(aesItemScenes); }
+void TfraEditItemScenesColors::btCancelClick() { Host().SetAppEditState(aesItemScenes); }

@@ -17,7 +17,7 @@ class TItemList;
 class TfraEditItemScenesColors : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditItemScenesColors(TfrmMain& main);
+    explicit TfraEditItemScenesColors(TEditHost& host);
 
     void EditColors(int scene, int step, int part, std::function<void()> onUpdate);
 

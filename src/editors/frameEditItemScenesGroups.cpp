@@ -3,7 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "headerBar.h"
 #include "nameField.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int kGroupsPerByte = 8;
 } // namespace
 
-TfraEditItemScenesGroups::TfraEditItemScenesGroups(TfrmMain& main) : TfraEdit(main) {
+TfraEditItemScenesGroups::TfraEditItemScenesGroups(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraEditItemScenesGroups"));
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Grupos de luminárias")));
@@ -53,7 +53,7 @@ void TfraEditItemScenesGroups::EditGroups(int scene, int step, int part, std::fu
     FStep = step;
     FPart = part;
     FOnUpdate = std::move(onUpdate);
-    const ZELDATA& d = Main().Data().Data;
+    const ZELDATA& d = Host().Data().Data;
     const ZELSCENEPART& p = d.ZELScenes[scene].Steps[step].Parts[part];
     for (int k = 0; k < kGroupCount; ++k) {
         const QString name = ReadFixedText(d.ZELGroupNames[k]);
@@ -75,11 +75,11 @@ void TfraEditItemScenesGroups::CheckBox1Change() {
         if (ck[kGroupsPerByte + i]->isChecked())
             high |= Byte(1u << i);
     }
-    ZELSCENEPART& p = Main().Data().Data.ZELScenes[FScene].Steps[FStep].Parts[FPart];
+    ZELSCENEPART& p = Host().Data().Data.ZELScenes[FScene].Steps[FStep].Parts[FPart];
     p.GroupsLow = low;
     p.GroupsHigh = high;
     if (FOnUpdate)
         FOnUpdate();
 }
 
-void TfraEditItemScenesGroups::btCancelClick() { Main().SetAppEditState(aesItemScenes); }
+void TfraEditItemScenesGroups::btCancelClick() { Host().SetAppEditState(aesItemScenes); }

@@ -15,7 +15,7 @@ class THeaderBar;
 class TfraEditItemScenesGroups : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditItemScenesGroups(TfrmMain& main);
+    explicit TfraEditItemScenesGroups(TEditHost& host);
 
     void EditGroups(int scene, int step, int part, std::function<void()> onUpdate);
 

@@ -4,7 +4,7 @@
 #include "commaText.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "nameField.h"
 
 #include <QComboBox>
@@ -66,7 +66,7 @@ void blankScheduler(ZELSCHEDULER& s) {
 
 } // namespace
 
-TfraEditItemScheduler::TfraEditItemScheduler(TfrmMain& main) : TfraEditItem(main) {
+TfraEditItemScheduler::TfraEditItemScheduler(TEditHost& host) : TfraEditItem(host) {
     setObjectName(QStringLiteral("fraEditItemScheduler"));
     SetTitle(Lang(zelr::Text("Agendamento")));
     edName = new QLineEdit;
@@ -105,7 +105,7 @@ void TfraEditItemScheduler::fillLists() {
     cbDayOfWeek->addItems(FromCommaText(Lang(QString::fromUtf8(kWeekdayItems))));
     cbScene->clear();
     cbScene->addItem(Lang(zelr::Text("* Desligar")), int(kSceneOff));
-    const ZELSCENE* scenes = Main().Data().Data.ZELScenes;
+    const ZELSCENE* scenes = Host().Data().Data.ZELScenes;
     for (int slot = 0; slot < kSceneCount; ++slot)
         if (isUsed(scenes[slot]))
             cbScene->addItem(ReadFixedText(scenes[slot].Name), slot);
@@ -114,7 +114,7 @@ void TfraEditItemScheduler::fillLists() {
 }
 
 void TfraEditItemScheduler::ClearFields() {
-    SetSendRange(editors::kSchedulerFirstPage, editors::kSchedulerPageCount, aesListScheduler);
+    SetSendRange(zel::kSchedulerPages, aesListScheduler);
     edName->clear();
     btSave->setEnabled(false);
     fillLists();
@@ -123,7 +123,7 @@ void TfraEditItemScheduler::ClearFields() {
 }
 
 void TfraEditItemScheduler::FillFields() {
-    const ZELSCHEDULER& s = Main().Data().Data.ZELSchedulers[FCurrentId];
+    const ZELSCHEDULER& s = Host().Data().Data.ZELSchedulers[FCurrentId];
     selectValue(cbDay, s.Day, kLastDay);
     selectValue(cbMonth, s.Month, kLastMonth);
     selectValue(cbDayOfWeek, s.DayOfWeek, kLastWeekday);
@@ -138,7 +138,7 @@ void TfraEditItemScheduler::FillFields() {
 void TfraEditItemScheduler::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemScheduler::Save() {
-    ZELSCHEDULER& s = Main().Data().Data.ZELSchedulers[FCurrentId];
+    ZELSCHEDULER& s = Host().Data().Data.ZELSchedulers[FCurrentId];
     WriteChangedText(edName->text(), s.Name);
     if (FieldChanged(cbScene))
         s.Scene = cbScene->currentIndex() >= 1 ? Byte(cbScene->currentData().toInt()) : kSceneOff;
@@ -159,7 +159,7 @@ QString TfraEditItemScheduler::DeleteAsk() { return {}; } // nothing refers to a
 void TfraEditItemScheduler::Delete() {
     // The deleted record bubbles down to the last slot, so every later scheduler moves up one slot
     // and keeps its priority; then the last slot is blanked.
-    TOrvantaZELData& data = Main().Data();
+    TOrvantaZELData& data = Host().Data();
     for (int slot = FCurrentId; slot < kSchedulerCount - 1; ++slot)
         data.ReplaceScheduler(slot, slot + 1);
     blankScheduler(data.Data.ZELSchedulers[kSchedulerCount - 1]);

@@ -14,18 +14,10 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
-namespace zel::editors {
-// Both scheduler screens send the pages that hold the scheduler table (page 0 always goes first).
-constexpr int kSchedulerFirstPage = int(offsetof(ZELDATA, ZELSchedulers) / kPageSize);
-constexpr int kSchedulerPageCount =
-    int((offsetof(ZELDATA, ZELSchedulers) + sizeof(ZELDATA::ZELSchedulers) - 1) / kPageSize) -
-    kSchedulerFirstPage;
-} // namespace zel::editors
-
 class TfraEditItemScheduler : public TfraEditItem {
     Q_OBJECT
 public:
-    explicit TfraEditItemScheduler(TfrmMain& main);
+    explicit TfraEditItemScheduler(TEditHost& host);
 
 protected:
     void ClearFields() override;

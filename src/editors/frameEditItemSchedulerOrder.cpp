@@ -5,7 +5,7 @@
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "footerBar.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "frameEditItemScheduler.h"
 #include "headerBar.h"
 #include "itemList.h"
@@ -28,7 +28,7 @@ namespace {
 constexpr int kListIconSize = 40;
 } // namespace
 
-TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdit(main) {
+TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraEditItemSchedulerOrder"));
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Ordem dos agendamentos")));
@@ -58,7 +58,7 @@ TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TfrmMain& main) : TfraEdi
 }
 
 void TfraEditItemSchedulerOrder::InitializeForm() {
-    std::copy(std::begin(Main().Data().Data.ZELSchedulers), std::end(Main().Data().Data.ZELSchedulers),
+    std::copy(std::begin(Host().Data().Data.ZELSchedulers), std::end(Host().Data().Data.ZELSchedulers),
               std::begin(FLocalSchedulers));
     RefreshList();
 }
@@ -70,7 +70,7 @@ void TfraEditItemSchedulerOrder::RefreshList() {
         const ZELSCHEDULER& s = FLocalSchedulers[slot];
         if (!isUsed(s))
             continue;
-        lst->AddItem(editors::SchedulePicture(Main(), s), ReadFixedText(s.Name), editors::ScheduleText(Main(), s),
+        lst->AddItem(editors::SchedulePicture(Host().Data(), s), ReadFixedText(s.Name), editors::ScheduleText(Host().Language(), Host().Data().Data, s),
                      QString::number(slot));
     }
     lst->setUpdatesEnabled(true);
@@ -113,24 +113,22 @@ void TfraEditItemSchedulerOrder::btDownClick() {
 
 void TfraEditItemSchedulerOrder::btSaveClick() {
     if (!HasUnsavedChanges()) { // nothing to send, and the counter stays
-        Main().SetAppEditState(aesListScheduler);
+        Host().SetAppEditState(aesListScheduler);
         return;
     }
-    TOrvantaZELData& data = Main().Data();
-    std::copy(std::begin(FLocalSchedulers), std::end(FLocalSchedulers), std::begin(data.Data.ZELSchedulers));
-    data.IncreaseBaseVersion();
-    Main().SendDataStartPage = editors::kSchedulerFirstPage;
-    Main().SendDataPageCount = editors::kSchedulerPageCount;
-    Main().SetNextAppEditStateAfterSendTempData(aesListScheduler);
-    Main().SetAppEditState(aesSendData);
+    Host().SendEdit(aesListScheduler, [this] {
+        ZELSCHEDULER* table = Host().Data().Data.ZELSchedulers;
+        std::copy(std::begin(FLocalSchedulers), std::end(FLocalSchedulers), table);
+        return TEditPages{zel::kSchedulerPages};
+    });
 }
 
 bool TfraEditItemSchedulerOrder::HasUnsavedChanges() const {
-    return std::memcmp(FLocalSchedulers, Main().Data().Data.ZELSchedulers, sizeof FLocalSchedulers) != 0;
+    return std::memcmp(FLocalSchedulers, Host().Data().Data.ZELSchedulers, sizeof FLocalSchedulers) != 0;
 }
 
 QAbstractButton* TfraEditItemSchedulerOrder::SaveButton() const { return btSave; }
 
 void TfraEditItemSchedulerOrder::btCancelClick() {
-    LeaveAsking([this] { Main().SetAppEditState(aesListScheduler); });
+    LeaveAsking([this] { Host().SetAppEditState(aesListScheduler); });
 }

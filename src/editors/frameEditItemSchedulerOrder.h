@@ -13,7 +13,7 @@ class TItemList;
 class TfraEditItemSchedulerOrder : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditItemSchedulerOrder(TfrmMain& main);
+    explicit TfraEditItemSchedulerOrder(TEditHost& host);
 
     void Entered() override { InitializeForm(); }
     // The order differs from the image's.

@@ -6,7 +6,7 @@
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "footerBar.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "frameEditItem.h"
 #include "headerBar.h"
 #include "itemList.h"
@@ -40,7 +40,7 @@ QIcon pictureOf(const QImage& image) { return QIcon(QPixmap::fromImage(image)); 
 
 } // namespace
 
-TfraEditList::TfraEditList(TfrmMain& main) : TfraEditListBase(main) {
+TfraEditList::TfraEditList(TEditHost& host) : TfraEditListBase(host) {
     setObjectName(QStringLiteral("fraEditList"));
     btAdd = HeaderList->AddRightButton(QStringLiteral("btAdd"), ui::NamedIcon(QStringLiteral("add")), {},
                                        Lang(zelr::Text("Adicionar")));
@@ -69,7 +69,7 @@ void TfraEditList::RefreshList() {
     lst->setUpdatesEnabled(false);
     lst->clear();
     FFirstIdForInsert = -1;
-    switch (Main().AppEditState()) {
+    switch (Host().AppEditState()) {
     case aesListFixtureTypes: fillFixtureTypes(); break;
     case aesListFixtures: fillFixtures(); break;
     case aesListColors: fillColors(); break;
@@ -83,15 +83,15 @@ void TfraEditList::RefreshList() {
 
 void TfraEditList::fillFixtureTypes() {
     SetTitle(Lang(zelr::Text("Tipos de luminárias")));
-    fillTable(Main().Data().Data.ZELFixtureTypes, [this](int slot, const ZELFIXTURETYPE& t) {
-        lst->AddItem(ui::ListIcon(kIconFixtureTypes), ReadFixedText(t.Channels), editors::FixtureTypeDetail(Main(), t),
+    fillTable(Host().Data().Data.ZELFixtureTypes, [this](int slot, const ZELFIXTURETYPE& t) {
+        lst->AddItem(ui::ListIcon(kIconFixtureTypes), ReadFixedText(t.Channels), editors::FixtureTypeDetail(Host().Language(), t),
                      QString::number(slot));
     });
 }
 
 void TfraEditList::fillFixtures() {
     SetTitle(Lang(zelr::Text("Luminárias")));
-    fillTable(Main().Data().Data.ZELFixtures, [this](int slot, const ZELFIXTURE& f) {
+    fillTable(Host().Data().Data.ZELFixtures, [this](int slot, const ZELFIXTURE& f) {
         lst->AddItem(ui::ListIcon(kIconFixtures), ReadFixedText(f.Name), editors::FixtureDetail(f),
                      QString::number(slot));
     });
@@ -101,24 +101,24 @@ void TfraEditList::fillFixtures() {
 
 void TfraEditList::fillColors() {
     SetTitle(Lang(zelr::Text("Cores")));
-    fillTable(Main().Data().Data.ZELColors, [this](int slot, const ZELCOLOR& c) {
-        lst->AddItem(pictureOf(CreateColorBitmap(Main().Data(), slot)), ReadFixedText(c.Name), editors::ColorDetail(c),
+    fillTable(Host().Data().Data.ZELColors, [this](int slot, const ZELCOLOR& c) {
+        lst->AddItem(pictureOf(CreateColorBitmap(Host().Data(), slot)), ReadFixedText(c.Name), editors::ColorDetail(c),
                      QString::number(slot));
     });
 }
 
 void TfraEditList::fillScenes() {
     SetTitle(Lang(zelr::Text("Cenas")));
-    fillTable(Main().Data().Data.ZELScenes, [this](int slot, const ZELSCENE& s) {
-        lst->AddItem(pictureOf(Main().CreateColorBitmapForScene(slot)), ReadFixedText(s.Name), editors::SceneDetail(s),
+    fillTable(Host().Data().Data.ZELScenes, [this](int slot, const ZELSCENE& s) {
+        lst->AddItem(pictureOf(zel::CreateColorBitmapForScene(Host().Data(), slot)), ReadFixedText(s.Name), editors::SceneDetail(s),
                      QString::number(slot));
     });
 }
 
 void TfraEditList::fillSchedulers() {
     SetTitle(Lang(zelr::Text("Agendamentos")));
-    fillTable(Main().Data().Data.ZELSchedulers, [this](int slot, const ZELSCHEDULER& s) {
-        lst->AddItem(editors::SchedulePicture(Main(), s), ReadFixedText(s.Name), editors::ScheduleText(Main(), s),
+    fillTable(Host().Data().Data.ZELSchedulers, [this](int slot, const ZELSCHEDULER& s) {
+        lst->AddItem(editors::SchedulePicture(Host().Data(), s), ReadFixedText(s.Name), editors::ScheduleText(Host().Language(), Host().Data().Data, s),
                      QString::number(slot));
     });
     btAction->setText(Lang(zelr::Text("Alterar ordem dos agendamentos")));
@@ -126,13 +126,13 @@ void TfraEditList::fillSchedulers() {
 }
 
 void TfraEditList::openEditor(int id, bool insert) {
-    const TAppEditState target = itemStateOf(Main().AppEditState());
+    const TAppEditState target = itemStateOf(Host().AppEditState());
     if (target == aesNone)
         return;
-    Main().SetAppEditState(target);
+    Host().SetAppEditState(target);
     // Editors still to come leave the list on the page; then there is nothing to prepare.
-    auto* editor = qobject_cast<TfraEditItem*>(Main().FrameEdit());
-    if (!editor || Main().AppEditState() != target)
+    auto* editor = qobject_cast<TfraEditItem*>(Host().FrameEdit());
+    if (!editor || Host().AppEditState() != target)
         return;
     if (insert)
         editor->PrepareForInsert(id);
@@ -154,10 +154,10 @@ void TfraEditList::btAddClick() {
 }
 
 void TfraEditList::btActionClick() {
-    if (Main().AppEditState() == aesListScheduler)
-        Main().SetAppEditState(aesItemSchedulerOrder);
-    else if (Main().AppEditState() == aesListFixtures)
-        Main().SetAppEditState(aesPatchMap);
+    if (Host().AppEditState() == aesListScheduler)
+        Host().SetAppEditState(aesItemSchedulerOrder);
+    else if (Host().AppEditState() == aesListFixtures)
+        Host().SetAppEditState(aesPatchMap);
 }
 
-void TfraEditList::btReturnClick() { Main().SetAppEditState(aesMenu2); }
+void TfraEditList::btReturnClick() { Host().SetAppEditState(aesMenu2); }

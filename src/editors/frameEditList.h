@@ -12,7 +12,7 @@ class TFooterBar;
 class TfraEditList : public TfraEditListBase {
     Q_OBJECT
 public:
-    explicit TfraEditList(TfrmMain& main);
+    explicit TfraEditList(TEditHost& host);
 
     void Entered() override { RefreshList(); }
     void RefreshList();

@@ -1,7 +1,7 @@
 #include "frameEditListBase.h"
 
 #include "headerBar.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "itemList.h"
 #include "keyboardNavigation.h"
 #include "uiIcons.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int kListIconSize = 40;
 }
 
-TfraEditListBase::TfraEditListBase(TfrmMain& main) : TfraEdit(main) {
+TfraEditListBase::TfraEditListBase(TEditHost& host) : TfraEdit(host) {
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     FBody = NewPageColumn(HeaderList);
     lst = new TItemList;
@@ -39,5 +39,5 @@ void TfraEditListBase::OpenMenuItem(QListWidgetItem* item) {
     const auto target = item ? FMenuTargets.constFind(TItemList::Tag(item)) : FMenuTargets.cend();
     lst->clearSelection();
     if (target != FMenuTargets.cend())
-        Main().SetAppEditState(*target);
+        Host().SetAppEditState(*target);
 }

@@ -16,7 +16,7 @@ class TItemList;
 class TfraEditListBase : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditListBase(TfrmMain& main);
+    explicit TfraEditListBase(TEditHost& host);
 
     TItemList* List() const { return lst; }
 

@@ -2,7 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "itemList.h"
 
 #include <iterator>
@@ -37,11 +37,11 @@ const MenuEntry kEntries[] = {
 
 } // namespace
 
-TfraEditMenu1::TfraEditMenu1(TfrmMain& main) : TfraEditListBase(main) { setObjectName(QStringLiteral("fraEditMenu1")); }
+TfraEditMenu1::TfraEditMenu1(TEditHost& host) : TfraEditListBase(host) { setObjectName(QStringLiteral("fraEditMenu1")); }
 
 void TfraEditMenu1::Edit() {
-    const TOrvantaZELData& data = Main().Data();
-    if (Main().EditingOnline())
+    const TOrvantaZELData& data = Host().Data();
+    if (Host().EditingOnline())
         SetTitle(Lang(zelr::Text("Editando:")) + QLatin1Char(' ') + data.ZelID());
     else
         SetTitle(Lang(zelr::Text("Backup:")) + QLatin1Char(' ') + data.BackupFile());
@@ -50,7 +50,7 @@ void TfraEditMenu1::Edit() {
 
 void TfraEditMenu1::RefreshMenu() {
     lst->clear();
-    const int shown = Main().EditingOnline() ? int(std::size(kEntries)) : kEntriesForBackups;
+    const int shown = Host().EditingOnline() ? int(std::size(kEntries)) : kEntriesForBackups;
     for (int i = 0; i < shown; ++i) {
         const MenuEntry& e = kEntries[i];
         AddMenuItem(e.icon, Lang(QString::fromUtf8(e.text)), Lang(QString::fromUtf8(e.detail)),
@@ -61,5 +61,5 @@ void TfraEditMenu1::RefreshMenu() {
 void TfraEditMenu1::lstItemClick(QListWidgetItem* item) { OpenMenuItem(item); }
 
 void TfraEditMenu1::btReturnClick() {
-    Main().SetAppState(Main().EditingOnline() ? asConnectedEndEdit : asShowBackupList);
+    Host().EndEditing();
 }

@@ -7,7 +7,7 @@
 class TfraEditMenu1 : public TfraEditListBase {
     Q_OBJECT
 public:
-    explicit TfraEditMenu1(TfrmMain& main);
+    explicit TfraEditMenu1(TEditHost& host);
 
     void Entered() override { Edit(); }
     // Title naming the unit or the backup file, then the menu.

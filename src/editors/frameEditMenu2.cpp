@@ -3,7 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editListTexts.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "frameEditCheck.h"
 #include "itemList.h"
 
@@ -36,7 +36,7 @@ const TableEntry kTables[] = {
 
 } // namespace
 
-TfraEditMenu2::TfraEditMenu2(TfrmMain& main) : TfraEditListBase(main) {
+TfraEditMenu2::TfraEditMenu2(TEditHost& host) : TfraEditListBase(host) {
     setObjectName(QStringLiteral("fraEditMenu2"));
     SetTitle(Lang(zelr::Text("Tabelas")));
     RefreshMenu();
@@ -44,15 +44,15 @@ TfraEditMenu2::TfraEditMenu2(TfrmMain& main) : TfraEditListBase(main) {
 
 void TfraEditMenu2::RefreshMenu() {
     lst->clear();
-    const ZELDATA& data = Main().Data().Data;
+    const ZELDATA& data = Host().Data().Data;
     for (const TableEntry& e : kTables)
-        AddMenuItem(e.icon, Lang(QString::fromUtf8(e.text)), editors::CountText(Main(), e.count(data)),
+        AddMenuItem(e.icon, Lang(QString::fromUtf8(e.text)), editors::CountText(Host().Language(), e.count(data)),
                     QString::fromLatin1(e.tag), e.target);
     AddMenuItem(kIconCheck, Lang(zelr::Text("Verificar configuração")),
-                TfraEditCheck::CountText(Main(), zelconfig::CheckConfiguration(data)), QStringLiteral("check"),
+                TfraEditCheck::CountText(Host().Language(), zelconfig::CheckConfiguration(data)), QStringLiteral("check"),
                 aesCheckConfig);
 }
 
 void TfraEditMenu2::lstItemClick(QListWidgetItem* item) { OpenMenuItem(item); }
 
-void TfraEditMenu2::btReturnClick() { Main().SetAppEditState(aesMenu1); }
+void TfraEditMenu2::btReturnClick() { Host().SetAppEditState(aesMenu1); }

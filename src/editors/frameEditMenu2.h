@@ -6,7 +6,7 @@
 class TfraEditMenu2 : public TfraEditListBase {
     Q_OBJECT
 public:
-    explicit TfraEditMenu2(TfrmMain& main);
+    explicit TfraEditMenu2(TEditHost& host);
 
     void Entered() override { RefreshMenu(); }
     void RefreshMenu();

@@ -2,7 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "headerBar.h"
 #include "patchMapView.h"
 #include "verticalScrollArea.h"
@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfraEditPatchMap::TfraEditPatchMap(TfrmMain& main) : TfraEdit(main) {
+TfraEditPatchMap::TfraEditPatchMap(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraEditPatchMap"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Mapa DMX")));
@@ -49,7 +49,7 @@ TfraEditPatchMap::TfraEditPatchMap(TfrmMain& main) : TfraEdit(main) {
     contentLayout->addStretch();
     column->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbPatchMap"), content), 1);
 
-    connect(HeaderList->LeftButton(), &QToolButton::clicked, this, [this] { Main().SetAppEditState(aesListFixtures); });
+    connect(HeaderList->LeftButton(), &QToolButton::clicked, this, [this] { Host().SetAppEditState(aesListFixtures); });
     connect(btUniversePrior, &QToolButton::clicked, this, [this] { SetUniverse(FUniverse - 1); });
     connect(btUniverseNext, &QToolButton::clicked, this, [this] { SetUniverse(FUniverse + 1); });
 }
@@ -64,7 +64,7 @@ void TfraEditPatchMap::SetUniverse(int universe) {
 }
 
 void TfraEditPatchMap::refresh() {
-    const QList<zelconfig::TPatchedFixture> patched = zelconfig::PatchedFixtures(Main().Data().Data);
+    const QList<zelconfig::TPatchedFixture> patched = zelconfig::PatchedFixtures(Host().Data().Data);
     FMap->SetPatch(patched, FUniverse);
     const auto here = std::count_if(patched.begin(), patched.end(),
                                     [this](const zelconfig::TPatchedFixture& f) { return f.universe == FUniverse; });

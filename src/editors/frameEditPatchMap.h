@@ -12,7 +12,7 @@ class TPatchMapView;
 class TfraEditPatchMap : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditPatchMap(TfrmMain& main);
+    explicit TfraEditPatchMap(TEditHost& host);
 
     void Entered() override;
     void SetUniverse(int universe);

@@ -11,7 +11,8 @@
 
 #include <array>
 
-class TfrmMain;
+class TLanguage;
+class TOrvantaZELData;
 
 namespace zel {
 
@@ -33,6 +34,6 @@ struct TPartSummary {
     QList<QColor> colors; // the swatch of each colour of the list, in playing order
     QString text;         // "groups · colours · effect", translated
 };
-TPartSummary SummarizePart(const TfrmMain& main, const ZELSCENEPART& part);
+TPartSummary SummarizePart(const TLanguage& lang, const TOrvantaZELData& store, const ZELSCENEPART& part);
 
 } // namespace zel

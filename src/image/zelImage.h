@@ -201,12 +201,38 @@ static_assert(sizeof(ZELPROCESSSCENE) == 8 * 6 * 12 + 8);
 constexpr int pageOfOffset(int offset) { return offset / kPageSize; }
 constexpr int pageOffset(int page) { return page * kPageSize; }
 
-// First and last page that hold a byte range of the image (inclusive).
+// A run of pages, first to last, both included.
 struct PageRange {
     int first;
     int last;
+    constexpr int count() const { return last - first + 1; }
+    constexpr bool contains(int page) const { return page >= first && page <= last; }
+    friend constexpr bool operator==(const PageRange&, const PageRange&) = default;
 };
+// The pages that hold a byte range of the image.
 constexpr PageRange pagesOf(int offset, int size) { return {pageOfOffset(offset), pageOfOffset(offset + size - 1)}; }
+
+// The pages of each table: what an edit of it may touch, and so what its send-back covers.
+constexpr PageRange kWholeImagePages{0, kLastPage};
+constexpr PageRange kFixtureTypePages =
+    pagesOf(int(offsetof(ZELDATA, ZELFixtureTypes)), int(sizeof(ZELDATA::ZELFixtureTypes)));
+constexpr PageRange kColorPages = pagesOf(int(offsetof(ZELDATA, ZELColors)), int(sizeof(ZELDATA::ZELColors)));
+constexpr PageRange kFixturePages = pagesOf(int(offsetof(ZELDATA, ZELFixtures)), int(sizeof(ZELDATA::ZELFixtures)));
+// The members and the names of the groups, which are edited together.
+constexpr PageRange kGroupPages = {pageOfOffset(int(offsetof(ZELDATA, ZELGroups))),
+                                   pageOfOffset(int(offsetof(ZELDATA, ZELGroupNames) + sizeof(ZELDATA::ZELGroupNames)) - 1)};
+constexpr PageRange kSchedulerPages =
+    pagesOf(int(offsetof(ZELDATA, ZELSchedulers)), int(sizeof(ZELDATA::ZELSchedulers)));
+// The device settings: name, passwords, DMX and Art-Net outputs.
+constexpr PageRange kSettingsPages = pagesOf(int(offsetof(ZELDATA, ZELConfigs)), int(sizeof(ZELCONFIG)));
+constexpr PageRange scenePages(int slot) {
+    return pagesOf(int(offsetof(ZELDATA, ZELScenes)) + slot * int(sizeof(ZELSCENE)), int(sizeof(ZELSCENE)));
+}
+// The fixtures of the slots first to last.
+constexpr PageRange fixturePages(int first, int last) {
+    return {pageOfOffset(int(offsetof(ZELDATA, ZELFixtures)) + first * int(sizeof(ZELFIXTURE))),
+            pageOfOffset(int(offsetof(ZELDATA, ZELFixtures)) + (last + 1) * int(sizeof(ZELFIXTURE)) - 1)};
+}
 
 // --- Fixture addresses --------------------------------------------------------------------------
 

@@ -16,13 +16,11 @@ namespace zel::session {
 
 using TPageSet = std::bitset<kPageCount>;
 
-// Page 0, the pages startPage to startPage + pageCount (both included, the range ending at the
-// last page at the latest), page 1023; each once, in ascending order.
-QList<int> RangePages(int startPage, int pageCount);
+// Page 0, the pages of range, page 1023; each once, in ascending order.
+QList<int> RangePages(PageRange range);
 
 // RangePages, less the pages that are vouched for and equal in image and unitImage (never the
 // marker pages).
-QList<int> UploadPages(const ZELDATA& image, const ZELDATA& unitImage, const TPageSet& vouched, int startPage,
-                       int pageCount);
+QList<int> UploadPages(const ZELDATA& image, const ZELDATA& unitImage, const TPageSet& vouched, PageRange range);
 
 } // namespace zel::session

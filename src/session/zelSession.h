@@ -118,7 +118,7 @@ public:
     zel::session::TDownloadStep DownloadStep();
     int PageRequested() const { return FLastPageRequested; }
 
-    // --- Upload: page 0, the range startPage .. startPage + pageCount, page 1023 ---
+    // --- Upload: page 0, the pages of a range, page 1023 ---
     // Pages go only once the unit's status names this connection as its editor: when the last status
     // did not, edit mode is asked for first and the upload waits for the status that grants it. An
     // edit then reads back the pages of its range that this connection has not seen on the unit and
@@ -127,7 +127,7 @@ public:
     // only the pages the unit is known to hold differently go (see zel::session::UploadPages).
     // Page 0 goes first with the counter the store's image carries, page 1023 last. False when
     // nothing is under way: the store does not hold the unit's image, or nothing could be written.
-    bool StartUpload(int startPage, int pageCount);
+    bool StartUpload(zel::PageRange range);
     zel::session::TUploadStep UploadStep();
     // Pages read back and acknowledged so far, of UploadPageCount().
     int UploadCounter() const { return FUploadProgress; }
@@ -178,8 +178,7 @@ private:
     std::optional<zel::TRestorePasswords> FReplaceNext;
     std::optional<zel::TRestorePasswords> FReplacing;
     TUploadPhase FUploadPhase = TUploadPhase::Idle;
-    int FRangeStart = 0;
-    int FRangeCount = 0;
+    zel::PageRange FRange{0, 0};
     QList<int> FReadBack;        // pages to read back before sending, in order
     QList<int> FUploadPages;     // pages to send, in order
     int FReadDone = 0;           // pages of FReadBack read so far

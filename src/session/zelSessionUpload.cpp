@@ -27,13 +27,13 @@ TUploadStep TZelSession::UploadStepOf(TUploadStep::Kind kind) const {
     return {kind, FUploadProgress, UploadPageCount(), {}};
 }
 
-bool TZelSession::StartUpload(int startPage, int pageCount) {
+bool TZelSession::StartUpload(PageRange range) {
+    // Taken whatever comes next: a replacement that does not start must not turn a later edit into one.
+    FReplacing = std::exchange(FReplaceNext, std::nullopt);
     // Pages built on anything but the unit's current image would overwrite it with stale data.
     if (!FImageSync.StoreHoldsUnitImage())
         return false;
-    FReplacing = std::exchange(FReplaceNext, std::nullopt);
-    FRangeStart = startPage;
-    FRangeCount = pageCount;
+    FRange = range;
     FReadBack.clear();
     FUploadPages.clear();
     FReadDone = 0;
@@ -42,7 +42,7 @@ bool TZelSession::StartUpload(int startPage, int pageCount) {
     // An edit changes only what the user changed: every page of it not seen on the unit is read
     // first. A replacement sends the store as it is, but for the passwords the unit keeps.
     if (!FReplacing) {
-        for (const int page : RangePages(startPage, pageCount))
+        for (const int page : RangePages(range))
             if (!FImageSync.PageVouched(page))
                 FReadBack << page;
     } else if (*FReplacing == TRestorePasswords::KeepUnits && !FImageSync.PageVouched(kPasswordPage)) {
@@ -67,7 +67,7 @@ bool TZelSession::beginReading() {
 bool TZelSession::beginSending() {
     if (FReplacing == TRestorePasswords::KeepUnits)
         copyPasswords(*FUnitImage, FData.Data);
-    FUploadPages = UploadPages(FData.Data, *FUnitImage, FImageSync.VouchedPages(), FRangeStart, FRangeCount);
+    FUploadPages = UploadPages(FData.Data, *FUnitImage, FImageSync.VouchedPages(), FRange);
     FImageSync.UploadStarted(FData.Data.ZELBegin.BaseVersion);
     FUploadPhase = TUploadPhase::Sending;
     return SendStorePage(FUploadPages.first());

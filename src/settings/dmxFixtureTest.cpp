@@ -4,7 +4,8 @@
 #include "designedText.h"
 #include "editListTexts.h"
 #include "fixedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "uLanguage.h"
 #include "nameField.h"
 
 #include <QComboBox>
@@ -36,8 +37,8 @@ QLabel* newLabel(const QString& name, const QString& text, int width, Qt::Alignm
 }
 } // namespace
 
-TDmxFixtureTest::TDmxFixtureTest(TfrmMain& main, TSendLevel send, TLevelOf levelOf)
-    : FMain(main), FSend(std::move(send)), FLevelOf(std::move(levelOf)) {
+TDmxFixtureTest::TDmxFixtureTest(TEditHost& host, TSendLevel send, TLevelOf levelOf)
+    : FHost(host), FSend(std::move(send)), FLevelOf(std::move(levelOf)) {
     setObjectName(QStringLiteral("pnFixtureTest"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +85,7 @@ TDmxFixtureTest::TDmxFixtureTest(TfrmMain& main, TSendLevel send, TLevelOf level
     connect(btAllOff, &QPushButton::clicked, this, &TDmxFixtureTest::btAllOffClick);
 }
 
-QString TDmxFixtureTest::Lang(const QString& text) const { return FMain.GetLang(text); }
+QString TDmxFixtureTest::Lang(const QString& text) const { return FHost.Language().GetLang(text); }
 
 int TDmxFixtureTest::ChannelOf(const ZELFIXTURE& fixture, int offset) {
     // The address counts channels from 1; the unit's test numbers them from 0.
@@ -101,7 +102,7 @@ void TDmxFixtureTest::Refill() {
     {
         const QSignalBlocker quiet(cbFixture);
         cbFixture->clear();
-        const ZELDATA& d = FMain.Data().Data;
+        const ZELDATA& d = FHost.Data().Data;
         for (int slot = 0; slot < kFixtureCount; ++slot) {
             const ZELFIXTURE& fixture = d.ZELFixtures[slot];
             if (!isUsed(fixture))
@@ -123,7 +124,7 @@ void TDmxFixtureTest::buildRows() {
     FRows.clear();
 
     const int slot = Fixture();
-    const ZELDATA& d = FMain.Data().Data;
+    const ZELDATA& d = FHost.Data().Data;
     const ZELFIXTURE* fixture = slot >= 0 ? &d.ZELFixtures[slot] : nullptr;
     const ZELFIXTURETYPE* type =
         fixture && fixture->FixtureType < kFixtureTypeCount ? &d.ZELFixtureTypes[fixture->FixtureType] : nullptr;

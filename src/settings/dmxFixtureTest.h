@@ -15,7 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class TfrmMain;
+class TEditHost;
 
 class TDmxFixtureTest : public QWidget {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     // The level last set on a channel.
     using TLevelOf = std::function<zel::Byte(int channel)>;
 
-    TDmxFixtureTest(TfrmMain& main, TSendLevel send, TLevelOf levelOf);
+    TDmxFixtureTest(TEditHost& host, TSendLevel send, TLevelOf levelOf);
 
     // The fixtures of the image again; the chosen one stays chosen while it is still patched.
     void Refill();
@@ -54,7 +54,7 @@ private:
     void sliderMoved(const Row& row);
     void setAll(zel::Byte level);
 
-    TfrmMain& FMain;
+    TEditHost& FHost;
     TSendLevel FSend;
     TLevelOf FLevelOf;
     // False while the sliders are moved to the remembered levels.

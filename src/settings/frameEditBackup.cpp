@@ -3,7 +3,7 @@
 #include "backupFiles.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "keyboardNavigation.h"
 #include "lineEditCase.h"
 #include "messageService.h"
@@ -22,8 +22,8 @@ const QString kMsgFailed = zelr::Text("Não foi possível criar o arquivo de bac
 const QString kPasswordsNote = zelr::Text("Todas os backups são armazendos com a senha padrão: '%1' e '%2'.");
 } // namespace
 
-TfraEditBackup::TfraEditBackup(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditBackup"), zelr::Text("Backup")) {
+TfraEditBackup::TfraEditBackup(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditBackup"), zelr::Text("Backup")) {
     Body()->addWidget(NewLabel(QStringLiteral("lbDate"), zelr::Text("Nome do backup"), "caption"));
     edbackupName = new QLineEdit;
     edbackupName->setObjectName(QStringLiteral("edbackupName"));
@@ -35,7 +35,7 @@ TfraEditBackup::TfraEditBackup(TfrmMain& main)
     btDoBackup->setProperty("role", "primary");
     zel::ui::SetKeyRole(btDoBackup, zel::ui::KeyRole::Default);
     Body()->addWidget(btDoBackup);
-    const zel::TDefaultPasswords& defaults = main.Data().DefaultPasswords();
+    const zel::TDefaultPasswords& defaults = host.Data().DefaultPasswords();
     // With the factory passwords this is the designed text, word for word.
     QLabel* note = NewLabel(QStringLiteral("Label1"), QString(), "hint");
     note->setText(Lang(kPasswordsNote).arg(defaults.exec, defaults.admin));
@@ -51,7 +51,7 @@ QString TfraEditBackup::ProposedName(const QString& zelId, const QDate& day) {
 }
 
 void TfraEditBackup::ShowBackup() {
-    edbackupName->setText(ProposedName(Main().Data().ZelID(), zel::clock::now().date()));
+    edbackupName->setText(ProposedName(Host().Data().ZelID(), zel::clock::now().date()));
     edbackupNameChangeTracking();
 }
 
@@ -60,8 +60,8 @@ void TfraEditBackup::edbackupNameChangeTracking() {
 }
 
 bool TfraEditBackup::writeBackup(const QString& name) const {
-    const TOrvantaZELData& data = Main().Data();
-    const zel::ZELDATA* unitImage = Main().Session().VouchedUnitImage();
+    const TOrvantaZELData& data = Host().Data();
+    const zel::ZELDATA* unitImage = Host().Session().VouchedUnitImage();
     if (!unitImage)
         return false;
     try {
@@ -83,9 +83,9 @@ void TfraEditBackup::btDoBackupClick() {
     const QString name = zel::TypedBackupName(edbackupName->text());
     // A stored copy may carry the unit's change counter and still be another image: a backup is
     // of what the unit holds, read in this connection.
-    if (!Main().Session().VouchedUnitImage()) {
-        Main().ReadUnitImageThen([this, name] {
-            Main().SetAppEditState(aesBackup);
+    if (!Host().Session().VouchedUnitImage()) {
+        Host().ReadUnitImageThen([this, name] {
+            Host().SetAppEditState(aesBackup);
             edbackupName->setText(name);
             finishBackup(name);
         });
@@ -99,9 +99,9 @@ void TfraEditBackup::finishBackup(const QString& name) {
     const bool written = writeBackup(name);
     btDoBackup->setEnabled(true);
     if (!written) {
-        Main().Messages().ShowMessage(Lang(kMsgFailed));
+        Host().Messages().ShowMessage(Lang(kMsgFailed));
         return;
     }
-    Main().SetAppEditState(aesMenu1);
-    Main().Messages().ShowInformation(Lang(kMsgDone));
+    Host().SetAppEditState(aesMenu1);
+    Host().Messages().ShowInformation(Lang(kMsgDone));
 }

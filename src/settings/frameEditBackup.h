@@ -12,7 +12,7 @@ class QLineEdit;
 class TfraEditBackup : public TfraEditSettings {
     Q_OBJECT
 public:
-    explicit TfraEditBackup(TfrmMain& main);
+    explicit TfraEditBackup(TEditHost& host);
 
     void Entered() override { ShowBackup(); }
     // Proposes the unit's ID and today's date as the name.

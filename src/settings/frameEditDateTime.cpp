@@ -3,7 +3,9 @@
 #include "classRC.h"
 #include "dateTimeText.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "uLanguage.h"
+#include "zelSession.h"
 #include "messageService.h"
 #include "sectionTyping.h"
 #include "zelClock.h"
@@ -16,8 +18,8 @@
 
 #include <initializer_list>
 
-TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditDateTime"), zelr::Text("Data e hora")) {
+TfraEditDateTime::TfraEditDateTime(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditDateTime"), zelr::Text("Data e hora")) {
     lbDate = NewLabel(QStringLiteral("lbDate"), zelr::Text("Data"), "caption");
     edDate = new QDateEdit;
     edDate->setObjectName(QStringLiteral("edDate"));
@@ -25,7 +27,7 @@ TfraEditDateTime::TfraEditDateTime(TfrmMain& main)
     lbTime = NewLabel(QStringLiteral("lbTime"), zelr::Text("Hora"), "caption");
     edTime = new QTimeEdit;
     edTime->setObjectName(QStringLiteral("edTime"));
-    const QLocale locale = Main().Language().Locale();
+    const QLocale locale = Host().Language().Locale();
     edDate->setLocale(locale);
     edDate->setDisplayFormat(zel::ui::DateFormat(locale));
     edTime->setDisplayFormat(QLatin1String(zel::ui::kTimeFormat));
@@ -54,7 +56,7 @@ void TfraEditDateTime::btSendClick() {
     // sent to the unit must be the one the user finished typing.
     if (zel::ui::IsHalfTyped(edTime)) {
         edTime->setFocus();
-        Main().Messages().ShowMessage(Lang(zelr::Text("Digite a hora completa, como 08:30.")));
+        Host().Messages().ShowMessage(Lang(zelr::Text("Digite a hora completa, como 08:30.")));
         return;
     }
     // The picker's minutes are what the user chose; the seconds start at zero.
@@ -69,9 +71,9 @@ void TfraEditDateTime::sendMoment(const QDateTime& moment) {
     const QTime time = moment.time();
     using Byte = zel::rc::Byte;
     // A send that could not be written keeps the screen, so the user sees nothing was set.
-    if (!Main().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()), Byte(date.dayOfWeek()),
+    if (!Host().Session().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()), Byte(date.dayOfWeek()),
                                   Byte(date.day()), Byte(date.month()),
                                   Byte((date.year() - zel::rc::kUnitYearBase) & 0xFF)))
         return;
-    Main().SetAppEditState(aesMenu1);
+    Host().SetAppEditState(aesMenu1);
 }

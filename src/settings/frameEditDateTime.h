@@ -11,7 +11,7 @@ class QTimeEdit;
 class TfraEditDateTime : public TfraEditSettings {
     Q_OBJECT
 public:
-    explicit TfraEditDateTime(TfrmMain& main);
+    explicit TfraEditDateTime(TEditHost& host);
 
     void Entered() override { SetCurrentDateTime(); }
     // Header and pickers at the computer's date and time.

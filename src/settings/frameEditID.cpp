@@ -3,7 +3,8 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "zelSession.h"
 #include "messageService.h"
 
 #include <QClipboard>
@@ -23,8 +24,8 @@ const QString kQuestion =
                "desconectados e ele só poderá ser acessado pelo novo ID ou pelo endereço IP na rede local.");
 } // namespace
 
-TfraEditID::TfraEditID(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditID"), zelr::Text("Gerar novo ID")),
+TfraEditID::TfraEditID(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditID"), zelr::Text("Gerar novo ID")),
       FGenerator(QRandomGenerator::securelySeeded()),
       FDraw([this](quint32 bound) { return FGenerator.bounded(bound); }) {
     Body()->addWidget(
@@ -55,7 +56,7 @@ QByteArray TfraEditID::drawLetters() {
 
 void TfraEditID::btSendClick() {
     // Without a full ID there is nothing to make a new one from, so nothing to ask.
-    if (NewZelID(Main().Data().ZelID(), QByteArray(kNewLetterCount, 'a')).isEmpty())
+    if (NewZelID(Host().Data().ZelID(), QByteArray(kNewLetterCount, 'a')).isEmpty())
         return;
     ConfirmThen(Lang(kQuestion), [this] { sendNewId(); });
 }
@@ -63,15 +64,15 @@ void TfraEditID::btSendClick() {
 void TfraEditID::sendNewId() {
     btSend->setEnabled(false);
     const QByteArray letters = drawLetters();
-    const QString newId = NewZelID(Main().Data().ZelID(), letters);
+    const QString newId = NewZelID(Host().Data().ZelID(), letters);
     const auto b = [&letters](int i) { return zel::Byte(letters[i]); };
     // Like every send, one that cannot be written stops here: the unit keeps its old ID, so no new
     // one is announced or copied.
-    if (!newId.isEmpty() && Main().RC().SendNewID(b(0), b(1), b(2), b(3), b(4))) {
+    if (!newId.isEmpty() && Host().Session().RC().SendNewID(b(0), b(1), b(2), b(3), b(4))) {
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboard->setText(newId);
-        Main().StartAgain();
-        Main().Messages().ShowMessage(
+        Host().StartAgain();
+        Host().Messages().ShowMessage(
             Lang(zelr::Text("Atenção! O novo ID deste ZEL é:")) + QLatin1Char(' ') + newId + QStringLiteral(", ") +
             Lang(zelr::Text("este código também foi copiado para memória do seu dispositivo.")));
     }

@@ -15,7 +15,7 @@ public:
     // Answers a number from 0 up to, not including, bound, each equally likely.
     using TRandomDraw = std::function<quint32(quint32 bound)>;
 
-    explicit TfraEditID(TfrmMain& main);
+    explicit TfraEditID(TEditHost& host);
 
     // Test seam: the numbers the new letters are made from.
     void SetRandomDraw(TRandomDraw draw) { FDraw = std::move(draw); }

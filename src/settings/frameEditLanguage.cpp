@@ -2,14 +2,15 @@
 
 #include "classRC.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "zelSession.h"
 #include "rcProtocol.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfraEditLanguage::TfraEditLanguage(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditLanguage"), zelr::Text("Alterar idioma do Orvanta ZEL")) {
+TfraEditLanguage::TfraEditLanguage(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditLanguage"), zelr::Text("Alterar idioma do Orvanta ZEL")) {
     // The language names stay in their own language, whatever the program's language is.
     btPtBr = new QPushButton(QStringLiteral("Português"));
     btPtBr->setObjectName(QStringLiteral("btPtBr"));
@@ -27,7 +28,7 @@ void TfraEditLanguage::btPtBrClick() { sendLanguage(zel::rc::kLanguagePortuguese
 void TfraEditLanguage::btEnClick() { sendLanguage(zel::rc::kLanguageEnglish); }
 
 void TfraEditLanguage::sendLanguage(zel::Byte code) {
-    if (!Main().RC().SendLanguage(code))
+    if (!Host().Session().RC().SendLanguage(code))
         return;
-    Main().SetAppEditState(aesMenu1);
+    Host().SetAppEditState(aesMenu1);
 }

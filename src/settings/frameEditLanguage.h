@@ -6,7 +6,7 @@
 class TfraEditLanguage : public TfraEditSettings {
     Q_OBJECT
 public:
-    explicit TfraEditLanguage(TfrmMain& main);
+    explicit TfraEditLanguage(TEditHost& host);
 
     void btPtBrClick();
     void btEnClick();

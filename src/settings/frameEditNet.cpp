@@ -3,7 +3,8 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "zelSession.h"
 #include "messageService.h"
 
 #include <QCheckBox>
@@ -20,17 +21,14 @@ const QString kQuestionFixed = zelr::Text(
 const QString kQuestionDhcp = zelr::Text(
     "Alterar a rede do Orvanta ZEL para obter um endereço IP automaticamente? O ZEL será reiniciado e este App "
     "deverá ser conectado novamente no endereço que o ZEL receber da rede.");
-const QString kReconnectFound = zelr::Text(
-    "A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use \"Procurar na rede local\" para "
-    "encontrar o novo endereço.");
 const QString kRefused = zelr::Text("A rede do Orvanta ZEL não foi alterada:");
 const QString kWarning = zelr::Text("Atenção:");
 
 using zel::net::DottedText;
 } // namespace
 
-TfraEditNet::TfraEditNet(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditNet"), zelr::Text("Configurações de rede")) {
+TfraEditNet::TfraEditNet(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditNet"), zelr::Text("Configurações de rede")) {
     ckDHCP = new QCheckBox(Lang(zelr::Text("Obter um endereço IP automaticamente")));
     ckDHCP->setObjectName(QStringLiteral("ckDHCP"));
     Body()->addWidget(ckDHCP);
@@ -68,7 +66,7 @@ TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QSt
 }
 
 void TfraEditNet::SetCurrentNet() {
-    const TOrvantaZELData& data = Main().Data();
+    const TOrvantaZELData& data = Host().Data();
     for (std::size_t i = 0; i < 4; ++i) {
         ip[i]->setValue(data.IP[i]);
         m[i]->setValue(data.Mask[i]);
@@ -105,11 +103,11 @@ QString TfraEditNet::Question(const TNetSettings& net) const {
 
 zel::net::TNetContext TfraEditNet::context() const {
     zel::net::TNetContext context;
-    const TRC& rc = Main().RC();
+    const TRC& rc = Host().Session().RC();
     context.checkComputerSubnets = rc.LastConnectionLocal();
     context.computerSubnets = zel::net::ComputerSubnets();
     // A unit that reports a loopback address is a stand-in on this machine.
-    context.unitOnLoopback = Main().Data().IP[0] == 127;
+    context.unitOnLoopback = Host().Data().IP[0] == 127;
     return context;
 }
 
@@ -120,7 +118,7 @@ void TfraEditNet::btSendClick() {
     for (const zel::net::TNetProblem problem : zel::net::CheckUnitNet(net, context()))
         (zel::net::IsRefusal(problem) ? refusals : warnings) << zel::net::ProblemText(problem, net);
     if (!refusals.isEmpty()) {
-        Main().Messages().ShowMessage(Lang(kRefused) + QLatin1Char('\n') + refusals.join(QLatin1Char('\n')));
+        Host().Messages().ShowMessage(Lang(kRefused) + QLatin1Char('\n') + refusals.join(QLatin1Char('\n')));
         return;
     }
     QString question = Question(net);
@@ -134,23 +132,11 @@ void TfraEditNet::sendNet(const TNetSettings& net) {
     btSend->setEnabled(false);
     // The command always carries all twelve octets, whether or not DHCP is on.
     const bool sent =
-        Main().RC().SendNet(net.dhcp, net.ip[0], net.ip[1], net.ip[2], net.ip[3], net.mask[0], net.mask[1], net.mask[2],
+        Host().Session().RC().SendNet(net.dhcp, net.ip[0], net.ip[1], net.ip[2], net.ip[3], net.mask[0], net.mask[1], net.mask[2],
                             net.mask[3], net.gateway[0], net.gateway[1], net.gateway[2], net.gateway[3]);
     btSend->setEnabled(true);
     if (!sent)
         return;
-    // The unit restarts to apply the change; the connection is over. The window waits for the unit
-    // where this session can find it again: at a fixed new address for a local session, through
-    // Nimbora for a cloud one. A local session with DHCP is sent to discovery.
-    if (!Main().RC().LastConnectionLocal()) {
-        Main().WaitForUnitThroughCloud(net.dhcp ? QString() : DottedText(net.ip), DottedText(net.gateway));
-        return;
-    }
-    if (!net.dhcp) {
-        Main().WaitForUnitAt(DottedText(net.ip), zel::net::SubnetText(net));
-        return;
-    }
-    Main().StartAgain();
-    Main().SetLocalAddress(QString());
-    Main().Messages().ShowMessage(Lang(kReconnectFound));
+    // The unit restarts to apply the change; the connection is over.
+    Host().FollowUnitAfterNetChange(net);
 }

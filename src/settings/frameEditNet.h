@@ -14,7 +14,7 @@ class QSpinBox;
 class TfraEditNet : public TfraEditSettings {
     Q_OBJECT
 public:
-    explicit TfraEditNet(TfrmMain& main);
+    explicit TfraEditNet(TEditHost& host);
 
     void Entered() override { SetCurrentNet(); }
     // The twelve boxes and the DHCP box from what the unit last reported.

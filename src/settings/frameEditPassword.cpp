@@ -2,7 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "lineEditCase.h"
 #include "messageService.h"
 #include "passwordDigest.h"
@@ -60,8 +60,8 @@ bool TfraEditPassword::TPasswordField::confirmed() const {
     return edit->echoMode() == QLineEdit::Normal || StoredText(edit) == StoredText(repeat);
 }
 
-TfraEditPassword::TfraEditPassword(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditPassword"), zelr::Text("Senhas")) {
+TfraEditPassword::TfraEditPassword(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditPassword"), zelr::Text("Senhas")) {
     addField(FExec, QStringLiteral("edExecPassword"), QStringLiteral("lbExecPassword"),
              zelr::Text("Senha do usuário apenas execução"));
     addField(FAdmin, QStringLiteral("edAdminPassword"), QStringLiteral("lbAdminPassword"),
@@ -122,7 +122,7 @@ QByteArray TfraEditPassword::digestAfterSave(const TPasswordField& field,
 }
 
 void TfraEditPassword::edAdminPasswordChangeTracking() {
-    const zel::ZELCONFIG& config = Main().Data().Data.ZELConfigs;
+    const zel::ZELCONFIG& config = Host().Data().Data.ZELConfigs;
     // The unit tells the two kinds of user apart by the password alone, so they must stay apart,
     // whether both change or one meets the other's current password.
     btSend->setEnabled((FAdmin.typed() || FExec.typed()) &&
@@ -131,7 +131,7 @@ void TfraEditPassword::edAdminPasswordChangeTracking() {
 
 QString TfraEditPassword::question() const {
     QString text = Lang(FAdmin.typed() && FExec.typed() ? kAskBoth : FAdmin.typed() ? kAskAdmin : kAskExec);
-    if (FAdmin.typed() && Main().EditingOnline())
+    if (FAdmin.typed() && Host().EditingOnline())
         text += QLatin1Char(' ') + Lang(kSessionGoesOn);
     return text;
 }
@@ -141,7 +141,7 @@ void TfraEditPassword::btSendClick() {
         if (field->typed() && !field->confirmed()) {
             field->repeat->clear();
             field->repeat->setFocus();
-            Main().Messages().ShowMessage(Lang(field == &FAdmin ? kMismatchAdmin : kMismatchExec));
+            Host().Messages().ShowMessage(Lang(field == &FAdmin ? kMismatchAdmin : kMismatchExec));
             return;
         }
     }
@@ -156,7 +156,7 @@ void TfraEditPassword::save() {
     const QByteArray execDigest = zel::PasswordDigest(StoredText(FExec.edit));
     if (adminDigest.size() != zel::kPasswordDigestWidth || execDigest.size() != zel::kPasswordDigestWidth)
         return;
-    const bool online = Main().EditingOnline();
+    const bool online = Host().EditingOnline();
     btSend->setEnabled(false);
     const bool sent = SendConfigPages([&](zel::ZELCONFIG& config) {
         if (adminTyped)
@@ -171,18 +171,5 @@ void TfraEditPassword::save() {
     }
     clearPasswords();
     if (adminTyped && online)
-        followUploadWith(admin);
-}
-
-void TfraEditPassword::followUploadWith(const QString& adminPassword) {
-    // The upload ends in the edit states when the unit took every page, anywhere else when it
-    // failed; only the first case changes the password the session logs in with.
-    auto* watch = new QObject(this);
-    connect(&Main(), &TfrmMain::appStateChanged, watch, [this, watch, adminPassword](TAppState state) {
-        if (state == asSendData)
-            return;
-        if (state == asConnectedEditHere)
-            Main().TakeNewAdminPassword(adminPassword);
-        watch->deleteLater();
-    });
+        Host().TakeNewAdminPasswordOnceSent(admin);
 }

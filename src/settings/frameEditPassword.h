@@ -14,7 +14,7 @@ class QLineEdit;
 class TfraEditPassword : public TfraEditSettings {
     Q_OBJECT
 public:
-    explicit TfraEditPassword(TfrmMain& main);
+    explicit TfraEditPassword(TEditHost& host);
 
     // The edits start empty on every visit: a typed password is not left behind on a hidden page.
     void Entered() override;
@@ -44,8 +44,6 @@ private:
     QByteArray digestAfterSave(const TPasswordField& field, const zel::Byte (&now)[zel::kPasswordDigestWidth]) const;
     QString question() const;
     void save();
-    // Once the unit holds the new administrator password, this session's later logins use it.
-    void followUploadWith(const QString& adminPassword);
 
     TPasswordField FExec;
     TPasswordField FAdmin;

@@ -2,7 +2,8 @@
 
 #include "classRC.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "zelSession.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,8 +15,8 @@ const QString kQuestion = zelr::Text(
     "acessível.");
 } // namespace
 
-TfraEditReset::TfraEditReset(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditReset"), zelr::Text("Reiniciar ZEL")) {
+TfraEditReset::TfraEditReset(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditReset"), zelr::Text("Reiniciar ZEL")) {
     Body()->addWidget(NewLabel(QStringLiteral("lbInfo"),
                                zelr::Text("Atenção! O Orvanta ZEL pode demorar alguns instântes até ficar "
                                           "acessivel novamente depois da reinicialização."),
@@ -32,9 +33,9 @@ void TfraEditReset::btResetClick() {
 
 void TfraEditReset::sendReset() {
     btReset->setEnabled(false);
-    const bool sent = Main().RC().SendReset();
+    const bool sent = Host().Session().RC().SendReset();
     btReset->setEnabled(true);
     // Not sent, not restarting: the session goes on.
     if (sent)
-        Main().StartAgain();
+        Host().StartAgain();
 }

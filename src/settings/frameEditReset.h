@@ -6,7 +6,7 @@
 class TfraEditReset : public TfraEditSettings {
     Q_OBJECT
 public:
-    explicit TfraEditReset(TfrmMain& main);
+    explicit TfraEditReset(TEditHost& host);
 
     // Asks first; the unit restarts only on "Yes".
     void btResetClick();

@@ -4,7 +4,7 @@
 #include "backupList.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "frameEditRestoreChanges.h"
 #include "imageSoundness.h"
 #include "keyboardNavigation.h"
@@ -49,10 +49,10 @@ std::unique_ptr<zel::ZELDATA> readBackup(const TOrvantaZELData& data, const QStr
 }
 } // namespace
 
-TfraEditRestore::TfraEditRestore(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditRestore"), zelr::Text("Restaurar backup")) {
+TfraEditRestore::TfraEditRestore(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditRestore"), zelr::Text("Restaurar backup")) {
     Body()->addWidget(NewLabel(QStringLiteral("lbRestore"), zelr::Text("Arquivos de backup encontrados"), "caption"));
-    lst = main.NewBackupList(QStringLiteral("lst"));
+    lst = host.NewBackupList(QStringLiteral("lst"));
     Body()->addWidget(lst, 1);
     auto* fileButtons = new QHBoxLayout;
     fileButtons->setSpacing(8);
@@ -88,7 +88,7 @@ void TfraEditRestore::Entered() {
 }
 
 void TfraEditRestore::RefreshFileList() {
-    lst->ShowBackups(Main().Data().DataPath());
+    lst->ShowBackups(Host().Data().DataPath());
     lstClick();
 }
 
@@ -103,7 +103,7 @@ zel::TRestorePasswords TfraEditRestore::PasswordsAfterRestore() const {
 }
 
 QString TfraEditRestore::RestoreQuestion(const QString& backupName) const {
-    const TOrvantaZELData& data = Main().Data();
+    const TOrvantaZELData& data = Host().Data();
     const QString question = Lang(kQuestion).arg(backupName);
     if (PasswordsAfterRestore() == zel::TRestorePasswords::KeepUnits)
         return question + QLatin1Char(' ') + Lang(kKeepPasswords);
@@ -116,7 +116,7 @@ QString TfraEditRestore::RestoreQuestion(const QString& backupName) const {
 }
 
 std::optional<zelconfig::TConfigDiff> TfraEditRestore::RestoreChanges(const QString& backupName) const {
-    const TOrvantaZELData& data = Main().Data();
+    const TOrvantaZELData& data = Host().Data();
     const auto backup = readBackup(data, backupName);
     if (!backup)
         return std::nullopt;
@@ -127,7 +127,7 @@ std::optional<zelconfig::TConfigDiff> TfraEditRestore::RestoreChanges(const QStr
 }
 
 QString TfraEditRestore::unsoundReason(const QString& backupName) const {
-    const auto backup = readBackup(Main().Data(), backupName);
+    const auto backup = readBackup(Host().Data(), backupName);
     return backup ? zel::DescribeImageFaults(*backup) : QString();
 }
 
@@ -137,16 +137,16 @@ void TfraEditRestore::btRestoreClick() {
         return;
     const QString chosen = lst->ChosenName();
     if (const QString reason = unsoundReason(chosen); !reason.isEmpty()) {
-        Main().Messages().ShowMessage(Lang(kUnsound).arg(chosen, reason));
+        Host().Messages().ShowMessage(Lang(kUnsound).arg(chosen, reason));
         return;
     }
     // What will change is told against what the unit holds, read in this connection; a stored copy
     // may carry the unit's counter and still be another image.
-    const TZelSession& session = Main().Session();
+    const TZelSession& session = Host().Session();
     if (!session.VouchedUnitImage() && !session.ImageSync().UnitImageUnreadable()) {
         const bool backupPasswords = ckBackupPasswords->isChecked();
-        Main().ReadUnitImageThen([this, chosen, backupPasswords] {
-            Main().SetAppEditState(aesRestore);
+        Host().ReadUnitImageThen([this, chosen, backupPasswords] {
+            Host().SetAppEditState(aesRestore);
             ckBackupPasswords->setChecked(backupPasswords);
             AskRestoreOf(chosen);
         });
@@ -161,9 +161,8 @@ void TfraEditRestore::btRestoreClick() {
     ConfirmThen(RestoreQuestion(chosen) + QStringLiteral("\n\n") + changes->Summary(),
                 [this, chosen] { restore(chosen); },
                 {Lang(kSeeChanges), QStringLiteral("btSeeChanges"), [this, chosen] {
-                     Main().SetAppEditState(aesRestoreChanges);
-                     if (Main().AppEditState() == aesRestoreChanges)
-                         Main().fraEditRestoreChanges->ShowChangesOf(chosen);
+                     if (Host().SetAppEditState(aesRestoreChanges))
+                         Host().Screen<TfraEditRestoreChanges>().ShowChangesOf(chosen);
                  }});
 }
 
@@ -175,34 +174,31 @@ void TfraEditRestore::AskRestoreOf(const QString& backupName) {
 }
 
 void TfraEditRestore::restore(const QString& chosen) {
-    TOrvantaZELData& data = Main().Data();
+    TOrvantaZELData& data = Host().Data();
     const QString file = data.BackupFileName(chosen);
     // The file may have been replaced while the question was open.
     if (const QString reason = unsoundReason(chosen); !reason.isEmpty()) {
-        Main().Messages().ShowMessage(Lang(kUnsound).arg(chosen, reason));
+        Host().Messages().ShowMessage(Lang(kUnsound).arg(chosen, reason));
         return;
     }
     // Loading replaces the image (the upload stores it as the unit's last data once the unit took
-    // it). Should reading fail half-way, the store goes back to the unit's own image, so no later
-    // edit sends pages of the backup.
-    const auto unitImage = std::make_unique<zel::ZELDATA>(data.Data);
-    bool loaded = false;
-    if (!Main().RunFileAction([&] { loaded = data.LoadFileAndIncreaseVersion(file); })) {
-        data.Data = *unitImage;
-        return;
-    }
-    // Gone since it was listed (or while the question was open): nothing was loaded, so nothing is
-    // sent.
-    if (!loaded)
-        return;
-    TfrmMain& main = Main();
-    main.Session().ReplacingUnitImage(PasswordsAfterRestore());
-    // Page 0 goes first with the new change counter; then, of every other page up to the last, those
-    // that differ from what the unit holds.
-    main.SendDataStartPage = 1;
-    main.SendDataPageCount = zel::kPageCount;
-    main.SetNextAppEditStateAfterSendTempData(aesMenu1);
-    main.SetAppEditState(aesSendData);
+    // it), under a counter that moves on from the unit's. Should reading fail half-way, the store
+    // goes back to the unit's own image, so no later edit sends pages of the backup.
+    Host().SendEdit(aesMenu1, [&]() -> std::optional<TEditPages> {
+        const auto unitImage = std::make_unique<zel::ZELDATA>(data.Data);
+        bool loaded = false;
+        if (!Host().RunFileAction([&] { loaded = data.LoadFileAndIncreaseVersion(file); })) {
+            data.Data = *unitImage;
+            return std::nullopt;
+        }
+        // Gone since it was listed (or while the question was open): nothing was loaded, so
+        // nothing is sent.
+        if (!loaded)
+            return std::nullopt;
+        // Page 0 goes first with the new change counter; then, of every other page up to the
+        // last, those that differ from what the unit holds.
+        return TEditPages{zel::kWholeImagePages, PasswordsAfterRestore()};
+    });
 }
 
 void TfraEditRestore::btDeleteClick() { lst->RemoveChosen(); }

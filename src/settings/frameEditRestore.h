@@ -18,7 +18,7 @@ class TBackupList;
 class TfraEditRestore : public TfraEditSettings {
     Q_OBJECT
 public:
-    explicit TfraEditRestore(TfrmMain& main);
+    explicit TfraEditRestore(TEditHost& host);
 
     void Entered() override;
     void ShowRestore() { RefreshFileList(); }

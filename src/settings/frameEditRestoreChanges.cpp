@@ -2,7 +2,7 @@
 #include "designedText.h"
 
 #include "changeList.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "frameEditRestore.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
@@ -16,7 +16,7 @@ namespace {
 const QString kWhat = zelr::Text("O que muda no Orvanta ZEL ao restaurar o backup \"%1\":");
 }
 
-TfraEditRestoreChanges::TfraEditRestoreChanges(TfrmMain& main) : TfraEdit(main) {
+TfraEditRestoreChanges::TfraEditRestoreChanges(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraEditRestoreChanges"));
     auto* bar = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     bar->Title()->setText(Lang(zelr::Text("Alterações do backup")));
@@ -37,17 +37,17 @@ TfraEditRestoreChanges::TfraEditRestoreChanges(TfrmMain& main) : TfraEdit(main) 
     zel::ui::SetKeyRole(btRestore, zel::ui::KeyRole::Default);
     body->addWidget(btRestore);
 
-    connect(bar->LeftButton(), &QToolButton::clicked, this, [this] { Main().SetAppEditState(aesRestore); });
+    connect(bar->LeftButton(), &QToolButton::clicked, this, [this] { Host().SetAppEditState(aesRestore); });
     connect(btRestore, &QPushButton::clicked, this, &TfraEditRestoreChanges::btRestoreClick);
 }
 
 void TfraEditRestoreChanges::ShowChangesOf(const QString& backupName) {
     FBackupName = backupName;
     lbWhat->setText(Lang(kWhat).arg(backupName));
-    TfraEditRestore* restore = Main().fraEditRestore;
+    TfraEditRestore* restore = &Host().Screen<TfraEditRestore>();
     const std::optional<zelconfig::TConfigDiff> changes = restore->RestoreChanges(backupName);
     if (!changes) {
-        Main().SetAppEditState(aesRestore);
+        Host().SetAppEditState(aesRestore);
         restore->AskRestoreOf(backupName); // tells what became of the file
         return;
     }
@@ -56,7 +56,6 @@ void TfraEditRestoreChanges::ShowChangesOf(const QString& backupName) {
 
 void TfraEditRestoreChanges::btRestoreClick() {
     // The question, with the passwords it names, is asked on the backups screen again.
-    Main().SetAppEditState(aesRestore);
-    if (Main().AppEditState() == aesRestore)
-        Main().fraEditRestore->AskRestoreOf(FBackupName);
+    if (Host().SetAppEditState(aesRestore))
+        Host().Screen<TfraEditRestore>().AskRestoreOf(FBackupName);
 }

@@ -11,7 +11,7 @@ class TChangeList;
 class TfraEditRestoreChanges : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraEditRestoreChanges(TfrmMain& main);
+    explicit TfraEditRestoreChanges(TEditHost& host);
 
     // Shows what restoring backupName would change; back to the backups when it cannot be read.
     void ShowChangesOf(const QString& backupName);

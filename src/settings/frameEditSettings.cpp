@@ -1,7 +1,7 @@
 #include "frameEditSettings.h"
 
 #include "classOrvantaZELData.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-TfraEditSettings::TfraEditSettings(TfrmMain& main, const QString& name, const QString& header) : TfraEdit(main) {
+TfraEditSettings::TfraEditSettings(TEditHost& host, const QString& name, const QString& header) : TfraEdit(host) {
     setObjectName(name);
     auto* bar = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     lbHeader = bar->Title();
@@ -34,7 +34,7 @@ TfraEditSettings::TfraEditSettings(TfrmMain& main, const QString& name, const QS
 }
 
 void TfraEditSettings::btReturnClick() {
-    LeaveAsking([this] { Main().SetAppEditState(aesMenu1); });
+    LeaveAsking([this] { Host().SetAppEditState(aesMenu1); });
 }
 
 void TfraEditSettings::SetSaveButton(QAbstractButton* button) {
@@ -49,21 +49,11 @@ QPushButton* TfraEditSettings::NewButton(const QString& name, const QString& cap
 }
 
 bool TfraEditSettings::SendConfigPages(const std::function<void(zel::ZELCONFIG&)>& change) {
-    TfrmMain& main = Main();
-    // The image must not claim what neither the unit nor the file got: a send-back that could not
-    // start takes the screen's changes and the new change counter back out.
-    const auto before = std::make_unique<zel::ZELDATA>(main.Data().Data);
-    const TAppEditState screen = main.AppEditState();
-    main.Data().IncreaseBaseVersion();
-    change(main.Data().Data.ZELConfigs);
-    main.SendDataStartPage = settings::kConfigFirstPage;
-    main.SendDataPageCount = settings::kConfigPageCount;
-    main.SetNextAppEditStateAfterSendTempData(aesMenu1);
-    main.SetAppEditState(aesSendData);
-    if (main.AppEditState() != screen)
-        return true;
-    main.Data().Data = *before;
-    return false;
+    const TSendOutcome outcome = Host().SendEdit(aesMenu1, [&] {
+        change(Host().Data().Data.ZELConfigs);
+        return TEditPages{zel::kSettingsPages};
+    });
+    return outcome == TSendOutcome::Sending;
 }
 
 void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action) {
@@ -73,15 +63,15 @@ void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()
 void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action,
                                    TMessageService::TChoice another) {
     const QPointer<TfraEditSettings> self(this);
-    const TAppState state = Main().AppState();
+    const TAppState state = Host().AppState();
     // An answer given after the session ended, or after another screen took over, does nothing.
     const auto guarded = [self, state](std::function<void()> run) {
         return [self, state, run = std::move(run)] {
-            if (run && self && self->IsEditing() && self->Main().AppState() == state)
+            if (run && self && self->IsEditing() && self->Host().AppState() == state)
                 run();
         };
     };
     if (another.onChosen)
         another.onChosen = guarded(std::move(another.onChosen));
-    Main().Messages().Confirm(question, guarded(std::move(action)), std::move(another));
+    Host().Messages().Confirm(question, guarded(std::move(action)), std::move(another));
 }

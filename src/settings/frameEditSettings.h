@@ -12,18 +12,11 @@
 class QPushButton;
 class QVBoxLayout;
 
-namespace settings {
-// The device settings block starts on this page; the passwords and the DMX universes lie on it and
-// the next, and the send-back of one page from here carries both along with the markers.
-constexpr int kConfigFirstPage = zel::pageOfOffset(int(offsetof(zel::ZELDATA, ZELConfigs)));
-constexpr int kConfigPageCount = 1;
-} // namespace settings
-
 class TfraEditSettings : public TfraEdit {
     Q_OBJECT
 public:
     // name: the frame's object name; header: the (untranslated) title of the header bar.
-    TfraEditSettings(TfrmMain& main, const QString& name, const QString& header);
+    TfraEditSettings(TEditHost& host, const QString& name, const QString& header);
 
     // Back to the settings menu; asks first when a field was changed and not sent.
     void btReturnClick();

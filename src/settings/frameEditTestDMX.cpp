@@ -3,7 +3,8 @@
 #include "classRC.h"
 #include "designedText.h"
 #include "dmxFixtureTest.h"
-#include "frMain.h"
+#include "editHost.h"
+#include "zelSession.h"
 #include "verticalScrollArea.h"
 
 #include <QButtonGroup>
@@ -43,8 +44,8 @@ QLabel* newNumber(const QString& name, Qt::Alignment alignment) {
 int heldValue(const QSpinBox* box) { return std::clamp(box->value(), box->minimum(), box->maximum()); }
 } // namespace
 
-TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditTestDMX"), zelr::Text("Testar saídas DMX")) {
+TfraEditTestDMX::TfraEditTestDMX(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditTestDMX"), zelr::Text("Testar saídas DMX")) {
     // Two ways to the same channels: sixteen raw channels of a universe, or the channels of one
     // fixture by their letters.
     auto* modes = new QHBoxLayout;
@@ -65,7 +66,7 @@ TfraEditTestDMX::TfraEditTestDMX(TfrmMain& main)
     pgModes->setObjectName(QStringLiteral("pgModes"));
     pgModes->addWidget(newChannelPage());
     FFixtureTest = new TDmxFixtureTest(
-        main, [this](int channel, zel::Byte level) { return setLevel(channel, level); },
+        host, [this](int channel, zel::Byte level) { return setLevel(channel, level); },
         [this](int channel) { return channels[channel]; });
     pgModes->addWidget(FFixtureTest);
     Body()->addWidget(pgModes, 1);
@@ -157,7 +158,7 @@ void TfraEditTestDMX::StartTest() {
 }
 
 // Nothing goes to a unit while a backup file is open.
-bool TfraEditTestDMX::startOnUnit() { return !Main().EditingOnline() || Main().RC().StartDMXTest(); }
+bool TfraEditTestDMX::startOnUnit() { return !Host().EditingOnline() || Host().Session().RC().StartDMXTest(); }
 
 void TfraEditTestDMX::btResetClick() {
     // A unit that was not told to start over keeps its levels, and so does the screen.
@@ -202,7 +203,7 @@ void TfraEditTestDMX::F16Change(int row) {
 }
 
 bool TfraEditTestDMX::setLevel(int channel, zel::Byte level) {
-    if (Main().EditingOnline() && !Main().RC().SendDMXTest(std::uint16_t(channel), level))
+    if (Host().EditingOnline() && !Host().Session().RC().SendDMXTest(std::uint16_t(channel), level))
         return false;
     channels[channel] = level;
     return true;

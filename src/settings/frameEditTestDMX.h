@@ -22,7 +22,7 @@ public:
     static constexpr int kPageCount = zel::kChannelsPerUniverse / kRowCount;
     static constexpr int kChannelCount = zel::kUniverseCount * zel::kChannelsPerUniverse;
 
-    explicit TfraEditTestDMX(TfrmMain& main);
+    explicit TfraEditTestDMX(TEditHost& host);
 
     void Entered() override { StartTest(); }
     // The raw channels, universe 0, page 1, every level 0, and the unit in test mode.

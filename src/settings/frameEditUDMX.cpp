@@ -2,7 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "frMain.h"
+#include "editHost.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,8 +25,8 @@ QSpinBox* newUniverseBox(const QString& name, int last) {
 }
 } // namespace
 
-TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
-    : TfraEditSettings(main, QStringLiteral("fraEditUDMX"), zelr::Text("Universos DMX")) {
+TfraEditUDMX::TfraEditUDMX(TEditHost& host)
+    : TfraEditSettings(host, QStringLiteral("fraEditUDMX"), zelr::Text("Universos DMX")) {
     Body()->addWidget(NewLabel(QStringLiteral("lbDMXOut"), zelr::Text("Saídas DMX físicas"), "section"));
     auto* physical = new QGridLayout;
     physical->addWidget(NewLabel(QStringLiteral("Label3"), zelr::Text("Universo DMX"), "caption"), 0, 1);
@@ -63,12 +63,12 @@ TfraEditUDMX::TfraEditUDMX(TfrmMain& main)
 }
 
 int TfraEditUDMX::startingArtNetUniverse(int row) const {
-    const zel::Byte stored = Main().Data().Data.ZELConfigs.ArtNetOutputUniverses[row];
+    const zel::Byte stored = Host().Data().Data.ZELConfigs.ArtNetOutputUniverses[row];
     return stored == kArtNetOff ? row : stored;
 }
 
 void TfraEditUDMX::ShowUDMX() {
-    const zel::ZELCONFIG& config = Main().Data().Data.ZELConfigs;
+    const zel::ZELCONFIG& config = Host().Data().Data.ZELConfigs;
     const QString universe = Lang(zelr::Text("Universo DMX"));
     // The spin boxes clamp a stored universe above 7 to 7, which is then what a save writes.
     edPhisycalOut0->setValue(config.PhisicalOutputUniverses[0]);

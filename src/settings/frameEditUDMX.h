@@ -13,7 +13,7 @@ class QSpinBox;
 class TfraEditUDMX : public TfraEditSettings {
     Q_OBJECT
 public:
-    explicit TfraEditUDMX(TfrmMain& main);
+    explicit TfraEditUDMX(TEditHost& host);
 
     void Entered() override { ShowUDMX(); }
     // Fills the screen from the image.

@@ -166,12 +166,6 @@ QString TfrmMain::GetAppVersion() {
         .arg(ZELR_VERSION_TWEAK);
 }
 
-QImage TfrmMain::CreateColorBitmapForScene(int sceneId) const {
-    return zel::CreateColorBitmapForScene(*FData, sceneId);
-}
-
-QColor TfrmMain::GetRGBColor(int colorId) const { return zel::GetRGBColor(*FData, colorId); }
-
 // --- States --------------------------------------------------------------------------------------
 
 void TfrmMain::SetAppState(TAppState value) {

@@ -4,6 +4,8 @@
 
 #include "appStates.h"
 #include "dataFolder.h"
+#include "editHost.h"
+#include "screenCatalogue.h"
 #include "uLanguage.h"
 #include "zelSession.h"
 
@@ -42,37 +44,9 @@ class TRC;
 class TZelSession;
 class TSavedCloudConnections;
 class TFileError;
-class TfraEdit;
-class TfraEditMenu1;
-class TfraEditMenu2;
-class TfraEditList;
-class TfraEditItemFixtureTypes;
-class TfraEditItemColor;
-class TfraEditItemFixtures;
-class TfraEditItemScheduler;
-class TfraEditItemSchedulerOrder;
-class TfraEditItemScenes;
-class TfraEditItemScenesColors;
-class TfraEditItemScenesGroups;
-class TfraEditDateTime;
-class TfraEditNet;
-class TfraEditUDMX;
-class TfraEditPassword;
-class TfraEditID;
-class TfraEditReset;
-class TfraEditLanguage;
-class TfraEditBackup;
-class TfraEditRestore;
-class TfraEditRestoreChanges;
-class TfraEditTestDMX;
-class TfraEditGroups;
-class TfraEditGroupsFixtures;
-class TfraSimulator;
 class TElidedLabel;
-class TfraEditCheck;
-class TfraEditPatchMap;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, public TEditHost {
     Q_OBJECT
 public:
     struct Options {
@@ -86,15 +60,33 @@ public:
     TfrmMain() : TfrmMain(Options{}) {}
     ~TfrmMain() override;
 
-    // --- What the screens and editors use ---
+    // --- The edit host: what the screens use (see editHost.h) ---
+    TOrvantaZELData& Data() const override { return *FData; }
+    TZelSession& Session() const override { return *FSession; }
+    TMessageService& Messages() const override { return *FMessages; }
+    TOrvantaZELProcessScene& ProcessScene() const override { return *FProcessScene; }
+    const TLanguage& Language() const override { return FLanguage; }
+    bool EditingOnline() const override;
+    TBackupList* NewBackupList(const QString& objectName) override;
+    TAppState AppState() const override { return FAppState; }
+    TAppEditState AppEditState() const override { return FAppEditState; }
+    TfraEdit* FrameEdit() const override { return FFrameEdit; }
+    bool SetAppEditState(TAppEditState value) override;
+    TScreenCatalogue& Screens() override { return FScreens; }
+    const TScreenCatalogue& Screens() const { return FScreens; }
+    TSendOutcome SendEdit(TAppEditState next, const std::function<std::optional<TEditPages>()>& edit) override;
+    bool RunFileAction(const std::function<void()>& action) override;
+    void ReadUnitImageThen(std::function<void()> then) override;
+    void EndEditing() override;
+    void StartAgain() override;
+    void FollowUnitAfterNetChange(const zel::net::TUnitNet& net) override;
+    void TakeNewAdminPasswordOnceSent(const QString& password) override;
+
+    // --- The shell's own ---
     TRC& RC() const { return *FRC; }
-    TOrvantaZELData& Data() const { return *FData; }
-    TOrvantaZELProcessScene& ProcessScene() const { return *FProcessScene; }
-    TMessageService& Messages() const { return *FMessages; }
     const QString& DataPath() const { return FDataPath; }
     QSettings& IniFile() const { return *FIniFile; }
     QString GetLang(const QString& s) const { return FLanguage.GetLang(s); }
-    const TLanguage& Language() const { return FLanguage; }
     // The user's choice of language (a code of TLanguage::Choices(), or empty for the computer's
     // language): kept in zelr.ini and put in force at once. Offered on the start menu, where no
     // editor is open: the editor screens are made again in the new language when next opened.
@@ -106,88 +98,22 @@ public:
     void ShowTranslated(QObject* owner, std::function<void()> show);
     static QString GetAppVersion();
     TFileDialogs& FileDialogs() const { return *FFileDialogs; }
-    // A list of the data folder's backups that asks, tells and picks files through this window.
-    TBackupList* NewBackupList(const QString& objectName);
 
-    TAppState AppState() const { return FAppState; }
     void SetAppState(TAppState value);
-    void StartAgain();
-    // The address the local page offers for the next login (the unit's new one after a network
-    // change; empty when it is not known yet).
-    void SetLocalAddress(const QString& address);
+    // The store holds the connected unit's current image, so it may be edited and sent.
+    bool StoreHoldsUnitImage() const;
     // The unit of this session was sent new network settings and restarts. The window waits for it,
     // with this session's password and for a bounded time: a local session at the new fixed address
     // (in subnet, "192.168.1.0/24"), a cloud session through Nimbora (address empty with DHCP). It
     // goes on when the unit answers, and otherwise says what to do.
     void WaitForUnitAt(const QString& address, const QString& subnet);
     void WaitForUnitThroughCloud(const QString& address, const QString& gateway);
-    // The unit now holds this administrator password: the session logged in with the old one (only
-    // an administrator edits), so every later login of it, the reconnection after a drop, the
-    // login page and the saved cloud connection, uses the new one.
-    void TakeNewAdminPassword(const QString& password);
-    // The store holds the connected unit's current image, so it may be edited and sent.
-    bool StoreHoldsUnitImage() const;
-    TZelSession& Session() const { return *FSession; }
-    // Reads the unit's whole image (the wait page shows the progress), then comes back to the edit
-    // page and runs then; on a failure the usual message, and then is dropped.
-    void ReadUnitImageThen(std::function<void()> then);
-
-    TAppEditState AppEditState() const { return FAppEditState; }
-    void SetAppEditState(TAppEditState value);
-    TAppEditState NextAppEditStateAfterSendTempData() const { return FNextAppEditStateAfterSendTempData; }
-    void SetNextAppEditStateAfterSendTempData(TAppEditState value) { FNextAppEditStateAfterSendTempData = value; }
-    int SendDataStartPage = 0;
-    int SendDataPageCount = 0;
-    int SendDataPageCounter = 0;
-
-    // --- The edit page (frMainEdit.cpp): one editor frame at a time ---
-    // The frame on the edit page now, or nullptr before the first one.
-    TfraEdit* FrameEdit() const { return FFrameEdit; }
-    // No backup file is open, so edits belong to the connected unit and go to it.
-    bool EditingOnline() const;
-    // One frame of each kind, made on first use with this window as owner and kept for the run,
-    // so a frame keeps what its controls hold between visits.
-    TfraEditMenu1* fraEditMenu1 = nullptr;
-    TfraEditMenu2* fraEditMenu2 = nullptr;
-    TfraEditList* fraEditList = nullptr;
-    TfraEditItemFixtureTypes* fraEditItemFixtureTypes = nullptr;
-    TfraEditItemColor* fraEditItemColor = nullptr;
-    TfraEditItemFixtures* fraEditItemFixtures = nullptr;
-    TfraEditItemScheduler* fraEditItemScheduler = nullptr;
-    TfraEditItemSchedulerOrder* fraEditItemSchedulerOrder = nullptr;
-    TfraEditItemScenes* fraEditItemScenes = nullptr;
-    TfraEditItemScenesColors* fraEditItemScenesColors = nullptr;
-    TfraEditItemScenesGroups* fraEditItemScenesGroups = nullptr;
-    // The device settings screens.
-    TfraEditDateTime* fraEditDateTime = nullptr;
-    TfraEditNet* fraEditNet = nullptr;
-    TfraEditUDMX* fraEditUDMX = nullptr;
-    TfraEditPassword* fraEditPassword = nullptr;
-    TfraEditID* fraEditID = nullptr;
-    TfraEditReset* fraEditReset = nullptr;
-    TfraEditLanguage* fraEditLanguage = nullptr;
-    TfraEditBackup* fraEditBackup = nullptr;
-    TfraEditRestore* fraEditRestore = nullptr;
-    TfraEditRestoreChanges* fraEditRestoreChanges = nullptr;
-    TfraEditTestDMX* fraEditTestDMX = nullptr;
-    TfraEditGroups* fraEditGroups = nullptr;
-    TfraEditGroupsFixtures* fraEditGroupsFixtures = nullptr;
-    // Plays the scene being edited on screen (both simulate states).
-    TfraSimulator* fraSimulator = nullptr;
-    TfraEditCheck* fraEditCheck = nullptr;
-    TfraEditPatchMap* fraEditPatchMap = nullptr;
-
-    // Runs a file operation of the store; a failure is shown to the user (naming the file) and
-    // answered with false, so no error escapes into the event loop.
-    bool RunFileAction(const std::function<void()>& action);
     // What a file failure says to the user, in the program's language, naming the file.
     QString FileErrorText(const TFileError& error) const;
+
     // Writes the changed settings to zelr.ini now; a file that cannot be written (or is a link) is
     // told to the user and answered with false.
     bool SaveSettings();
-
-    QImage CreateColorBitmapForScene(int sceneId) const;
-    QColor GetRGBColor(int colorId) const;
 
     // The tick; public so tests can play ticks without waiting for the timer.
     void tmrTickTimer();
@@ -227,6 +153,13 @@ private:
     void startAgainWith(const QString& message);
 
     // Waiting for the unit at its new address (frMainUnitReturn.cpp)
+    // The address the local page offers for the next login (the unit's new one after a network
+    // change; empty when it is not known yet).
+    void SetLocalAddress(const QString& address);
+    // The unit now holds this administrator password: the session logged in with the old one (only
+    // an administrator edits), so every later login of it, the reconnection after a drop, the
+    // login page and the saved cloud connection, uses the new one.
+    void TakeNewAdminPassword(const QString& password);
     void enterWaitUnitReturn();
     void tickWaitUnitReturn();
     void tryUnitAtNewAddress();
@@ -289,11 +222,10 @@ public:
 
 private:
     // Edit navigation (frMainEdit.cpp)
-    TfraEdit* editFrameFor(TAppEditState value);
     void sendUnitCommandOnEntry(TAppEditState value);
-    void sendBack();
-    template <class TFrame>
-    TFrame* onFirstUse(TFrame*& frame);
+    // Sends pages of the store (or writes the backup file), then shows next; false when the send
+    // did not start.
+    bool sendBack(const TEditPages& send, TAppEditState next);
     // Closing the window is a way out of the edit page too: true when nothing would be lost;
     // otherwise the editor asks, and the window closes after the answer (once saved, or at once).
     bool mayCloseEditPage();
@@ -358,7 +290,9 @@ private:
     QString FOriginalBackupName;
     QString FNewBackupName;
     TAppEditState FAppEditState = aesNone;
-    TAppEditState FNextAppEditStateAfterSendTempData = aesNone;
+    // Where the send-back under way goes on to once the unit took every page.
+    TAppEditState FAfterSend = aesNone;
+    TScreenCatalogue FScreens{*this, *this};
 
     // --- Controls ---
     QStackedWidget* tbMain = nullptr;

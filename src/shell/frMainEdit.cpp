@@ -5,33 +5,7 @@
 #include "classRC.h"
 #include "designedText.h"
 #include "frMain.h"
-#include "frameEditBackup.h"
-#include "frameEditCheck.h"
-#include "frameEditDateTime.h"
-#include "frameEditGroups.h"
-#include "frameEditGroupsFixtures.h"
-#include "frameEditID.h"
-#include "frameEditItemColor.h"
-#include "frameEditItemFixtureTypes.h"
-#include "frameEditItemFixtures.h"
-#include "frameEditItemScenes.h"
-#include "frameEditItemScenesColors.h"
-#include "frameEditItemScenesGroups.h"
-#include "frameEditItemScheduler.h"
-#include "frameEditItemSchedulerOrder.h"
-#include "frameEditLanguage.h"
-#include "frameEditList.h"
-#include "frameEditMenu1.h"
-#include "frameEditMenu2.h"
-#include "frameEditNet.h"
-#include "frameEditPassword.h"
-#include "frameEditPatchMap.h"
-#include "frameEditReset.h"
-#include "frameEditRestore.h"
-#include "frameEditRestoreChanges.h"
-#include "frameEditTestDMX.h"
-#include "frameEditUDMX.h"
-#include "frameSimulator.h"
+#include "frameEdit.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
 
@@ -42,55 +16,6 @@
 #include <memory>
 
 bool TfrmMain::EditingOnline() const { return FData->BackupFile().isEmpty(); }
-
-template <class TFrame>
-TFrame* TfrmMain::onFirstUse(TFrame*& frame) {
-    if (!frame)
-        frame = new TFrame(*this);
-    return frame;
-}
-
-// The frame of each edit state. A state whose screen is not part of the program yet answers
-// nullptr, and choosing it changes nothing.
-TfraEdit* TfrmMain::editFrameFor(TAppEditState value) {
-    switch (value) {
-    case aesMenu1: return onFirstUse(fraEditMenu1);
-    case aesMenu2: return onFirstUse(fraEditMenu2);
-    case aesListFixtureTypes:
-    case aesListFixtures:
-    case aesListColors:
-    case aesListScenes:
-    case aesListScheduler: return onFirstUse(fraEditList);
-    case aesItemFixtureTypes: return onFirstUse(fraEditItemFixtureTypes);
-    case aesItemColors: return onFirstUse(fraEditItemColor);
-    case aesItemFixtures: return onFirstUse(fraEditItemFixtures);
-    case aesItemScheduler: return onFirstUse(fraEditItemScheduler);
-    case aesItemSchedulerOrder: return onFirstUse(fraEditItemSchedulerOrder);
-    case aesItemScenes: return onFirstUse(fraEditItemScenes);
-    case aesItemScenesColors: return onFirstUse(fraEditItemScenesColors);
-    case aesRestoreChanges:
-        onFirstUse(fraEditRestore); // whose question and reading of the backup it shares
-        return onFirstUse(fraEditRestoreChanges);
-    case aesItemScenesGroups: return onFirstUse(fraEditItemScenesGroups);
-    case aesDateTime: return onFirstUse(fraEditDateTime);
-    case aesNet: return onFirstUse(fraEditNet);
-    case aesUDMX: return onFirstUse(fraEditUDMX);
-    case aesPassword: return onFirstUse(fraEditPassword);
-    case aesID: return onFirstUse(fraEditID);
-    case aesRestart: return onFirstUse(fraEditReset);
-    case aesLanguage: return onFirstUse(fraEditLanguage);
-    case aesBackup: return onFirstUse(fraEditBackup);
-    case aesRestore: return onFirstUse(fraEditRestore);
-    case aesTestDMX: return onFirstUse(fraEditTestDMX);
-    case aesListGroups: return onFirstUse(fraEditGroups);
-    case aesItemGroups: return onFirstUse(fraEditGroupsFixtures);
-    case aesSimulateStep:
-    case aesSimulateScene: return onFirstUse(fraSimulator);
-    case aesCheckConfig: return onFirstUse(fraEditCheck);
-    case aesPatchMap: return onFirstUse(fraEditPatchMap);
-    default: return nullptr;
-    }
-}
 
 // What the unit must know when a screen opens. Nothing goes out while a backup file is edited.
 void TfrmMain::sendUnitCommandOnEntry(TAppEditState value) {
@@ -110,21 +35,17 @@ void TfrmMain::sendUnitCommandOnEntry(TAppEditState value) {
     }
 }
 
-void TfrmMain::SetAppEditState(TAppEditState value) {
+bool TfrmMain::SetAppEditState(TAppEditState value) {
     if (value == FAppEditState)
-        return;
-    if (value == aesSendData) {
-        sendBack();
-        return;
-    }
+        return true;
     if (value == aesNone) {
         // The page is hidden in the states that choose aesNone; the last frame simply stays on it.
         FAppEditState = aesNone;
-        return;
+        return true;
     }
-    TfraEdit* frame = editFrameFor(value);
+    TfraEdit* frame = FScreens.ForState(value);
     if (!frame)
-        return;
+        return false;
     QLayout* page = tbEdit->layout();
     if (FFrameEdit) {
         page->removeWidget(FFrameEdit);
@@ -143,32 +64,67 @@ void TfrmMain::SetAppEditState(TAppEditState value) {
         zel::ui::FocusInto(frame);
         zel::ui::KeepFocusInside(frame);
     }
+    return true;
 }
 
-void TfrmMain::sendBack() {
+TSendOutcome TfrmMain::SendEdit(TAppEditState next, const std::function<std::optional<TEditPages>()>& edit) {
+    const auto before = std::make_unique<zel::ZELDATA>(FData->Data);
+    const std::optional<TEditPages> send = edit();
+    if (!send)
+        return TSendOutcome::Unchanged;
+    // Every other remote must fetch the changed image: its counter moves on, unless the edit
+    // already moved it (a restore takes the next one after the unit's).
+    if (FData->Data.ZELBegin.BaseVersion == before->ZELBegin.BaseVersion)
+        FData->IncreaseBaseVersion();
+    if (sendBack(*send, next))
+        return TSendOutcome::Sending;
+    // The image must not claim what neither the unit nor the file got.
+    FData->Data = *before;
+    return TSendOutcome::NotSent;
+}
+
+bool TfrmMain::sendBack(const TEditPages& send, TAppEditState next) {
     if (!EditingOnline()) {
         // A backup file takes the whole image at once; a write that fails leaves the editor open,
         // so the user can try again or cancel.
         if (!RunFileAction([this] { FData->SaveData(); }))
-            return;
+            return false;
         SetAppState(asEditBackup);
-        SetAppEditState(FNextAppEditStateAfterSendTempData);
-        return;
+        SetAppEditState(next);
+        return true;
     }
     // Pages built on anything but the unit's current image would overwrite it with stale data.
     if (!StoreHoldsUnitImage()) {
         Messages().ShowMessage(
             GetLang(zelr::Text("Os dados deste Orvanta ZEL mudaram ou ainda não foram buscados; nada foi enviado.")));
-        return;
+        return false;
     }
     // Page 0 carries the new change counter; the upload loop of the tick sends the rest (of the
     // range, the pages that changed), each page after the unit took the one before.
-    SendDataPageCounter = 0;
-    if (!FSession->StartUpload(SendDataStartPage, SendDataPageCount))
-        return;
+    if (send.replacing)
+        FSession->ReplacingUnitImage(*send.replacing);
+    if (!FSession->StartUpload(send.pages))
+        return false;
+    FAfterSend = next;
     SetAppState(asSendData);
     FAppEditState = aesSendData;
     showUploadProgress(0, FSession->UploadPageCount());
+    return true;
+}
+
+void TfrmMain::EndEditing() { SetAppState(EditingOnline() ? asConnectedEndEdit : asShowBackupList); }
+
+void TfrmMain::TakeNewAdminPasswordOnceSent(const QString& password) {
+    // The upload ends in the edit states when the unit took every page, anywhere else when it
+    // failed; only the first case changes the password the session logs in with.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &TfrmMain::appStateChanged, this, [this, connection, password](TAppState state) {
+        if (state == asSendData)
+            return;
+        disconnect(*connection);
+        if (state == asConnectedEditHere)
+            TakeNewAdminPassword(password);
+    });
 }
 
 bool TfrmMain::mayCloseEditPage() {

@@ -74,39 +74,6 @@ void TfrmMain::ShowTranslated(QObject* owner, std::function<void()> show) {
 }
 
 void TfrmMain::dropEditFrames() {
-    // Every frame lives under the window (the one shown last on the edit page); each pointer below
-    // names one of them.
-    QList<QPointer<TfraEdit>> frames;
-    for (TfraEdit* frame : findChildren<TfraEdit*>())
-        frames.append(frame);
-    for (const QPointer<TfraEdit>& frame : frames)
-        delete frame.data();
-    const auto drop = [](auto*& frame) { frame = nullptr; };
     FFrameEdit = nullptr;
-    drop(fraEditMenu1);
-    drop(fraEditMenu2);
-    drop(fraEditList);
-    drop(fraEditItemFixtureTypes);
-    drop(fraEditItemColor);
-    drop(fraEditItemFixtures);
-    drop(fraEditItemScheduler);
-    drop(fraEditItemSchedulerOrder);
-    drop(fraEditItemScenes);
-    drop(fraEditItemScenesColors);
-    drop(fraEditItemScenesGroups);
-    drop(fraEditDateTime);
-    drop(fraEditNet);
-    drop(fraEditUDMX);
-    drop(fraEditPassword);
-    drop(fraEditID);
-    drop(fraEditReset);
-    drop(fraEditLanguage);
-    drop(fraEditBackup);
-    drop(fraEditRestore);
-    drop(fraEditTestDMX);
-    drop(fraEditGroups);
-    drop(fraEditGroupsFixtures);
-    drop(fraSimulator);
-    drop(fraEditCheck);
-    drop(fraEditPatchMap);
+    FScreens.DropAll();
 }

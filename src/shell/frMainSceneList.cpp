@@ -5,6 +5,7 @@
 #include "dateTimeText.h"
 #include "designedText.h"
 #include "fixedText.h"
+#include "colorFolding.h"
 #include "frMain.h"
 #include "itemList.h"
 #include "rcProtocol.h"
@@ -54,7 +55,7 @@ void TfrmMain::FillSceneList() {
         const ZELSCENE& scene = FData->Data.ZELScenes[slot];
         if (!isUsed(scene))
             continue;
-        lstScenes->AddItem(QPixmap::fromImage(CreateColorBitmapForScene(slot)), ReadFixedText(scene.Name), QString(),
+        lstScenes->AddItem(QPixmap::fromImage(zel::CreateColorBitmapForScene(*FData, slot)), ReadFixedText(scene.Name), QString(),
                            QString::number(scene.Id));
     }
     lstScenes->setUpdatesEnabled(true);

@@ -97,10 +97,8 @@ void TfrmMain::resendLastData() {
     }
     if (!FRC->StartEdit())
         return;
-    SendDataStartPage = 1;
-    SendDataPageCount = kPageCount;
-    FNextAppEditStateAfterSendTempData = aesMenu1;
-    sendBack();
+    // The session takes the store for the unit's whole image (see PrepareResendLastData).
+    sendBack(TEditPages{zel::kWholeImagePages}, aesMenu1);
 }
 
 void TfrmMain::openRestore() {
@@ -125,14 +123,12 @@ void TfrmMain::uploadStep() {
     case TUploadStep::Confirming:
         showUploadProgress(step.counter, step.count);
         FAppStateTimer = 0;
-        SendDataPageCounter = FSession->UploadCounter();
         return;
     case TUploadStep::Done:
-        SendDataPageCounter = FSession->UploadCounter();
         if (!step.fileError.isEmpty())
             Messages().ShowMessage(step.fileError);
         SetAppState(asConnectedEditHere);
-        SetAppEditState(FNextAppEditStateAfterSendTempData);
+        SetAppEditState(FAfterSend);
         return;
     }
 }

@@ -14,6 +14,7 @@
 #include "frMainTexts.h"
 #include "lanDiscovery.h"
 #include "messageService.h"
+#include "unitNetRules.h"
 #include "zelSession.h"
 
 #include <QLabel>
@@ -44,7 +45,28 @@ const QString kMsgUnitNotBackCloudDhcp = zelr::Text(
     "não alcance a internet. O que fazer: tente de novo daqui a pouco; ou, em um computador na mesma rede que o ZEL, "
     "use \"Procurar na rede local\", conecte-se e corrija a rede dele.");
 
+const QString kReconnectFound = zelr::Text(
+    "A rede do Orvanta ZEL foi alterada. Quando ele terminar de reiniciar, use \"Procurar na rede local\" para "
+    "encontrar o novo endereço.");
+
 } // namespace
+
+// The window waits for the unit where this session can find it again: at a fixed new address for
+// a local session, through Nimbora for a cloud one. A local session with DHCP is sent to discovery.
+void TfrmMain::FollowUnitAfterNetChange(const zel::net::TUnitNet& net) {
+    using zel::net::DottedText;
+    if (!FRC->LastConnectionLocal()) {
+        WaitForUnitThroughCloud(net.dhcp ? QString() : DottedText(net.ip), DottedText(net.gateway));
+        return;
+    }
+    if (!net.dhcp) {
+        WaitForUnitAt(DottedText(net.ip), zel::net::SubnetText(net));
+        return;
+    }
+    StartAgain();
+    SetLocalAddress(QString());
+    Messages().ShowMessage(GetLang(kReconnectFound));
+}
 
 void TfrmMain::WaitForUnitAt(const QString& address, const QString& subnet) {
     FReturnThroughCloud = false;

@@ -270,9 +270,9 @@ bool TUnitLink::Download() {
     return true;
 }
 
-void TUnitLink::Upload(int startPage, int pageCount) {
+void TUnitLink::Upload(zel::PageRange pages) {
     TUploadStep last;
-    if (!FSession->StartUpload(startPage, pageCount))
+    if (!FSession->StartUpload(pages))
         Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
     // Only the pages read back and those that differ from the unit's image count: the total is known
     // once the pages to read back are in.
@@ -316,7 +316,7 @@ void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords) {
         Fail(TExit::FileError, QString::fromStdString(e.what()));
     }
     FSession->ReplacingUnitImage(passwords);
-    Upload(1, kPageCount);
+    Upload(zel::kWholeImagePages);
     // Seen through, so the unit is free for other remotes before this program goes away.
     SendAndConfirm([this] { return FRC->EndEdit(); }, [this] { return !StatusEditMode(); },
                    zelr::Tr("o ZEL aceitou a configuração mas não saiu da edição"));

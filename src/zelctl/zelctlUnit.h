@@ -66,7 +66,7 @@ private:
     void TakeVerdict(zel::session::TStatusVerdict verdict);
     // False when the unit's image stays incomplete however often it is read.
     bool Download();
-    void Upload(int startPage, int pageCount);
+    void Upload(zel::PageRange pages);
     void FailIfUnusable();
     bool LinkUp() const;
     // Runs the event loop until done() holds (checked whenever a packet was handled, and now and

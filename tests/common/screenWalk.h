@@ -141,10 +141,11 @@ inline std::vector<ScreenVisit> ScreenWalk() {
             w.SetAppEditState(state);
         };
     };
-    auto item = [editState](TAppEditState state, auto frame) {
-        return [editState, state, frame](TfrmMain& w) {
+    // The editor of a table's first entry.
+    auto item = [editState](TAppEditState state) {
+        return [editState, state](TfrmMain& w) {
             editState(state)(w);
-            (w.*frame)->PrepareForEdit(0);
+            qobject_cast<TfraEditItem*>(w.FrameEdit())->PrepareForEdit(0);
         };
     };
     return {
@@ -236,20 +237,20 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("tables"), true, editState(aesMenu2)},
         {QStringLiteral("check"), true, editState(aesCheckConfig)},
         {QStringLiteral("fixturetypes"), true, editState(aesListFixtureTypes)},
-        {QStringLiteral("fixturetype"), true, item(aesItemFixtureTypes, &TfrmMain::fraEditItemFixtureTypes)},
+        {QStringLiteral("fixturetype"), true, item(aesItemFixtureTypes)},
         {QStringLiteral("fixtures"), true, editState(aesListFixtures)},
-        {QStringLiteral("fixture"), true, item(aesItemFixtures, &TfrmMain::fraEditItemFixtures)},
+        {QStringLiteral("fixture"), true, item(aesItemFixtures)},
         {QStringLiteral("patchmap"), true, editState(aesPatchMap)},
         {QStringLiteral("groups"), true, editState(aesListGroups)},
         {QStringLiteral("groupmembers"), true,
          [editState](TfrmMain& w) {
              editState(aesItemGroups)(w);
-             w.fraEditGroupsFixtures->RefreshForGroup(0);
+             w.Screens().Made<TfraEditGroupsFixtures>()->RefreshForGroup(0);
          }},
         {QStringLiteral("colors"), true, editState(aesListColors)},
-        {QStringLiteral("color"), true, item(aesItemColors, &TfrmMain::fraEditItemColor)},
+        {QStringLiteral("color"), true, item(aesItemColors)},
         {QStringLiteral("sceneslist"), true, editState(aesListScenes)},
-        {QStringLiteral("sceneeditor"), true, item(aesItemScenes, &TfrmMain::fraEditItemScenes)},
+        {QStringLiteral("sceneeditor"), true, item(aesItemScenes)},
         {QStringLiteral("sceneparts"), true,
          [](TfrmMain& w) {
              // The overview of the step's parts, under the part's navigation.
@@ -266,17 +267,17 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          }},
         {QStringLiteral("partgroups"), true,
          [item](TfrmMain& w) {
-             item(aesItemScenes, &TfrmMain::fraEditItemScenes)(w);
+             item(aesItemScenes)(w);
              named<QAbstractButton>(w, "btPartFixtureGroup")->click();
          }},
         {QStringLiteral("simulator"), true,
          [item](TfrmMain& w) {
-             item(aesItemScenes, &TfrmMain::fraEditItemScenes)(w);
+             item(aesItemScenes)(w);
              w.SetAppEditState(aesSimulateScene);
-             w.fraSimulator->SimulateScene(0);
+             w.Screens().Made<TfraSimulator>()->SimulateScene(0);
          }},
         {QStringLiteral("schedulers"), true, editState(aesListScheduler)},
-        {QStringLiteral("scheduler"), true, item(aesItemScheduler, &TfrmMain::fraEditItemScheduler)},
+        {QStringLiteral("scheduler"), true, item(aesItemScheduler)},
         {QStringLiteral("schedulerorder"), true, editState(aesItemSchedulerOrder)},
         {QStringLiteral("message"), true, [](TfrmMain& w) { w.Messages().ShowMessage(LongestMessage(w)); }},
         {QStringLiteral("question"), true,

@@ -77,14 +77,11 @@ public:
         return ok;
     }
 
-    // What an editor does after its save: name the range, raise the counter, send back.
+    // What an editor does after its save: send back the pages startPage to startPage + pageCount,
+    // under a raised counter.
     void saveLikeAnEditor(int startPage, int pageCount) const {
         window->SetAppState(asConnectedEditHere);
-        window->SendDataStartPage = startPage;
-        window->SendDataPageCount = pageCount;
-        window->SetNextAppEditStateAfterSendTempData(aesMenu1);
-        window->Data().IncreaseBaseVersion();
-        window->SetAppEditState(aesSendData);
+        window->SendEdit(aesMenu1, [&] { return TEditPages{{startPage, startPage + pageCount}}; });
     }
 
     // Changes one byte of each page from first to last in the store's image, as edits there would,

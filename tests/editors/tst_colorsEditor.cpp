@@ -27,10 +27,10 @@ const QString kInUse =
                       "apagar esta cor novamente.");
 
 QLineEdit* nameField(const TfrmMain& w) {
-    return childOf<QLineEdit>(w.fraEditItemColor, "edName");
+    return childOf<QLineEdit>(w.Screens().Made<TfraEditItemColor>(), "edName");
 }
 QSpinBox* levelField(const TfrmMain& w, const char* name) {
-    return childOf<QSpinBox>(w.fraEditItemColor, name);
+    return childOf<QSpinBox>(w.Screens().Made<TfraEditItemColor>(), name);
 }
 
 void openList(TfrmMain& w) {
@@ -83,7 +83,7 @@ void TestColorsEditor::fieldsLoadTheColor() {
     QStringList captions;
     for (const char* label :
          {"lbName", "lbRed", "lbGreen", "lbBlue", "lbWhite", "lbAmbar", "lbUV", "lbCyan", "lbLime"})
-        captions << childOf<QLabel>(w.fraEditItemColor, label)->text();
+        captions << childOf<QLabel>(w.Screens().Made<TfraEditItemColor>(), label)->text();
     QCOMPARE(captions, QStringList({"Nome", "Vermelho", "Verde", "Azul", "Branco", "Ambar", "UV", "Ciano",
                                     "Verde lima"}));
     QCOMPARE(nameField(w)->text(), QString("Rosa"));
@@ -100,7 +100,7 @@ void TestColorsEditor::fieldsLoadTheColor() {
     clickTool(w, "btCancel");
     QCOMPARE(w.AppEditState(), aesListColors);
     clickTool(w, "btAdd");
-    QCOMPARE(w.fraEditItemColor->CurrentId(), 10);
+    QCOMPARE(w.Screens().Made<TfraEditItemColor>()->CurrentId(), 10);
     QCOMPARE(nameField(w)->text(), QString());
     for (const char* name : kLevelFields)
         QCOMPARE(levelField(w, name)->value(), 0);

@@ -64,8 +64,8 @@ void TestConfigScreens::touchingAFindingOpensItsEditor() {
 
     QTest::mouseClick(row(w, 0), Qt::LeftButton);
     QCOMPARE(w.AppEditState(), aesItemFixtures);
-    QCOMPARE(w.fraEditItemFixtures->CurrentId(), 1);
-    QCOMPARE(childOf<QLineEdit>(w.fraEditItemFixtures, "edName")->text(), QStringLiteral("Fix2"));
+    QCOMPARE(w.Screens().Made<TfraEditItemFixtures>()->CurrentId(), 1);
+    QCOMPARE(childOf<QLineEdit>(w.Screens().Made<TfraEditItemFixtures>(), "edName")->text(), QStringLiteral("Fix2"));
 
     // By keyboard: the second finding is the scheduler whose date never comes.
     clickTool(w, "btCancel");
@@ -73,7 +73,7 @@ void TestConfigScreens::touchingAFindingOpensItsEditor() {
     row(w, 1)->setFocus();
     QTest::keyClick(row(w, 1), Qt::Key_Return);
     QCOMPARE(w.AppEditState(), aesItemScheduler);
-    QCOMPARE(w.fraEditCheck->Findings().at(1).slot, 13);
+    QCOMPARE(w.Screens().Made<TfraEditCheck>()->Findings().at(1).slot, 13);
 }
 
 void TestConfigScreens::noteOnlyAfterASaveThatAddsAFinding() {
@@ -88,14 +88,14 @@ void TestConfigScreens::noteOnlyAfterASaveThatAddsAFinding() {
     };
     // A rename brings nothing new: no note.
     openFixture(1);
-    childOf<QLineEdit>(w.fraEditItemFixtures, "edName")->setText(QStringLiteral("Palco"));
+    childOf<QLineEdit>(w.Screens().Made<TfraEditItemFixtures>(), "edName")->setText(QStringLiteral("Palco"));
     clickTool(w, "btSave");
     QCOMPARE(w.AppEditState(), aesListFixtures);
     QVERIFY(!note() || !note()->isVisible());
 
     // Moving it onto fixture 0's channels does.
     openFixture(1);
-    childOf<QSpinBox>(w.fraEditItemFixtures, "edChannel")->setValue(2);
+    childOf<QSpinBox>(w.Screens().Made<TfraEditItemFixtures>(), "edChannel")->setValue(2);
     clickTool(w, "btSave");
     QCOMPARE(w.AppEditState(), aesListFixtures); // the note does not stop the save
     QVERIFY(note() && note()->isVisible());

@@ -1,6 +1,7 @@
 // The device menu, the tables menu and the table list, over the factory default image with a few
 // entries changed where a format needs showing.
 
+#include "colorFolding.h"
 #include "editListTexts.h"
 #include "editSession.h"
 #include "fixedText.h"
@@ -142,7 +143,7 @@ void TestEditMenus::countText() {
     // Rebuilt each time it is shown.
     s.window->SetAppEditState(aesMenu2);
     QCOMPARE(TItemList::Detail(listOf(*s.window)->ItemWithTag("fixturetypes")), shown);
-    QCOMPARE(editors::CountText(*s.window, used), shown);
+    QCOMPARE(editors::CountText(s.window->Language(), used), shown);
 }
 
 void TestEditMenus::listLines_data() {
@@ -210,7 +211,7 @@ void TestEditMenus::listPictures() {
     QCOMPARE(pictureOf(listOf(w)->ItemWithTag("0")), ui::ListIcon(12).pixmap(40, 40).toImage());
     // July runs scene 5: its line shows that scene's swatch.
     const QImage swatch = listOf(w)->ItemWithTag("7")->icon().pixmap(256, 256).toImage();
-    QCOMPARE(swatch, w.CreateColorBitmapForScene(5).convertToFormat(swatch.format()));
+    QCOMPARE(swatch, zel::CreateColorBitmapForScene(w.Data(), 5).convertToFormat(swatch.format()));
 }
 
 void TestEditMenus::scheduleText_data() {
@@ -243,7 +244,7 @@ void TestEditMenus::scheduleText() {
     scheduler.Month = Byte(month);
     scheduler.DayOfWeek = Byte(weekday);
     scheduler.Scene = Byte(scene);
-    QCOMPARE(editors::ScheduleText(*s.window, scheduler), text);
+    QCOMPARE(editors::ScheduleText(s.window->Language(), s.window->Data().Data, scheduler), text);
 }
 
 void TestEditMenus::addButtonOpensLowestFreeSlot() {
@@ -257,12 +258,12 @@ void TestEditMenus::addButtonOpensLowestFreeSlot() {
     ClearFixedBytes(d.ZELFixtureTypes[0].Channels);
     openList(w, aesListFixtureTypes);
     QCOMPARE(listOf(w)->count(), 2);
-    QCOMPARE(w.fraEditList->FirstIdForInsert(), 0);
+    QCOMPARE(w.Screens().Made<TfraEditList>()->FirstIdForInsert(), 0);
     QVERIFY(childOf<QWidget>(w.FrameEdit(), "btAdd")->isVisible());
 
     clickTool(w, "btAdd");
     QCOMPARE(w.AppEditState(), aesItemFixtureTypes);
-    TfraEditItemFixtureTypes* editor = w.fraEditItemFixtureTypes;
+    TfraEditItemFixtureTypes* editor = w.Screens().Made<TfraEditItemFixtureTypes>();
     QCOMPARE(w.FrameEdit(), editor);
     QCOMPARE(editor->CurrentId(), 0);
     QVERIFY(!childOf<QWidget>(editor, "btDelete")->isVisible());
@@ -289,9 +290,9 @@ void TestEditMenus::fullTablesHaveNoAddButton() {
         WriteFixedText(QStringLiteral("F%1").arg(slot), d.ZELFixtures[slot].Name);
     openList(w, TAppEditState(state));
     QCOMPARE(listOf(w)->count(), lines);
-    QCOMPARE(w.fraEditList->FirstIdForInsert(), -1);
+    QCOMPARE(w.Screens().Made<TfraEditList>()->FirstIdForInsert(), -1);
     QVERIFY(!childOf<QWidget>(w.FrameEdit(), "btAdd")->isVisible());
-    w.fraEditList->btAddClick();
+    w.Screens().Made<TfraEditList>()->btAddClick();
     QCOMPARE(w.AppEditState(), TAppEditState(state));
 }
 
@@ -306,7 +307,7 @@ void TestEditMenus::schedulerListHasOrderButton() {
     openList(w, aesListColors);
     QVERIFY(!bottom->isVisible());
     // The order screen belongs to the scheduler list alone.
-    w.fraEditList->btActionClick();
+    w.Screens().Made<TfraEditList>()->btActionClick();
     QCOMPARE(w.AppEditState(), aesListColors);
 }
 
@@ -317,7 +318,7 @@ void TestEditMenus::rowOpensItsEditor() {
     openList(w, aesListFixtureTypes);
     clickRow(listOf(w), listOf(w)->ItemWithTag("0"));
     QCOMPARE(w.AppEditState(), aesItemFixtureTypes);
-    TfraEditItemFixtureTypes* editor = w.fraEditItemFixtureTypes;
+    TfraEditItemFixtureTypes* editor = w.Screens().Made<TfraEditItemFixtureTypes>();
     QCOMPARE(w.FrameEdit(), editor);
     QCOMPARE(editor->CurrentId(), 0);
     QCOMPARE(childOf<QLineEdit>(editor, "edName")->text(), QString("RGB"));

@@ -44,35 +44,35 @@ void TestEditNavigation::framesMadeOnceAndKept() {
     TfrmMain& w = *s.window;
     QCOMPARE(w.FrameEdit(), nullptr);
     s.openBackup();
-    QVERIFY(w.fraEditMenu1);
-    QCOMPARE(w.FrameEdit(), w.fraEditMenu1);
-    QCOMPARE(w.fraEditList, nullptr); // nothing is made before it is needed
+    QVERIFY(w.Screens().Made<TfraEditMenu1>());
+    QCOMPARE(w.FrameEdit(), w.Screens().Made<TfraEditMenu1>());
+    QCOMPARE(w.Screens().Made<TfraEditList>(), nullptr); // nothing is made before it is needed
 
     auto* page = childOf<QWidget>(&w, "tbEdit");
     w.SetAppEditState(aesMenu2);
     w.SetAppEditState(aesListFixtures);
-    TfraEditList* list = w.fraEditList;
+    TfraEditList* list = w.Screens().Made<TfraEditList>();
     QVERIFY(list);
     QCOMPARE(titleOf(w), QString("Luminárias"));
     w.SetAppEditState(aesMenu2);
     w.SetAppEditState(aesListColors);
-    QCOMPARE(w.fraEditList, list); // one list for every table
+    QCOMPARE(w.Screens().Made<TfraEditList>(), list); // one list for every table
     QCOMPARE(titleOf(w), QString("Cores"));
 
     // Exactly one frame on the page; the others are hidden, and all belong to the window.
     QVERIFY(page->isAncestorOf(list));
     QVERIFY(list->isVisible());
-    QVERIFY(!w.fraEditMenu1->isVisible());
-    QVERIFY(!w.fraEditMenu2->isVisible());
-    QVERIFY(w.isAncestorOf(w.fraEditMenu1));
+    QVERIFY(!w.Screens().Made<TfraEditMenu1>()->isVisible());
+    QVERIFY(!w.Screens().Made<TfraEditMenu2>()->isVisible());
+    QVERIFY(w.isAncestorOf(w.Screens().Made<TfraEditMenu1>()));
 
     // Leaving the backup sets no frame; the last one stays put until the next entry.
     w.SetAppState(asShowBackupList);
     QCOMPARE(w.AppEditState(), aesNone);
     QCOMPARE(w.FrameEdit(), list);
-    TfraEditMenu1* menu = w.fraEditMenu1;
+    TfraEditMenu1* menu = w.Screens().Made<TfraEditMenu1>();
     s.openBackup();
-    QCOMPARE(w.fraEditMenu1, menu);
+    QCOMPARE(w.Screens().Made<TfraEditMenu1>(), menu);
     QCOMPARE(w.FrameEdit(), menu);
 }
 

@@ -30,7 +30,7 @@ using zel::rc::appcmd::kSetEditScene;
 
 namespace {
 
-QSpinBox* levelField(const TfrmMain& w, const char* name) { return childOf<QSpinBox>(w.fraEditItemColor, name); }
+QSpinBox* levelField(const TfrmMain& w, const char* name) { return childOf<QSpinBox>(w.Screens().Made<TfraEditItemColor>(), name); }
 
 void typeLevel(TfrmMain& w, const char* name, int level) {
     QSpinBox* field = levelField(w, name);
@@ -63,7 +63,7 @@ std::array<int, 8> fieldLevels(const TfrmMain& w) {
 }
 
 QColorDialog* openPicker(const TfrmMain& w) {
-    QTest::mouseClick(childOf<QPushButton>(w.fraEditItemColor, "btPickColor"), Qt::LeftButton);
+    QTest::mouseClick(childOf<QPushButton>(w.Screens().Made<TfraEditItemColor>(), "btPickColor"), Qt::LeftButton);
     auto* dialog = w.findChild<QColorDialog*>(QStringLiteral("dlgPickColor"));
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
@@ -81,9 +81,9 @@ void openScenePart(TfrmMain& w, std::initializer_list<Byte> colors) {
     QCOMPARE(w.AppEditState(), aesItemScenes);
 }
 
-TItemList* partList(const TfrmMain& w) { return childOf<TItemList>(w.fraEditItemScenesColors, "lst2"); }
+TItemList* partList(const TfrmMain& w) { return childOf<TItemList>(w.Screens().Made<TfraEditItemScenesColors>(), "lst2"); }
 QAbstractButton* colorsButton(const TfrmMain& w, const char* name) {
-    return childOf<QAbstractButton>(w.fraEditItemScenesColors, name);
+    return childOf<QAbstractButton>(w.Screens().Made<TfraEditItemScenesColors>(), name);
 }
 QList<int> partColors(const TfrmMain& w) {
     const ZELSCENEPART& p = w.Data().Data.ZELScenes[0].Steps[0].Parts[0];
@@ -98,7 +98,7 @@ void selectLine(TItemList* list, int row) {
 }
 
 TPartSummaryRow* summaryRow(const TfrmMain& w, int part) {
-    return w.fraEditItemScenes->findChild<TPartSummaryRow*>(QStringLiteral("pnPartSummary%1").arg(part + 1));
+    return w.Screens().Made<TfraEditItemScenes>()->findChild<TPartSummaryRow*>(QStringLiteral("pnPartSummary%1").arg(part + 1));
 }
 
 } // namespace
@@ -108,8 +108,8 @@ void TestEditingTools::colorSliderSendsWhatTypingSends() {
     QVERIFY(s.enterEdit());
     TfrmMain& w = *s.window;
     openColor(w, 3); // "Azul cl": 64, 64, 255
-    auto* green = childOf<QSlider>(w.fraEditItemColor, "slGreen");
-    auto* swatch = childOf<TColorSwatch>(w.fraEditItemColor, "pnSwatch");
+    auto* green = childOf<QSlider>(w.Screens().Made<TfraEditItemColor>(), "slGreen");
+    auto* swatch = childOf<TColorSwatch>(w.Screens().Made<TfraEditItemColor>(), "pnSwatch");
     QCOMPARE(green->value(), 64);
     QCOMPARE(swatch->Color(), QColor(64, 64, 255));
 
@@ -126,7 +126,7 @@ void TestEditingTools::colorSliderSendsWhatTypingSends() {
 
     // The swatch folds every level as the scene list does.
     typeLevel(w, "edAmbar", 120);
-    QCOMPARE(childOf<QSlider>(w.fraEditItemColor, "slAmbar")->value(), 120);
+    QCOMPARE(childOf<QSlider>(w.Screens().Made<TfraEditItemColor>(), "slAmbar")->value(), 120);
     ComponentLevels levels{};
     std::copy_n(fieldLevels(w).begin(), 8, levels.begin());
     QCOMPARE(swatch->Color(), FoldLevels(levels));
@@ -162,7 +162,7 @@ void TestEditingTools::pickedColorSendsWhatTypingSends() {
     typeLevel(w, "edGreen", 200);
     typeLevel(w, "edBlue", 30);
     QCOMPARE(lastSent(s, kSetEditColor), picked);
-    QVERIFY(w.fraEditItemColor->HasUnsavedChanges());
+    QVERIFY(w.Screens().Made<TfraEditItemColor>()->HasUnsavedChanges());
 }
 
 void TestEditingTools::cancelledPickerBringsTheLevelsBack() {
@@ -180,7 +180,7 @@ void TestEditingTools::cancelledPickerBringsTheLevelsBack() {
     picker->reject();
     QCOMPARE(fieldLevels(w), (std::array<int, 8>{64, 64, 255, 0, 0, 0, 0, 0}));
     QCOMPARE(lastSent(s, kSetEditColor), shown);
-    QVERIFY(!w.fraEditItemColor->HasUnsavedChanges());
+    QVERIFY(!w.Screens().Made<TfraEditItemColor>()->HasUnsavedChanges());
 
     // A picker still open when the screen goes away closes with it, and sends nothing more.
     picker = openPicker(w);
@@ -216,14 +216,14 @@ void TestEditingTools::movedColorWritesWhatRemoveAndAddWrite() {
     const QByteArray movedScene = sceneBytes(w);
     const QByteArray movedPreview = lastSent(s, kSetEditScene);
     // Each line keeps its swatch.
-    QCOMPARE(chosen->item(1)->icon().pixmap(32, 32).toImage().pixelColor(16, 16), w.GetRGBColor(2));
+    QCOMPARE(chosen->item(1)->icon().pixmap(32, 32).toImage().pixelColor(16, 16), zel::GetRGBColor(w.Data(), 2));
 
     // Back down, then the same order by removing "Verde" and adding it again.
     QTest::mouseClick(colorsButton(w, "btDown"), Qt::LeftButton);
     QCOMPARE(partColors(w), QList<int>({0, 1, 2, 255, 255, 255, 255, 255}));
     selectLine(chosen, 1);
     QTest::mouseClick(colorsButton(w, "btRemove"), Qt::LeftButton);
-    TItemList* all = childOf<TItemList>(w.fraEditItemScenesColors, "lst1");
+    TItemList* all = childOf<TItemList>(w.Screens().Made<TfraEditItemScenesColors>(), "lst1");
     selectLine(all, all->row(all->ItemWithTag("1")));
     QTest::mouseClick(colorsButton(w, "btAdd"), Qt::LeftButton);
     QCOMPARE(sceneBytes(w), movedScene);
@@ -238,7 +238,7 @@ void TestEditingTools::colorMovesByKeyAndDrag() {
     QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btPartColors"), Qt::LeftButton);
     TItemList* chosen = partList(w);
     int updates = 0;
-    w.fraEditItemScenesColors->EditColors(0, 0, 0, [&updates] { ++updates; });
+    w.Screens().Made<TfraEditItemScenesColors>()->EditColors(0, 0, 0, [&updates] { ++updates; });
 
     selectLine(chosen, 0);
     QTest::keyClick(chosen, Qt::Key_Down, Qt::ControlModifier);
@@ -278,7 +278,7 @@ void TestEditingTools::partSummariesTellWhatEachPartPaints() {
 
     // The default part paints all groups; each line names its groups, colours and effect.
     QCOMPARE(summaryRow(w, 0)->text(), QString("Todos os grupos · Vermelho, Verde, Azul · Cor fixa"));
-    QCOMPARE(summaryRow(w, 0)->Summary().colors, QList<QColor>({w.GetRGBColor(0), w.GetRGBColor(1), w.GetRGBColor(2)}));
+    QCOMPARE(summaryRow(w, 0)->Summary().colors, QList<QColor>({zel::GetRGBColor(w.Data(), 0), zel::GetRGBColor(w.Data(), 1), zel::GetRGBColor(w.Data(), 2)}));
     QCOMPARE(summaryRow(w, 1)->text(), QString("Grupo 2, Frente · Amarelo, Rosa · Cores alternadas com fade"));
     QCOMPARE(summaryRow(w, 2)->text(), QString("Nenhum grupo · Nenhuma cor · Cor fixa"));
     QVERIFY(summaryRow(w, 0)->IsCurrent());
@@ -287,7 +287,7 @@ void TestEditingTools::partSummariesTellWhatEachPartPaints() {
 
     // A line chooses its part; a change of the part shows in its line at once.
     QTest::mouseClick(summaryRow(w, 1), Qt::LeftButton);
-    QCOMPARE(w.fraEditItemScenes->EditingPart(), 1);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingPart(), 1);
     QVERIFY(summaryRow(w, 1)->IsCurrent());
     QVERIFY(!summaryRow(w, 0)->IsCurrent());
     childOf<QComboBox>(w.FrameEdit(), "cbPartEffect")->setCurrentIndex(0);
@@ -332,5 +332,5 @@ void TestEditingTools::membersScreenNamesTheGroup() {
     QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), qPrintable(QStringLiteral("listButton%1").arg(group))),
                       Qt::LeftButton);
     QCOMPARE(w.AppEditState(), aesItemGroups);
-    QCOMPARE(childOf<TElidedLabel>(w.fraEditGroupsFixtures, "lbGroup")->text(), shown);
+    QCOMPARE(childOf<TElidedLabel>(w.Screens().Made<TfraEditGroupsFixtures>(), "lbGroup")->text(), shown);
 }

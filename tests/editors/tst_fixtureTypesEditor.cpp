@@ -22,7 +22,7 @@ namespace {
 const QString kInUse = QString::fromUtf8("Este tipo de luminária está sendo usado em %1 luminária(s), altere as "
                                          "luminárias e tente apagar novamente.");
 
-QLineEdit* nameField(const TfrmMain& w) { return childOf<QLineEdit>(w.fraEditItemFixtureTypes, "edName"); }
+QLineEdit* nameField(const TfrmMain& w) { return childOf<QLineEdit>(w.Screens().Made<TfraEditItemFixtureTypes>(), "edName"); }
 
 void openList(TfrmMain& w) {
     w.SetAppEditState(aesMenu2);
@@ -43,7 +43,7 @@ void setType(ZELDATA& d, int slot, const QString& channels) {
 // An editor with a number field that takes its value only when the field is left.
 class NumberEditor : public TfraEditItem {
 public:
-    explicit NumberEditor(TfrmMain& main) : TfraEditItem(main) {
+    explicit NumberEditor(TEditHost& host) : TfraEditItem(host) {
         number = new QSpinBox;
         number->setRange(0, 255);
         number->setKeyboardTracking(false);
@@ -53,7 +53,7 @@ public:
     int saved = -1;
 
 protected:
-    void ClearFields() override { SetSendRange(1, 1, aesMenu2); }
+    void ClearFields() override { SetSendRange({1, 2}, aesMenu2); }
     void Save() override { saved = number->value(); }
 };
 
@@ -63,7 +63,7 @@ void TestFixtureTypesEditor::fieldsAndLegend() {
     BackupSession s;
     s.openBackup();
     openType(*s.window, 0);
-    TfraEditItemFixtureTypes* editor = s.window->fraEditItemFixtureTypes;
+    TfraEditItemFixtureTypes* editor = s.window->Screens().Made<TfraEditItemFixtureTypes>();
     QCOMPARE(titleOf(*s.window), QString("Tipos de luminárias"));
     QCOMPARE(childOf<QToolButton>(editor, "btSave")->text(), QString("Salvar"));
     QCOMPARE(childOf<QLabel>(editor, "lbName")->text(), QString("Sequencia dos canais DMX"));
@@ -101,7 +101,7 @@ void TestFixtureTypesEditor::typedText() {
     TfrmMain& w = *s.window;
     openList(w);
     clickTool(w, "btAdd");
-    QCOMPARE(w.fraEditItemFixtureTypes->CurrentId(), 1);
+    QCOMPARE(w.Screens().Made<TfraEditItemFixtureTypes>()->CurrentId(), 1);
     QTest::keyClicks(nameField(w), typed);
     QCOMPARE(nameField(w)->text(), shown);
     auto* save = childOf<QToolButton>(w.FrameEdit(), "btSave");
@@ -160,7 +160,7 @@ void TestFixtureTypesEditor::insertAndCancelSendsNothing() {
     openList(w);
     const QByteArray before = imageBytes(w.Data());
     clickTool(w, "btAdd");
-    QCOMPARE(w.fraEditItemFixtureTypes->CurrentId(), 1);
+    QCOMPARE(w.Screens().Made<TfraEditItemFixtureTypes>()->CurrentId(), 1);
     QVERIFY(!childOf<QWidget>(w.FrameEdit(), "btDelete")->isVisible());
     QTest::keyClicks(nameField(w), "rgb");
     clickTool(w, "btCancel");
@@ -169,7 +169,7 @@ void TestFixtureTypesEditor::insertAndCancelSendsNothing() {
     QCOMPARE(w.AppEditState(), aesListFixtureTypes);
     QCOMPARE(w.AppState(), asConnectedEditHere);
     QCOMPARE(imageBytes(w.Data()), before);
-    QCOMPARE(w.fraEditList->FirstIdForInsert(), 1);
+    QCOMPARE(w.Screens().Made<TfraEditList>()->FirstIdForInsert(), 1);
     QCOMPARE(listOf(w)->count(), 1);
     QVERIFY(s.syncWithUnit());
     QCOMPARE(s.commandCount(kSendPage), 0);
@@ -254,6 +254,7 @@ void TestFixtureTypesEditor::saveFinishesInputInProgress() {
     s.openBackup();
     TfrmMain& w = *s.window;
     auto* editor = new NumberEditor(w);
+    editor->setParent(&w);
     editor->setGeometry(0, 0, 300, 400);
     editor->show();
     w.activateWindow();

@@ -24,7 +24,7 @@ const QString kInGroups =
                       "os grupos e tente apagar novamente.");
 
 template <typename T> T* field(const TfrmMain& w, const char* name) {
-    return childOf<T>(w.fraEditItemFixtures, name);
+    return childOf<T>(w.Screens().Made<TfraEditItemFixtures>(), name);
 }
 
 void openList(TfrmMain& w) {
@@ -95,7 +95,7 @@ void TestFixturesEditor::newFixtureFields() {
     clickTool(w, "btAdd");
     QCOMPARE(w.AppEditState(), aesItemFixtures);
     QCOMPARE(titleOf(w), QString("Luminárias"));
-    QCOMPARE(w.fraEditItemFixtures->CurrentId(), 4);
+    QCOMPARE(w.Screens().Made<TfraEditItemFixtures>()->CurrentId(), 4);
     QStringList captions;
     for (const char* label : {"lbType", "lbName", "lbUniverse", "lbChannel", "lbQtd"})
         captions << field<QLabel>(w, label)->text();
@@ -261,7 +261,7 @@ void TestFixturesEditor::saveRun() {
         setFixture(d, slot, QStringLiteral("B%1").arg(slot), 0, 2000 + 3 * slot);
     openList(w);
     clickTool(w, "btAdd");
-    QCOMPARE(w.fraEditItemFixtures->CurrentId(), firstSlot);
+    QCOMPARE(w.Screens().Made<TfraEditItemFixtures>()->CurrentId(), firstSlot);
     QTest::keyClicks(field<QLineEdit>(w, "edName"), typed);
     field<QSpinBox>(w, "edUniverse")->setValue(universe);
     field<QSpinBox>(w, "edChannel")->setValue(channel);
@@ -305,7 +305,7 @@ void TestFixturesEditor::saveSendsFixturePages() {
     TfrmMain& w = *s.window;
     openList(w);
     clickTool(w, "btAdd");
-    QCOMPARE(w.fraEditItemFixtures->CurrentId(), 4);
+    QCOMPARE(w.Screens().Made<TfraEditItemFixtures>()->CurrentId(), 4);
     QTest::keyClicks(field<QLineEdit>(w, "edName"), "Par");
     if (quantity > 1) {
         field<QCheckBox>(w, "ckMany")->setChecked(true);

@@ -20,7 +20,7 @@ namespace {
 
 template <typename T>
 T* field(const TfrmMain& w, const char* name) {
-    return childOf<T>(w.fraEditItemScenes, name);
+    return childOf<T>(w.Screens().Made<TfraEditItemScenes>(), name);
 }
 QString label(const TfrmMain& w, const char* name) { return field<QLabel>(w, name)->text(); }
 void press(const TfrmMain& w, const char* name) {
@@ -70,7 +70,7 @@ void TestScenesEditor::newSceneStartsWithOneStepAndPart() {
     w.SetAppEditState(aesListScenes);
     clickTool(w, "btAdd");
     QCOMPARE(w.AppEditState(), aesItemScenes);
-    QCOMPARE(w.fraEditItemScenes->CurrentId(), 11);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->CurrentId(), 11);
     QCOMPARE(titleOf(w), QString("Cenas"));
     QCOMPARE(label(w, "lbStep"), QString("1 de 1"));
     QCOMPARE(label(w, "lbPart"), QString("1 de 1"));
@@ -128,13 +128,13 @@ void TestScenesEditor::removeStep() {
     openScene(w, 0);
     for (int i = 0; i < from; ++i)
         press(w, "btStepNext");
-    QCOMPARE(w.fraEditItemScenes->EditingStep(), from);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingStep(), from);
     press(w, "btStepRemove");
     QCOMPARE(int(w.Data().Data.ZELScenes[0].StepCount), 4);
-    QCOMPARE(w.fraEditItemScenes->EditingStep(), shownIndex);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingStep(), shownIndex);
     QCOMPARE(label(w, "lbStep"), QString("%1 de 4").arg(shownIndex + 1));
     QCOMPARE(field<QSpinBox>(w, "edStepTime")->value(), shownTime);
-    QCOMPARE(w.fraEditItemScenes->EditingPart(), 0);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingPart(), 0);
 }
 
 void TestScenesEditor::removePart_data() {
@@ -161,8 +161,8 @@ void TestScenesEditor::removePart() {
         press(w, "btPartNext");
     press(w, "btPartRemove");
     QCOMPARE(int(w.Data().Data.ZELScenes[0].Steps[2].PartCount), 2);
-    QCOMPARE(w.fraEditItemScenes->EditingStep(), 2);
-    QCOMPARE(w.fraEditItemScenes->EditingPart(), shownPart);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingStep(), 2);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingPart(), shownPart);
     QCOMPARE(label(w, "lbPart"), QString("%1 de 2").arg(shownPart + 1));
     QCOMPARE(field<QSpinBox>(w, "edPartEffectParameter")->value(), shownParameter);
     // The other steps keep their three parts.

@@ -1,6 +1,7 @@
 // The two screens of one part of a scene: its colour list and its groups. Both write into the
 // image at once and return to the scenes editor, which still shows the same step and part.
 
+#include "colorFolding.h"
 #include "editSession.h"
 #include "fixedText.h"
 #include "frameEditItemScenes.h"
@@ -37,16 +38,16 @@ QStringList tagsOf(const TItemList* list) {
         tags << TItemList::Tag(list->item(row));
     return tags;
 }
-TItemList* colorList(const TfrmMain& w, const char* name) { return childOf<TItemList>(w.fraEditItemScenesColors, name); }
+TItemList* colorList(const TfrmMain& w, const char* name) { return childOf<TItemList>(w.Screens().Made<TfraEditItemScenesColors>(), name); }
 QPushButton* colorButton(const TfrmMain& w, const char* name) {
-    return childOf<QPushButton>(w.fraEditItemScenesColors, name);
+    return childOf<QPushButton>(w.Screens().Made<TfraEditItemScenesColors>(), name);
 }
 
 void backToScene(TfrmMain& w) {
     clickTool(w, "btCancel");
     QCOMPARE(w.AppEditState(), aesItemScenes);
-    QCOMPARE(w.fraEditItemScenes->EditingStep(), 1);
-    QCOMPARE(w.fraEditItemScenes->EditingPart(), 1);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingStep(), 1);
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingPart(), 1);
 }
 
 } // namespace
@@ -68,7 +69,7 @@ void TestScenesEditorParts::colorListAddRemoveAndLimit() {
     // Each line shows the colour as the unit mixes it, fully opaque.
     const QImage swatch = all->ItemWithTag("3")->icon().pixmap(256, 256).toImage();
     QCOMPARE(swatch.size(), QSize(256, 256));
-    QCOMPARE(swatch.pixelColor(128, 128).rgba(), w.GetRGBColor(3).rgb());
+    QCOMPARE(swatch.pixelColor(128, 128).rgba(), zel::GetRGBColor(w.Data(), 3).rgb());
     QVERIFY(!colorButton(w, "btAdd")->isEnabled());
     QVERIFY(!colorButton(w, "btRemove")->isEnabled());
 
@@ -129,7 +130,7 @@ void TestScenesEditorParts::groupBoxesFollowTheBits() {
     QCOMPARE(w.AppEditState(), aesItemScenesGroups);
     QCOMPARE(titleOf(w), QString::fromUtf8("Grupos de luminárias"));
     const auto box = [&w](int k) {
-        return childOf<QCheckBox>(w.fraEditItemScenesGroups, QByteArray("CheckBox" + QByteArray::number(k)).constData());
+        return childOf<QCheckBox>(w.Screens().Made<TfraEditItemScenesGroups>(), QByteArray("CheckBox" + QByteArray::number(k)).constData());
     };
     QList<int> ticked;
     for (int k = 1; k <= 16; ++k)

@@ -28,7 +28,7 @@ QStringList itemsOf(const QComboBox* list) {
 
 template <typename T>
 T* field(const TfrmMain& w, const char* name) {
-    return childOf<T>(w.fraEditItemScheduler, name);
+    return childOf<T>(w.Screens().Made<TfraEditItemScheduler>(), name);
 }
 
 void openScheduler(TfrmMain& w, int slot) {
@@ -46,7 +46,7 @@ void TestSchedulerEditors::newSchedulerOpensBlank() {
     openList(w);
     clickTool(w, "btAdd");
     QCOMPARE(w.AppEditState(), aesItemScheduler);
-    QCOMPARE(w.fraEditItemScheduler->CurrentId(), 13); // right after the thirteen default ones
+    QCOMPARE(w.Screens().Made<TfraEditItemScheduler>()->CurrentId(), 13); // right after the thirteen default ones
     QCOMPARE(titleOf(w), QString("Agendamento"));
     QVERIFY(!childOf<QWidget>(w.FrameEdit(), "btDelete")->isVisible());
     QVERIFY(!childOf<QWidget>(w.FrameEdit(), "btSave")->isEnabled());
@@ -236,7 +236,7 @@ void TestSchedulerEditors::deleteClosesTheGap() {
     QCOMPARE(bytesOf(last).right(3), before[deleted].right(3));
 
     QCOMPARE(listOf(w)->count(), used - 1);
-    QCOMPARE(w.fraEditList->FirstIdForInsert(), used - 1);
+    QCOMPARE(w.Screens().Made<TfraEditList>()->FirstIdForInsert(), used - 1);
     QCOMPARE(fileBytes(s.backupFile()), imageBytes(w.Data()));
 }
 

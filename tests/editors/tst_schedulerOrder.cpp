@@ -1,6 +1,7 @@
 // The screen that orders the schedulers: its lines, the buttons that follow the selection, moves
 // that stay in a copy until saved, and the send-back of the scheduler pages.
 
+#include "colorFolding.h"
 #include "frameEditItemSchedulerOrder.h"
 #include "tst_schedulerEditors.h"
 #include "uiIcons.h"
@@ -19,10 +20,10 @@ void openOrder(TfrmMain& w) {
 }
 
 QPushButton* orderButton(const TfrmMain& w, const char* name) {
-    return childOf<QPushButton>(w.fraEditItemSchedulerOrder, name);
+    return childOf<QPushButton>(w.Screens().Made<TfraEditItemSchedulerOrder>(), name);
 }
 TItemList* orderList(const TfrmMain& w) {
-    return childOf<TItemList>(w.fraEditItemSchedulerOrder, "lst");
+    return childOf<TItemList>(w.Screens().Made<TfraEditItemSchedulerOrder>(), "lst");
 }
 
 } // namespace
@@ -32,7 +33,7 @@ void TestSchedulerOrder::orderScreenLines() {
     s.openBackup();
     TfrmMain& w = *s.window;
     openOrder(w);
-    QCOMPARE(w.FrameEdit(), w.fraEditItemSchedulerOrder);
+    QCOMPARE(w.FrameEdit(), w.Screens().Made<TfraEditItemSchedulerOrder>());
     QCOMPARE(titleOf(w), QString("Ordem dos agendamentos"));
     QCOMPARE(childOf<QToolButton>(w.FrameEdit(), "btSave")->text(), QString("Salvar"));
     QVERIFY(childOf<QToolButton>(w.FrameEdit(), "btCancel"));
@@ -48,7 +49,7 @@ void TestSchedulerOrder::orderScreenLines() {
     QCOMPARE(TItemList::Tag(list->item(12)), QString("12"));
     // The picture is the scene's swatch, or the schedulers' icon for switching off.
     QCOMPARE(list->item(10)->icon().pixmap(40, 40).toImage(),
-             QIcon(QPixmap::fromImage(w.CreateColorBitmapForScene(9))).pixmap(40, 40).toImage());
+             QIcon(QPixmap::fromImage(zel::CreateColorBitmapForScene(w.Data(), 9))).pixmap(40, 40).toImage());
     QCOMPARE(list->item(0)->icon().pixmap(40, 40).toImage(), ui::ListIcon(12).pixmap(40, 40).toImage());
 }
 
@@ -88,7 +89,7 @@ void TestSchedulerOrder::movesAtTheEndsDoNothing() {
     TfrmMain& w = *s.window;
     fillSchedulers(w.Data().Data, 3);
     openOrder(w);
-    TfraEditItemSchedulerOrder* order = w.fraEditItemSchedulerOrder;
+    TfraEditItemSchedulerOrder* order = w.Screens().Made<TfraEditItemSchedulerOrder>();
     TItemList* list = orderList(w);
     order->btUpClick(); // nothing selected
     order->btDownClick();

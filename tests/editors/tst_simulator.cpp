@@ -74,7 +74,7 @@ int ticksPlayed(const TfrmMain& w) { return w.Data().ProcessData.ZELScenes[kScen
 
 TfraSimulator& simulate(TfrmMain& w, int step = -1) {
     w.SetAppEditState(step < 0 ? aesSimulateScene : aesSimulateStep);
-    TfraSimulator& sim = *w.fraSimulator;
+    TfraSimulator& sim = *w.Screens().Made<TfraSimulator>();
     if (step < 0)
         sim.SimulateScene(kScene);
     else
@@ -88,8 +88,8 @@ void play(TfraSimulator& sim, int ms) {
     sim.tmrProcessTimer();
 }
 
-QString title(const TfrmMain& w) { return childOf<QLabel>(w.fraSimulator, "lbHeader")->text(); }
-bool enabled(const TfrmMain& w, const char* button) { return childOf<QPushButton>(w.fraSimulator, button)->isEnabled(); }
+QString title(const TfrmMain& w) { return childOf<QLabel>(w.Screens().Made<TfraSimulator>(), "lbHeader")->text(); }
+bool enabled(const TfrmMain& w, const char* button) { return childOf<QPushButton>(w.Screens().Made<TfraSimulator>(), button)->isEnabled(); }
 
 const QColor kTransparent = QColor(Qt::transparent);
 
@@ -292,7 +292,7 @@ void TestSimulator::scenesEditorOpensIt() {
     w.SetAppEditState(aesListScenes);
     clickRow(listOf(w), listOf(w)->ItemWithTag(QString::number(kEdited)));
     QCOMPARE(w.AppEditState(), aesItemScenes);
-    QTest::mouseClick(childOf<QPushButton>(w.fraEditItemScenes, "btStepNext"), Qt::LeftButton);
+    QTest::mouseClick(childOf<QPushButton>(w.Screens().Made<TfraEditItemScenes>(), "btStepNext"), Qt::LeftButton);
 
     // Left over from an earlier play: the new one starts clean.
     ZELPROCESSSCENE& run = w.Data().ProcessData.ZELScenes[kEdited];
@@ -301,26 +301,26 @@ void TestSimulator::scenesEditorOpensIt() {
     run.Steps[1][0].Counter = 9;
     w.ProcessScene().Fixtures[0].fill(200);
 
-    QTest::mouseClick(childOf<QPushButton>(w.fraEditItemScenes, qPrintable(button)), Qt::LeftButton);
+    QTest::mouseClick(childOf<QPushButton>(w.Screens().Made<TfraEditItemScenes>(), qPrintable(button)), Qt::LeftButton);
     QCOMPARE(int(w.AppEditState()), state);
-    QVERIFY(w.fraSimulator);
-    QCOMPARE(static_cast<QWidget*>(w.FrameEdit()), static_cast<QWidget*>(w.fraSimulator));
-    QVERIFY(w.fraSimulator->isVisible());
-    QCOMPARE(w.fraSimulator->SceneStep(), step);
+    QVERIFY(w.Screens().Made<TfraSimulator>());
+    QCOMPARE(static_cast<QWidget*>(w.FrameEdit()), static_cast<QWidget*>(w.Screens().Made<TfraSimulator>()));
+    QVERIFY(w.Screens().Made<TfraSimulator>()->isVisible());
+    QCOMPARE(w.Screens().Made<TfraSimulator>()->SceneStep(), step);
     QCOMPARE(w.ProcessScene().CurrentSceneId(), kEdited);
     QCOMPARE(run.CurrentStep, 0);
     QCOMPARE(run.StepCounter, 0);
     QCOMPARE(run.Steps[1][0].Counter, 0);
     QCOMPARE(int(w.ProcessScene().Fixtures[0][0]), 0);
-    QVERIFY(w.fraSimulator->IsRunning());
+    QVERIFY(w.Screens().Made<TfraSimulator>()->IsRunning());
     QCOMPARE(title(w), QString::fromUtf8("Simulação - luminárias 1 até 4"));
 
     // Back to the editor, on the step it showed; the play stops.
     clickTool(w, "btReturn");
     QCOMPARE(w.AppEditState(), aesItemScenes);
-    QVERIFY(!w.fraSimulator->IsRunning());
-    QCOMPARE(w.fraEditItemScenes->EditingStep(), 1);
-    QCOMPARE(childOf<QLabel>(w.fraEditItemScenes, "lbStep")->text(), QString("2 de 2"));
+    QVERIFY(!w.Screens().Made<TfraSimulator>()->IsRunning());
+    QCOMPARE(w.Screens().Made<TfraEditItemScenes>()->EditingStep(), 1);
+    QCOMPARE(childOf<QLabel>(w.Screens().Made<TfraEditItemScenes>(), "lbStep")->text(), QString("2 de 2"));
 }
 
 void TestSimulator::leavingTheEditPageStopsIt_data() {

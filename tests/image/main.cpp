@@ -5,6 +5,5 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runAll<TestImageLayout, TestSceneRecords, TestStore, TestDefaultData, TestDataFolder,
-                            TestDataFiles>(argc, argv);
+    return zelrtest::runAll<TestImageLayout, TestSceneRecords, TestStore, TestDefaultData, TestDataFiles>(argc, argv);
 }

@@ -69,16 +69,6 @@ private slots:
     void passwordsFromSettings();
 };
 
-class TestDataFolder : public QObject {
-    Q_OBJECT
-private slots:
-    void rule_data();
-    void rule();
-    void userFolderIsSharedByEveryProgram();
-    void sharedDataFolderIsPassedOver_data();
-    void sharedDataFolderIsPassedOver();
-};
-
 // The files of the data folder: backup names, typed names, links, full disk, storable names.
 class TestDataFiles : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "dateTimeText.h"
 #include "e2eSession.h"
 #include "frameEdit.h"
+#include "frameEditMenu1.h"
 #include "screenWalk.h"
 #include "textLanguage.h"
 
@@ -85,14 +86,14 @@ void TestTranslations::choiceIsKeptAndTakesEffectAtOnce() {
     QVERIFY(session.loginAndDownload());
     window.SetAppState(asConnectedEditHere);
     window.SetAppEditState(aesMenu1);
-    QVERIFY(window.fraEditMenu1);
+    QVERIFY(window.Screens().Made<TfraEditMenu1>());
 
     chooseLanguage(window, QStringLiteral("en"));
     QCOMPARE(menuCaption(window), QStringLiteral("Connect to a ZEL on the LAN"));
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("edLocalIP"))->placeholderText(),
              QStringLiteral("e.g. 192.168.0.10"));
     QVERIFY(window.findChildren<TfraEdit*>().isEmpty());
-    QCOMPARE(window.fraEditMenu1, nullptr);
+    QCOMPARE(window.Screens().Made<TfraEditMenu1>(), nullptr);
     const QString ini = window.IniFile().fileName();
     QCOMPARE(QSettings(ini, QSettings::IniFormat).value("ui/language").toString(), QStringLiteral("en"));
 

@@ -236,7 +236,7 @@ void TestUnitCommands::netSendEndsConnection() {
     QCOMPARE(lastData(s, appcmd::kSendNet, 13), expected);
     QCOMPARE(s.unit->DHCPEnabled(), dhcp);
     QCOMPARE(int(s.unit->IP()[3]), octets[3]);
-    QVERIFY(w.fraEditNet->findChild<QPushButton*>("btSend")->isEnabled());
+    QVERIFY(w.Screens().Made<TfraEditNet>()->findChild<QPushButton*>("btSend")->isEnabled());
 }
 
 void TestUnitCommands::resetEndsConnection() {
@@ -263,7 +263,7 @@ void TestUnitCommands::newIdSentShownAndCopied() {
     QCOMPARE(buttonOf(w, "btSend")->text(), QString("Gerar um novo ID agora"));
     QList<quint32> bounds;
     QList<quint32> draws({0, 24, 7, 12, 3});
-    w.fraEditID->SetRandomDraw([&](quint32 bound) {
+    w.Screens().Made<TfraEditID>()->SetRandomDraw([&](quint32 bound) {
         bounds << bound;
         return draws.takeFirst();
     });

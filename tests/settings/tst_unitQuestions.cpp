@@ -140,16 +140,16 @@ void TestUnitQuestions::restoreQuestionNamesTheBackupsPasswords() {
     s.openBackup();
     w.SetAppEditState(aesRestore);
     // By default the unit keeps its own passwords, whatever the backup carries.
-    QString question = w.fraEditRestore->RestoreQuestion(QStringLiteral("fabrica"));
+    QString question = w.Screens().Made<TfraEditRestore>()->RestoreQuestion(QStringLiteral("fabrica"));
     QVERIFY2(question.contains("\"fabrica\"") && question.contains("senhas atuais") && !question.contains("qarbeno"),
              qPrintable(question));
     // Chosen, the backup's passwords are named.
     w.FrameEdit()->findChild<QCheckBox*>("ckBackupPasswords")->setChecked(true);
-    question = w.fraEditRestore->RestoreQuestion(QStringLiteral("fabrica"));
+    question = w.Screens().Made<TfraEditRestore>()->RestoreQuestion(QStringLiteral("fabrica"));
     QVERIFY2(question.contains("\"fabrica\"") && question.contains("'qarbeno' (usuário apenas execução)") &&
                  question.contains("'qarbeno507' (administrador)"),
              qPrintable(question));
-    question = w.fraEditRestore->RestoreQuestion(QStringLiteral("outras"));
+    question = w.Screens().Made<TfraEditRestore>()->RestoreQuestion(QStringLiteral("outras"));
     QVERIFY2(question.contains("\"outras\"") && question.contains("gravadas no backup") &&
                  !question.contains("qarbeno"),
              qPrintable(question));

@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return zelrtest::runTests(
         argc, argv,
-        {newLanguageTest, newCommaTextTest, newSavedConnectionsTest, newUnitImageSyncTest, newUploadPlanTest});
+        {newLanguageTest, newCommaTextTest, newSavedConnectionsTest, newUnitImageSyncTest, newUploadPlanTest,
+         newDataFolderTest});
 }

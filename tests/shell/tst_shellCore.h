@@ -7,3 +7,4 @@ QObject* newCommaTextTest();
 QObject* newSavedConnectionsTest();
 QObject* newUnitImageSyncTest();
 QObject* newUploadPlanTest();
+QObject* newDataFolderTest();

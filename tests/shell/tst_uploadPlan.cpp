@@ -68,7 +68,7 @@ private slots:
         zel::session::TPageSet seen;
         for (int page : vouched)
             page < 0 ? seen.set() : seen.set(std::size_t(page));
-        QCOMPARE(UploadPages(*image, *unit, seen, start, count), expected);
+        QCOMPARE(UploadPages(*image, *unit, seen, {start, start + count}), expected);
     }
 
     // One byte is enough: the last byte of a page tells it apart as well as the first.
@@ -76,7 +76,7 @@ private slots:
         const auto unit = std::make_unique<ZELDATA>();
         auto image = std::make_unique<ZELDATA>();
         reinterpret_cast<zel::Byte*>(image.get())[zel::pageOffset(9) + zel::kPageSize - 1] = 1;
-        QCOMPARE(UploadPages(*image, *unit, zel::session::TPageSet().set(), 1, 1024), (QList<int>{0, 9, 1023}));
+        QCOMPARE(UploadPages(*image, *unit, zel::session::TPageSet().set(), {1, 1025}), (QList<int>{0, 9, 1023}));
     }
 };
 

@@ -7,7 +7,7 @@
 #include "designedText.h"
 #include "fixedText.h"
 #include "footerBar.h"
-#include "frMain.h"
+#include "editHost.h"
 #include "headerBar.h"
 #include "zelClock.h"
 
@@ -38,7 +38,7 @@ void showFill(TCellGrid& grid, int cell, const QColor& fill) { grid.SetFill(cell
 
 } // namespace
 
-TfraSimulator::TfraSimulator(TfrmMain& main) : TfraEdit(main) {
+TfraSimulator::TfraSimulator(TEditHost& host) : TfraEdit(host) {
     setObjectName(QStringLiteral("fraSimulator"));
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     btReturn = HeaderList->LeftButton();
@@ -79,14 +79,14 @@ void TfraSimulator::Simulate(int sceneId, int sceneStep) {
     PrepareSimulation();
     SetPage(0);
     FSceneStep = sceneStep;
-    Main().ProcessScene().Start(sceneId);
+    Host().ProcessScene().Start(sceneId);
     tmrProcess->start();
 }
 
 void TfraSimulator::PrepareSimulation() {
     timeCounter = 0;
     lastTime = clock::nowMs();
-    totalFixtures = usedCount(Main().Data().Data.ZELFixtures);
+    totalFixtures = usedCount(Host().Data().Data.ZELFixtures);
 }
 
 bool TfraSimulator::IsRunning() const { return tmrProcess->isActive(); }
@@ -109,7 +109,7 @@ void TfraSimulator::SetPage(int value) {
                                  Lang(zelr::Text(" até ")) + QString::number(last));
 
     GridPanelLayout1->Clear();
-    const ZELDATA& d = Main().Data().Data;
+    const ZELDATA& d = Host().Data().Data;
     for (int slot = first - 1; slot < last; ++slot) {
         GridPanelLayout1->SetText(slot % kCellsPerPage, ReadFixedText(d.ZELFixtures[slot].Name));
         showFill(*GridPanelLayout1, slot % kCellsPerPage, Qt::black);
@@ -118,7 +118,7 @@ void TfraSimulator::SetPage(int value) {
 
 void TfraSimulator::btReturnClick() {
     StopSimulation();
-    Main().SetAppEditState(aesItemScenes);
+    Host().SetAppEditState(aesItemScenes);
 }
 
 void TfraSimulator::tmrProcessTimer() {
@@ -134,7 +134,7 @@ void TfraSimulator::tmrProcessTimer() {
     if (timeCounter < 0 || timeCounter > kMaxCatchUpMs)
         timeCounter = kTickMs;
 
-    TOrvantaZELProcessScene& processor = Main().ProcessScene();
+    TOrvantaZELProcessScene& processor = Host().ProcessScene();
     bool ticked = false;
     while (timeCounter > kTickMs) {
         timeCounter -= kTickMs;
@@ -151,7 +151,7 @@ void TfraSimulator::tmrProcessTimer() {
 }
 
 void TfraSimulator::PaintFixture(int slot) {
-    const auto& levels = Main().ProcessScene().Fixtures[slot];
+    const auto& levels = Host().ProcessScene().Fixtures[slot];
     ComponentLevels row{};
     std::copy(levels.begin(), levels.end(), row.begin());
     showFill(*GridPanelLayout1, slot % kCellsPerPage, FoldLevels(row));

@@ -30,7 +30,7 @@ constexpr qint64 kMaxCatchUpMs = 1000;
 class TfraSimulator : public TfraEdit {
     Q_OBJECT
 public:
-    explicit TfraSimulator(TfrmMain& main);
+    explicit TfraSimulator(TEditHost& host);
 
     // Restarts the processor on scene SceneId and plays it whole, steps timed and faded.
     void SimulateScene(int SceneId);

@@ -1,6 +1,6 @@
 #include "dataFolder.h"
 #include "scopedEnvironment.h"
-#include "tst_image.h"
+#include "tst_shellCore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +15,16 @@
 using namespace zel;
 
 namespace {
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void rule_data();
+    void rule();
+    void userFolderIsSharedByEveryProgram();
+    void sharedDataFolderIsPassedOver_data();
+    void sharedDataFolderIsPassedOver();
+};
 
 const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
@@ -151,3 +161,7 @@ void TestDataFolder::sharedDataFolderIsPassedOver() {
         choice.Note().contains(refusal == int(TDataFolder::Refusal::OtherOwner) ? "outro usuário" : "podem gravar"));
     QCOMPARE(PrepareDataFolder(working, user), user + "/"); // the same rule by either door
 }
+
+QObject* newDataFolderTest() { return new TestDataFolder; }
+
+#include "tst_dataFolder.moc"
