@@ -4,6 +4,7 @@
 #include "classRC.h"
 #include "classRCCommandRouterRemote.h"
 #include "classRCLocalClientRemote.h"
+#include "fileWriting.h"
 #include "zelClock.h"
 
 #include <QFile>
@@ -29,25 +30,45 @@ void TZelSession::ForgetUnreadAnswers() {
 void TZelSession::StartLocalLogin(const QString& ip, const QString& password) {
     FImageSync.ConnectionStarted();
     ForgetUnreadAnswers();
+    FLoginWait.Start(kLoginTimeoutMs);
     FRC.ConnectLocalRemote(ip, password);
 }
 
 void TZelSession::StartCloudLogin(const QString& zelId, const QString& password) {
     FImageSync.ConnectionStarted();
     ForgetUnreadAnswers();
+    FLoginWait.Start(kLoginTimeoutMs);
     FRC.ConnectCloudRemote(zelId, password);
 }
 
 bool TZelSession::ConnectionRefused() const { return FRC.ConnectionRefused(); }
 
-TLoginAnswer TZelSession::ReadLoginAnswer() {
-    switch (FRC.RCCommandRouterRemote().GetLastCommand()) {
+namespace {
+
+TLoginAnswer loginAnswerOf(int code) {
+    switch (code) {
     case rc::unitcmd::kLoginTooManyRemotes: return TLoginAnswer::TooManyRemotes;
     case rc::unitcmd::kLoginRefused: return TLoginAnswer::WrongPassword;
     case rc::unitcmd::kLoginViewOnly: return TLoginAnswer::ViewOnly;
     case rc::unitcmd::kLoginCanEdit: return TLoginAnswer::CanEdit;
     default: return TLoginAnswer::None;
     }
+}
+
+} // namespace
+
+TLoginAnswer TZelSession::ReadLoginAnswer() {
+    // An answer that is in is taken even when it came late: a unit that restarts answers a
+    // connection it took long to accept.
+    const TLoginAnswer answer = loginAnswerOf(FRC.RCCommandRouterRemote().GetLastCommand());
+    if (answer != TLoginAnswer::None) {
+        FLoginWait.Stop();
+        return answer;
+    }
+    if (!FLoginWait.RanOut())
+        return TLoginAnswer::None;
+    FLoginWait.Stop();
+    return TLoginAnswer::TimedOut;
 }
 
 QString TZelSession::LocalUnitId() const { return FRC.RCLocalClientRemote().GetLocalZELID(); }
@@ -57,7 +78,7 @@ QString zel::session::StoreTo(const std::function<void()>& fileAction) {
         fileAction();
         return {};
     } catch (const TFileError& e) {
-        return QString::fromStdString(e.what());
+        return FileErrorText(e);
     }
 }
 
@@ -72,10 +93,22 @@ QString TZelSession::TakeLastData() {
 
 // --- Status --------------------------------------------------------------------------------------
 
+bool TZelSession::RequestStatus() {
+    FRC.RCCommandRouterRemote().GetIsStatusValid(); // only a status asked for from now on
+    FStatusWait.Start(kStatusTimeoutMs);
+    return FRC.HelloAndGetStatus();
+}
+
 TStatusVerdict TZelSession::CheckStatus() {
     auto& router = FRC.RCCommandRouterRemote();
     if (router.LastStatusReceived.secsTo(clock::now()) > kOfflineAfterSeconds)
         return TStatusVerdict::Offline;
+    // Counted from the request, whatever came since: a caller that waits for a status showing a
+    // command's effect learns that it never came.
+    if (FStatusWait.RanOut()) {
+        FStatusWait.Stop();
+        return TStatusVerdict::NoAnswer;
+    }
     if (!router.GetIsStatusValid())
         return TStatusVerdict::NoNews;
     FImageSync.UnitCounterSeen(router.ZELBaseVersion);

@@ -49,6 +49,7 @@ bool TZelSession::StartUpload(int startPage, int pageCount) {
         FReadBack << kPasswordPage;
     }
     ForgetUnreadAnswers();
+    FTransferWait.Start(kUploadAnswerTimeoutMs);
     if (IsUnitEditor())
         return beginReading();
     // Whoever holds edit mode is the one remote whose pages the unit takes: pages go only once the
@@ -74,6 +75,27 @@ bool TZelSession::beginSending() {
 }
 
 TUploadStep TZelSession::UploadStep() {
+    const TUploadStep step = phaseStep();
+    switch (step.kind) {
+    case TUploadStep::Waiting:
+        if (!FTransferWait.RanOut())
+            return step;
+        FTransferWait.Stop();
+        FUploadPhase = TUploadPhase::Idle;
+        return UploadStepOf(TUploadStep::TimedOut);
+    case TUploadStep::Reading:
+    case TUploadStep::Page:
+    case TUploadStep::Confirming: FTransferWait.Moved(); return step;
+    case TUploadStep::Refused:
+    case TUploadStep::OtherEditor:
+    case TUploadStep::Stale:
+    case TUploadStep::Done:
+    case TUploadStep::TimedOut: FTransferWait.Stop(); return step;
+    }
+    return step;
+}
+
+TUploadStep TZelSession::phaseStep() {
     switch (FUploadPhase) {
     case TUploadPhase::Idle: return UploadStepOf(TUploadStep::Waiting);
     case TUploadPhase::Claiming: return ClaimStep();

@@ -15,6 +15,7 @@
 #include "designedText.h"
 #include "elidedLabel.h"
 #include "fileDialogs.h"
+#include "fileWriting.h"
 #include "frMainTexts.h"
 #include "keyboardNavigation.h"
 #include "keychainVault.h"
@@ -316,9 +317,7 @@ bool TfrmMain::SaveSettings() {
     return RunFileAction([this] { zel::SaveSettingsFile(*FIniFile); });
 }
 
-QString TfrmMain::FileErrorText(const TFileError& error) const {
-    return GetLang(error.MessageTemplate()).arg(error.FileName(), error.Reason());
-}
+QString TfrmMain::FileErrorText(const TFileError& error) const { return zel::FileErrorText(error); }
 
 // Taking a unit's ID loads its last data, which may meet an unreadable file.
 void TfrmMain::setUnitId(const QString& zelId) {
@@ -362,22 +361,12 @@ void TfrmMain::tmrTickTimer() {
         break;
     case asTryCloudLogin: tickTryCloudLogin(); break;
     case asTryLocalLogin: tickTryLocalLogin(); break;
-    case asNeedNewData:
-        if (FAppStateTimer > kDownloadTimeoutTicks)
-            startAgainWith(kMsgNoAnswer);
-        else
-            downloadStep();
-        break;
+    case asNeedNewData: downloadStep(); break;
     case asConnectedShowList: tickConnected(true); break;
     case asConnectedEditHere:
     case asConnectedEditOther:
     case asConnectedNoUSB: tickConnected(false); break;
-    case asSendData:
-        if (FAppStateTimer > kUploadTimeoutTicks)
-            startAgainWith(kMsgNoAnswer);
-        else
-            uploadStep();
-        break;
+    case asSendData: uploadStep(); break;
     case asWaitUnitReturn: tickWaitUnitReturn(); break;
     default: break;
     }
@@ -388,12 +377,10 @@ void TfrmMain::tickTryCloudLogin() {
         SetAppState(asWaitCloudLoginSearchOrvantaServer);
         return;
     }
-    if (FAppStateTimer > kLoginTimeoutTicks) {
-        failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
-        return;
-    }
     const TLoginAnswer answer = FSession->ReadLoginAnswer();
-    if (answer == TLoginAnswer::TooManyRemotes) {
+    if (answer == TLoginAnswer::TimedOut) {
+        failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
+    } else if (answer == TLoginAnswer::TooManyRemotes) {
         failWith(asWaitCloudLoginSearchOrvantaServer, kMsgTooManyRemotes);
     } else if (answer == TLoginAnswer::WrongPassword) {
         failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
@@ -408,14 +395,12 @@ void TfrmMain::tickTryLocalLogin() {
         FRC->RCLocalClientRemote().Close();
         return;
     }
-    if (FAppStateTimer > kLoginTimeoutTicks) {
+    // A unit with too many remotes answers 1, which is left to the time-out.
+    const TLoginAnswer answer = FSession->ReadLoginAnswer();
+    if (answer == TLoginAnswer::TimedOut) {
         failWith(asWaitLocalLogin, kMsgLocalLoginTimeout);
         FRC->RCLocalClientRemote().Close();
-        return;
-    }
-    // A unit with too many remotes answers 1; the time-out above reports it.
-    const TLoginAnswer answer = FSession->ReadLoginAnswer();
-    if (answer == TLoginAnswer::WrongPassword) {
+    } else if (answer == TLoginAnswer::WrongPassword) {
         failWith(asWaitLocalLogin, kMsgNotFoundOrWrongPassword);
     } else if (answer == TLoginAnswer::ViewOnly || answer == TLoginAnswer::CanEdit) {
         setUnitId(FSession->LocalUnitId());
@@ -450,7 +435,8 @@ void TfrmMain::tickConnected(bool refreshSceneMarks) {
 
 bool TfrmMain::CheckUnitStatus() {
     switch (FSession->CheckStatus()) {
-    case TStatusVerdict::NoNews: return false;
+    case TStatusVerdict::NoNews:
+    case TStatusVerdict::NoAnswer: return false; // the window asks again every few seconds
     case TStatusVerdict::Offline: startAgainWith(kMsgOffline); return false;
     case TStatusVerdict::NoUsbDrive: SetAppState(asConnectedNoUSB); return true;
     case TStatusVerdict::Incompatible: startAgainWith(kMsgIncompatible); return false;

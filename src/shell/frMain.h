@@ -283,7 +283,6 @@ private:
 
 public:
     // Checks of the connection screens, shared with the tests.
-    static QString CleanCloudID(const QString& typed);
     static bool IsValidCloudLogin(const QString& id, const QString& password);
     static bool IsValidLocalLogin(const QString& ip, const QString& password);
 

@@ -9,6 +9,8 @@
 #include "memoryVault.h"
 #include "messageService.h"
 #include "workingFolder.h"
+#include "zelClock.h"
+#include "zelSession.h"
 #include "zelSimUnit.h"
 
 #include <QLabel>
@@ -104,6 +106,13 @@ public:
     void playTicks(int count) const {
         for (int i = 0; i < count; ++i)
             window->tmrTickTimer();
+    }
+
+    // Moves the program's clock on by ms (it stays frozen there until the test's cleanup) and plays
+    // one tick: the session's time-outs run on that clock.
+    void passTime(qint64 ms) const {
+        zel::clock::freezeAt(zel::clock::now().addMSecs(ms));
+        playTicks(1);
     }
 
     WorkingFolder folder;
