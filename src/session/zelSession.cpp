@@ -60,9 +60,12 @@ TLoginAnswer loginAnswerOf(int code) {
 TLoginAnswer TZelSession::ReadLoginAnswer() {
     // An answer that is in is taken even when it came late: a unit that restarts answers a
     // connection it took long to accept.
+    // A full unit's answer leaves the wait running: the window's local login reports it by the
+    // time-out, as a unit that never answered.
     const TLoginAnswer answer = loginAnswerOf(FRC.RCCommandRouterRemote().GetLastCommand());
     if (answer != TLoginAnswer::None) {
-        FLoginWait.Stop();
+        if (answer != TLoginAnswer::TooManyRemotes)
+            FLoginWait.Stop();
         return answer;
     }
     if (!FLoginWait.RanOut())

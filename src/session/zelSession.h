@@ -45,7 +45,7 @@ enum class TLoginAnswer {
     ViewOnly,
     WrongPassword,
     TooManyRemotes,
-    TimedOut, // no answer within kLoginTimeoutMs of the login's start
+    TimedOut, // no answer but TooManyRemotes within kLoginTimeoutMs of the login's start
 };
 
 // What the unit's latest status means for a connected session, in the order the checks run.
