@@ -21,10 +21,10 @@ TZelSession::TZelSession(TOrvantaZELData& data, TRC& rc, QObject* parent) : QObj
 // The router keeps an answer until it is read, across connections and cancelled waits.
 void TZelSession::ForgetUnreadAnswers() {
     auto& router = FRC.RCCommandRouterRemote();
-    router.GetLastCommand();
-    router.GetDataReceived();
-    router.GetReceivedSendStatus();
-    router.GetLateRefusal();
+    router.TakeLoginAnswer();
+    router.TakePageReceived();
+    router.TakeSendAnswer();
+    router.TakeLateRefusal();
 }
 
 void TZelSession::StartLocalLogin(const QString& ip, const QString& password) {
@@ -62,7 +62,7 @@ TLoginAnswer TZelSession::ReadLoginAnswer() {
     // connection it took long to accept.
     // A full unit's answer leaves the wait running: the window's local login reports it by the
     // time-out, as a unit that never answered.
-    const TLoginAnswer answer = loginAnswerOf(FRC.RCCommandRouterRemote().GetLastCommand());
+    const TLoginAnswer answer = loginAnswerOf(FRC.RCCommandRouterRemote().TakeLoginAnswer());
     if (answer != TLoginAnswer::None) {
         if (answer != TLoginAnswer::TooManyRemotes)
             FLoginWait.Stop();
@@ -97,14 +97,14 @@ QString TZelSession::TakeLastData() {
 // --- Status --------------------------------------------------------------------------------------
 
 bool TZelSession::RequestStatus() {
-    FRC.RCCommandRouterRemote().GetIsStatusValid(); // only a status asked for from now on
+    FRC.RCCommandRouterRemote().TakeNewStatus(); // only a status asked for from now on
     FStatusWait.Start(kStatusTimeoutMs);
     return FRC.HelloAndGetStatus();
 }
 
 TStatusVerdict TZelSession::CheckStatus() {
     auto& router = FRC.RCCommandRouterRemote();
-    if (router.LastStatusReceived.secsTo(clock::now()) > kOfflineAfterSeconds)
+    if (router.LastPacketReceived.secsTo(clock::now()) > kOfflineAfterSeconds)
         return TStatusVerdict::Offline;
     // Counted from the request, whatever came since: a caller that waits for a status showing a
     // command's effect learns that it never came.
@@ -112,7 +112,7 @@ TStatusVerdict TZelSession::CheckStatus() {
         FStatusWait.Stop();
         return TStatusVerdict::NoAnswer;
     }
-    if (!router.GetIsStatusValid())
+    if (!router.TakeNewStatus())
         return TStatusVerdict::NoNews;
     FImageSync.UnitCounterSeen(router.ZELBaseVersion);
     if (router.ZELPDStatus != rc::kPenDriveValid)

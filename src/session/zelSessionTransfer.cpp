@@ -28,12 +28,12 @@ TDownloadStep TZelSession::DownloadStep() {
     auto& router = FRC.RCCommandRouterRemote();
     // Another remote writing while the pages are read can leave equal markers around a mix of old
     // and new pages (its page 0 read before its last page was): such a read is started again.
-    if (router.GetIsStatusValid()) {
+    if (router.TakeNewStatus()) {
         FImageSync.UnitCounterSeen(router.ZELBaseVersion);
         if (FRC.AnotherRemoteIsEditing())
             FDownloadDisturbed = true;
     }
-    if (!router.GetDataReceived()) {
+    if (!router.TakePageReceived()) {
         if (!FTransferWait.RanOut())
             return {};
         FTransferWait.Stop();

@@ -427,8 +427,8 @@ QString TfrmMain::editOtherText() const {
 void TfrmMain::tickConnected(bool refreshSceneMarks) {
     if (!CheckUnitStatus() && FAppStateTimer % kStatusRequestEveryTicks == 0)
         FRC->HelloAndGetStatus();
-    if (refreshSceneMarks && FData->StatusDataChaged()) {
-        FData->SetStatusDataChaged(false);
+    if (refreshSceneMarks && FData->StatusDataChanged()) {
+        FData->SetStatusDataChanged(false);
         RefreshSceneStatus();
     }
 }

@@ -97,7 +97,8 @@ void TUnitLink::Login() {
         answer = FSession->ReadLoginAnswer();
         return answer != TLoginAnswer::None;
     };
-    // Login time-outs are the session's; the relay's is this program's, which has no user to wait for it.
+    // Every wait's length is the session's. The wait for the relay is run here: the window has none,
+    // its user waits on the relay's page as long as it takes.
     if (!FAddress.host.isEmpty()) {
         // A local session has no use for the relay: no connection attempts leave this machine.
         FRC->RCProxyClientRemote().Close();
@@ -314,7 +315,7 @@ void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords) {
 
 void TUnitLink::SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
                                const QString& whatFailed) {
-    FRC->RCCommandRouterRemote().GetIsStatusValid();
+    FRC->RCCommandRouterRemote().TakeNewStatus();
     if (!send() || !FSession->RequestStatus())
         Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
     bool ok = false;

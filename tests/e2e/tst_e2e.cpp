@@ -92,7 +92,7 @@ private slots:
         s.unit->ClearRecords();
         s.startLocalLogin(kAdminPassword);
         QVERIFY(s.waitForState(asConnectedShowList));
-        QTest::qWait(300); // a status comes and goes: the stored image is current
+        QVERIFY(s.takeNextStatus()); // a status comes and goes: the stored image is current
         QCOMPARE(s.window->AppState(), asConnectedShowList);
         QCOMPARE(s.unit->PagesRequested().size(), 0);
     }
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 0; }, 5000));
         s.unit->SetFaults({});
         QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 1; }, 5000));
-        QTest::qWait(100);
+        QVERIFY(s.takeNextStatus()); // the unit's answer to the login went before it
 
         // A wrong password at another unit must be refused, not taken for that old answer.
         QTest::mouseClick(s.child<QToolButton>("btReturnToConnection"), Qt::LeftButton);
@@ -304,8 +304,7 @@ private slots:
             zel::clock::freezeAt(zel::clock::now().addSecs(31));
             s.playTicks(1);
         } else {
-            s.window->RC().HelloAndGetStatus();
-            QTest::qWait(300);
+            QVERIFY(s.takeNextStatus());
         }
         QTRY_COMPARE(int(s.window->AppState()), state);
         if (state == asConnectedNoUSB || state == asConnectedEditOther) {
