@@ -1448,10 +1448,6 @@
         <translation>name the unit with --host ADDRESS or --cloud ZELID</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; não é um ZEL ID (dez letras e dígitos)</source>
-        <translation>&quot;%1&quot; is no ZEL ID (ten letters and digits)</translation>
-    </message>
-    <message>
         <source> (veja zelctl --help)</source>
         <translation> (see zelctl --help)</translation>
     </message>
@@ -2262,6 +2258,14 @@
     <message>
         <source>%1: não foi possível gravar: o disco está cheio</source>
         <translation>%1: cannot write: the disk is full</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível abrir: %2</source>
+        <translation>%1: cannot open: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ZEL ID (dez letras e dígitos, começando pela letra a)</source>
+        <translation>&quot;%1&quot; is no ZEL ID (ten letters and digits, starting with the letter a)</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ void TOrvantaZELData::setStatus(Byte& field, Byte value) {
     if (field == value)
         return;
     field = value;
-    FStatusDataChaged = true;
+    FStatusDataChanged = true;
 }
 
 // --- Image access ------------------------------------------------------------------------------

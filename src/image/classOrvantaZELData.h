@@ -34,7 +34,7 @@ public:
     zel::Byte StatusYear() const { return FStatusYear; }
     zel::Byte StatusDay() const { return FStatusDay; }
     zel::Byte StatusMonth() const { return FStatusMonth; }
-    bool StatusDataChaged() const { return FStatusDataChaged; }
+    bool StatusDataChanged() const { return FStatusDataChanged; }
     void SetExecutorSlot(zel::Byte value) { setStatus(FExecutorSlot, value); }
     void SetStatusMinute(zel::Byte value) { setStatus(FStatusMinute, value); }
     void SetStatusHour(zel::Byte value) { setStatus(FStatusHour, value); }
@@ -42,7 +42,7 @@ public:
     void SetStatusYear(zel::Byte value) { setStatus(FStatusYear, value); }
     void SetStatusDay(zel::Byte value) { setStatus(FStatusDay, value); }
     void SetStatusMonth(zel::Byte value) { setStatus(FStatusMonth, value); }
-    void SetStatusDataChaged(bool value) { FStatusDataChaged = value; }
+    void SetStatusDataChanged(bool value) { FStatusDataChanged = value; }
 
     const QString& DataPath() const { return FDataPath; }
     const zel::TDefaultPasswords& DefaultPasswords() const { return FDefaults; }
@@ -114,7 +114,7 @@ private:
     QString FZelID;
     zel::Byte FExecutorSlot = 0;
     zel::Byte FStatusMinute = 0;
-    bool FStatusDataChaged = false;
+    bool FStatusDataChanged = false;
     zel::Byte FStatusHour = 0;
     zel::Byte FStatusWeekday = 0;
     zel::Byte FStatusYear = 0;

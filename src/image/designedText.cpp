@@ -11,9 +11,8 @@ TTranslation& translation() {
 
 void SetTranslation(TTranslation translate) { translation() = std::move(translate); }
 
-QString Tr(const char* portuguese) {
-    const QString text = QString::fromUtf8(portuguese);
-    return translation() ? translation()(text) : text;
-}
+QString Tr(const char* portuguese) { return Translated(QString::fromUtf8(portuguese)); }
+
+QString Translated(const QString& portuguese) { return translation() ? translation()(portuguese) : portuguese; }
 
 } // namespace zelr

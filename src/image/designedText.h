@@ -24,6 +24,9 @@ constexpr const char* Mark(const char* portuguese) { return portuguese; }
 // screens (the configuration library, file errors, the command line) that has no window to ask.
 QString Tr(const char* portuguese);
 
+// The language door on a text marked elsewhere (by Text or Mark), for the code below the screens.
+QString Translated(const QString& portuguese);
+
 // The program hands its language door in once at start-up; without one, Tr answers the
 // Portuguese text as it stands. An empty function restores that.
 using TTranslation = std::function<QString(const QString&)>;

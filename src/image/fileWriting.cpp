@@ -53,6 +53,31 @@ QString TFileError::MessageTemplate() const {
 
 namespace zel {
 
+namespace {
+
+QString fileFirstTemplate(TFileError::Kind kind) {
+    switch (kind) {
+    case TFileError::Kind::Open: return zelr::Text("%1: não foi possível abrir: %2");
+    case TFileError::Kind::Read: return zelr::Text("%1: não foi possível ler: %2");
+    case TFileError::Kind::Create: return zelr::Text("%1: não foi possível criar: %2");
+    case TFileError::Kind::Write: return zelr::Text("%1: não foi possível gravar: %2");
+    case TFileError::Kind::DiskFull: return zelr::Text("%1: não foi possível gravar: o disco está cheio");
+    case TFileError::Kind::Link: return zelr::Text("%1: é um link simbólico; nada foi gravado");
+    }
+    return {};
+}
+
+} // namespace
+
+QString FileErrorText(const TFileError& error, TFileErrorForm form) {
+    const QString designed =
+        form == TFileErrorForm::Sentence ? error.MessageTemplate() : fileFirstTemplate(error.FileErrorKind());
+    QString text = zelr::Translated(designed);
+    // The templates without a reason have no %2 to fill.
+    return designed.contains(QLatin1String("%2")) ? text.arg(error.FileName(), error.Reason())
+                                                  : text.arg(error.FileName());
+}
+
 bool IsLinkedFile(const QString& fileName) { return QFileInfo(fileName).isSymLink(); }
 
 void RefuseLinkedFile(const QString& fileName) {

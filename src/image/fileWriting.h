@@ -30,6 +30,13 @@ private:
 
 namespace zel {
 
+// How a file error is told, in the program's language: as the window's sentence, or as zelctl's
+// one line that starts with the file (what a script's user looks for first).
+enum class TFileErrorForm { Sentence, FileFirst };
+
+// The one text of a file error, wherever it is shown (the window, the session's answers, zelctl).
+QString FileErrorText(const TFileError& error, TFileErrorForm form = TFileErrorForm::Sentence);
+
 // A symbolic link, whether or not it leads anywhere.
 bool IsLinkedFile(const QString& fileName);
 // Raises TFileError (Link) when fileName is a symbolic link.

@@ -12,8 +12,7 @@ TRC::TRC(TOrvantaZELData& data, const TRemoteSettings& settings, QObject* parent
         settings.relayHost, settings.relayPort,
         settings.relayOnStart ? TRCProxyClientRemote::TStart::AtCreation : TRCProxyClientRemote::TStart::AtFirstOpen);
     FRCLocalClientRemote = std::make_unique<TRCLocalClientRemote>();
-    FRCCommandRouterRemote = std::make_unique<TRCCommandRouterRemote>(FRCProxyClientRemote.get(),
-                                                                      FRCLocalClientRemote.get(), &FOrvantaZELData);
+    FRCCommandRouterRemote = std::make_unique<TRCCommandRouterRemote>(&FOrvantaZELData);
     for (TRCClientRemote* client : {static_cast<TRCClientRemote*>(FRCProxyClientRemote.get()),
                                     static_cast<TRCClientRemote*>(FRCLocalClientRemote.get())})
         connect(client, &TRCClientRemote::packetRouted, this, &TRC::unitPacketProcessed);

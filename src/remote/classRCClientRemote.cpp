@@ -106,7 +106,7 @@ void TRCClientRemote::RoutePacket(const TRCDataObject& packet) {
     if (pageAnswer && !answersPageSentLast())
         FCommandRouterRemote->ProcessUnexpectedSendAnswer(p);
     else
-        FCommandRouterRemote->ProcessUnitCommand(packet, false);
+        FCommandRouterRemote->ProcessUnitCommand(packet);
     emit packetRouted();
 }
 

@@ -9,45 +9,33 @@
 
 using namespace zel::rc;
 
-TRCCommandRouterRemote::TRCCommandRouterRemote(TRCProxyClientRemote* RCProxyClientRemote,
-                                               TRCLocalClientRemote* RCLocalClientRemote,
-                                               TOrvantaZELData* OrvantaZELData)
-    : LastStatusReceived(NeverReceived()), FRCProxyClientRemote(RCProxyClientRemote),
-      FRCLocalClientRemote(RCLocalClientRemote), FOrvantaZELData(OrvantaZELData) {}
+TRCCommandRouterRemote::TRCCommandRouterRemote(TOrvantaZELData* OrvantaZELData)
+    : LastPacketReceived(NeverReceived()), FOrvantaZELData(OrvantaZELData) {}
 
 QDateTime TRCCommandRouterRemote::NeverReceived() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
 
-void TRCCommandRouterRemote::ProcessUnitCommand(const TRCDataObject& data, bool local) {
-    ProcessUnitCommand(*data.a, local);
-}
+void TRCCommandRouterRemote::ProcessUnitCommand(const TRCDataObject& data) { ProcessUnitCommand(*data.a); }
 
-void TRCCommandRouterRemote::ProcessUnitCommand(const TLRCObj& packet, bool /*local*/) {
-    LastStatusReceived = zel::clock::now();
+void TRCCommandRouterRemote::ProcessUnitCommand(const TLRCObj& packet) {
+    LastPacketReceived = zel::clock::now();
     switch (packet.Command) {
     case unitcmd::kLoginTooManyRemotes:
     case unitcmd::kLoginRefused:
     case unitcmd::kLoginViewOnly:
-    case unitcmd::kLoginCanEdit:
-        FLastCommand = packet.Command;
-        break;
-    case unitcmd::kStatus:
-        processStatus(packet);
-        break;
-    case unitcmd::kPage:
-        processPage(packet);
-        break;
+    case unitcmd::kLoginCanEdit: FLastCommand = packet.Command; break;
+    case unitcmd::kStatus: processStatus(packet); break;
+    case unitcmd::kPage: processPage(packet); break;
     case unitcmd::kPageStored:
     case unitcmd::kPageNotStored:
         FSendStatus = packet.Command == unitcmd::kPageStored;
         FReceivedSendStatus = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void TRCCommandRouterRemote::ProcessUnexpectedSendAnswer(const TLRCObj& packet) {
-    LastStatusReceived = zel::clock::now();
+    LastPacketReceived = zel::clock::now();
     if (packet.Command == unitcmd::kPageNotStored)
         FLateRefusal = true;
 }
@@ -58,7 +46,7 @@ void TRCCommandRouterRemote::processStatus(const TLRCObj& packet) {
     ZELPDStatus = status.ZELPDStatus;
     ZELBaseVersion = status.ZELBaseVersion;
     if (TOrvantaZELData* store = FOrvantaZELData) {
-        // Through the properties: each marks StatusDataChaged only when its value changes.
+        // Through the properties: each marks StatusDataChanged only when its value changes.
         store->SetStatusMinute(status.StatusMinute);
         store->SetStatusHour(status.StatusHour);
         store->SetStatusWeekday(status.StatusWeekday);
@@ -74,6 +62,7 @@ void TRCCommandRouterRemote::processStatus(const TLRCObj& packet) {
     ZELRemoteEdit = status.ZELRemoteEdit;
     ZELRemoteEditProxy = status.ZELRemoteEditProxy;
     FStatusValid = true;
+    ++FStatusesReceived;
 }
 
 void TRCCommandRouterRemote::processPage(const TLRCObj& packet) {
@@ -82,8 +71,8 @@ void TRCCommandRouterRemote::processPage(const TLRCObj& packet) {
     FDataReceived = true;
 }
 
-int TRCCommandRouterRemote::GetLastCommand() { return std::exchange(FLastCommand, -1); }
-bool TRCCommandRouterRemote::GetIsStatusValid() { return std::exchange(FStatusValid, false); }
-bool TRCCommandRouterRemote::GetDataReceived() { return std::exchange(FDataReceived, false); }
-bool TRCCommandRouterRemote::GetReceivedSendStatus() { return std::exchange(FReceivedSendStatus, false); }
-bool TRCCommandRouterRemote::GetLateRefusal() { return std::exchange(FLateRefusal, false); }
+int TRCCommandRouterRemote::TakeLoginAnswer() { return std::exchange(FLastCommand, -1); }
+bool TRCCommandRouterRemote::TakeNewStatus() { return std::exchange(FStatusValid, false); }
+bool TRCCommandRouterRemote::TakePageReceived() { return std::exchange(FDataReceived, false); }
+bool TRCCommandRouterRemote::TakeSendAnswer() { return std::exchange(FReceivedSendStatus, false); }
+bool TRCCommandRouterRemote::TakeLateRefusal() { return std::exchange(FLateRefusal, false); }

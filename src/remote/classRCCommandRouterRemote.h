@@ -14,35 +14,31 @@
 #include <array>
 
 class TOrvantaZELData;
-class TRCLocalClientRemote;
-class TRCProxyClientRemote;
 
 class TRCCommandRouterRemote {
 public:
-    // The clients are kept but not used; the store is not owned and may be null (stand-ins, tools).
-    TRCCommandRouterRemote(TRCProxyClientRemote* RCProxyClientRemote, TRCLocalClientRemote* RCLocalClientRemote,
-                           TOrvantaZELData* OrvantaZELData);
+    // The store is not owned and may be null (stand-ins, tools).
+    explicit TRCCommandRouterRemote(TOrvantaZELData* OrvantaZELData);
 
     TRCCommandRouterRemote(const TRCCommandRouterRemote&) = delete;
     TRCCommandRouterRemote& operator=(const TRCCommandRouterRemote&) = delete;
 
-    // Handles one packet; the holder stays the caller's. `local` has no effect.
-    void ProcessUnitCommand(const TRCDataObject& data, bool local = false);
-    void ProcessUnitCommand(const TLRCObj& packet, bool local = false);
+    // Handles one packet; the holder stays the caller's.
+    void ProcessUnitCommand(const TRCDataObject& data);
+    void ProcessUnitCommand(const TLRCObj& packet);
     // A code 8 or 9 that cannot answer the page sent last (read before it went out, or a second
-    // answer to it): a sign of life only, except that a refusal is kept for GetLateRefusal.
+    // answer to it): a sign of life only, except that a refusal is kept for TakeLateRefusal.
     void ProcessUnexpectedSendAnswer(const TLRCObj& packet);
 
     // Read-and-clear: a second call without a new packet in between returns the empty value.
-    int GetLastCommand();       // last login answer 1..4, or -1
-    bool GetIsStatusValid();    // a status packet arrived
-    bool GetDataReceived();     // a page packet arrived
-    bool GetReceivedSendStatus(); // an answer to a sent page arrived; SendStatus() tells which
+    int TakeLoginAnswer();                          // last login answer 1..4, or -1
+    bool TakeNewStatus();                           // a status packet arrived
+    bool TakePageReceived();                        // a page packet arrived
+    bool TakeSendAnswer();                          // an answer to a sent page arrived; SendStatus() tells which
     bool SendStatus() const { return FSendStatus; } // the last such answer was "stored"; never cleared
-    bool GetLateRefusal();        // the unit refused some page, in an answer that counted for none
-
-    TRCProxyClientRemote* RCProxyClientRemote() const { return FRCProxyClientRemote; }
-    TRCLocalClientRemote* RCLocalClientRemote() const { return FRCLocalClientRemote; }
+    bool TakeLateRefusal();                         // the unit refused some page, in an answer that counted for none
+    // Status packets handled so far, never cleared: whoever waits for the next one compares counts.
+    int StatusesReceived() const { return FStatusesReceived; }
 
     // What the unit's last status said (numbers as they came).
     int ZELMode = 0;
@@ -57,7 +53,7 @@ public:
     std::array<zel::rc::Byte, zel::rc::kDataSize> DataToSend{};
     // When the last packet of any code was handled; a sign of life for the offline test. Before
     // the first packet it lies far in the past, so a unit that never answered counts as silent.
-    QDateTime LastStatusReceived;
+    QDateTime LastPacketReceived;
 
     static QDateTime NeverReceived();
 
@@ -65,11 +61,10 @@ private:
     void processStatus(const TLRCObj& packet);
     void processPage(const TLRCObj& packet);
 
-    TRCProxyClientRemote* FRCProxyClientRemote;
-    TRCLocalClientRemote* FRCLocalClientRemote;
     TOrvantaZELData* FOrvantaZELData;
     int FLastCommand = -1;
     bool FStatusValid = false;
+    int FStatusesReceived = 0;
     bool FDataReceived = false;
     bool FReceivedSendStatus = false;
     bool FSendStatus = false;

@@ -4,6 +4,7 @@
 #include "classRC.h"
 #include "classRCCommandRouterRemote.h"
 #include "classRCLocalClientRemote.h"
+#include "fileWriting.h"
 #include "zelClock.h"
 
 #include <QFile>
@@ -20,34 +21,57 @@ TZelSession::TZelSession(TOrvantaZELData& data, TRC& rc, QObject* parent) : QObj
 // The router keeps an answer until it is read, across connections and cancelled waits.
 void TZelSession::ForgetUnreadAnswers() {
     auto& router = FRC.RCCommandRouterRemote();
-    router.GetLastCommand();
-    router.GetDataReceived();
-    router.GetReceivedSendStatus();
-    router.GetLateRefusal();
+    router.TakeLoginAnswer();
+    router.TakePageReceived();
+    router.TakeSendAnswer();
+    router.TakeLateRefusal();
 }
 
 void TZelSession::StartLocalLogin(const QString& ip, const QString& password) {
     FImageSync.ConnectionStarted();
     ForgetUnreadAnswers();
+    FLoginWait.Start(kLoginTimeoutMs);
     FRC.ConnectLocalRemote(ip, password);
 }
 
 void TZelSession::StartCloudLogin(const QString& zelId, const QString& password) {
     FImageSync.ConnectionStarted();
     ForgetUnreadAnswers();
+    FLoginWait.Start(kLoginTimeoutMs);
     FRC.ConnectCloudRemote(zelId, password);
 }
 
 bool TZelSession::ConnectionRefused() const { return FRC.ConnectionRefused(); }
 
-TLoginAnswer TZelSession::ReadLoginAnswer() {
-    switch (FRC.RCCommandRouterRemote().GetLastCommand()) {
+namespace {
+
+TLoginAnswer loginAnswerOf(int code) {
+    switch (code) {
     case rc::unitcmd::kLoginTooManyRemotes: return TLoginAnswer::TooManyRemotes;
     case rc::unitcmd::kLoginRefused: return TLoginAnswer::WrongPassword;
     case rc::unitcmd::kLoginViewOnly: return TLoginAnswer::ViewOnly;
     case rc::unitcmd::kLoginCanEdit: return TLoginAnswer::CanEdit;
     default: return TLoginAnswer::None;
     }
+}
+
+} // namespace
+
+TLoginAnswer TZelSession::ReadLoginAnswer() {
+    // An answer that is in is taken even when it came late: a unit that restarts answers a
+    // connection it took long to accept.
+    // A full unit's answer leaves the wait running: the window's local login reports it by the
+    // time-out, as a unit that never answered.
+    const TLoginAnswer answer = loginAnswerOf(FRC.RCCommandRouterRemote().TakeLoginAnswer());
+    if (answer != TLoginAnswer::None) {
+        if (answer != TLoginAnswer::TooManyRemotes)
+            FLoginWait.Stop();
+        return answer;
+    }
+    if (!FLoginWait.RanOut())
+        return TLoginAnswer::None;
+    FLoginWait.Stop();
+    return TLoginAnswer::TimedOut;
 }
 
 QString TZelSession::LocalUnitId() const { return FRC.RCLocalClientRemote().GetLocalZELID(); }
@@ -57,7 +81,7 @@ QString zel::session::StoreTo(const std::function<void()>& fileAction) {
         fileAction();
         return {};
     } catch (const TFileError& e) {
-        return QString::fromStdString(e.what());
+        return FileErrorText(e);
     }
 }
 
@@ -72,11 +96,23 @@ QString TZelSession::TakeLastData() {
 
 // --- Status --------------------------------------------------------------------------------------
 
+bool TZelSession::RequestStatus() {
+    FRC.RCCommandRouterRemote().TakeNewStatus(); // only a status asked for from now on
+    FStatusWait.Start(kStatusTimeoutMs);
+    return FRC.HelloAndGetStatus();
+}
+
 TStatusVerdict TZelSession::CheckStatus() {
     auto& router = FRC.RCCommandRouterRemote();
-    if (router.LastStatusReceived.secsTo(clock::now()) > kOfflineAfterSeconds)
+    if (router.LastPacketReceived.secsTo(clock::now()) > kOfflineAfterSeconds)
         return TStatusVerdict::Offline;
-    if (!router.GetIsStatusValid())
+    // Counted from the request, whatever came since: a caller that waits for a status showing a
+    // command's effect learns that it never came.
+    if (FStatusWait.RanOut()) {
+        FStatusWait.Stop();
+        return TStatusVerdict::NoAnswer;
+    }
+    if (!router.TakeNewStatus())
         return TStatusVerdict::NoNews;
     FImageSync.UnitCounterSeen(router.ZELBaseVersion);
     if (router.ZELPDStatus != rc::kPenDriveValid)

@@ -4,11 +4,12 @@
 // state machine and zelctl both drive it, so each rule of the exchange lives here once: what a
 // login answer means, when the store holds the unit's current image (and only then may pages be
 // sent), when the image must be fetched again, the page order of an upload and when it counts as
-// done, the marker check of a download and how often it is repeated. Time-outs stay with the driver
-// (ticks for the window, wall time for zelctl); the offline test uses the program's clock.
+// done, the marker check of a download and how often it is repeated, and how long each wait lasts:
+// a wait that runs out is one more answer of a step, which the window and zelctl only show.
 //
 // Qt Core and Network only. The facade and the store belong to the caller.
 
+#include "exchangeWait.h"
 #include "unitImageSync.h"
 #include "zelImage.h"
 
@@ -31,11 +32,26 @@ constexpr int kMaxMarkerRestarts = 3;
 // Nothing at all from the unit for longer than this: it is gone.
 constexpr int kOfflineAfterSeconds = 30;
 
-enum class TLoginAnswer { None, CanEdit, ViewOnly, WrongPassword, TooManyRemotes };
+// How long each wait lasts without a sign of progress, on the program's clock (zel::clock).
+constexpr int kLoginTimeoutMs = 10'000;         // the unit's answer to the password
+constexpr int kStatusTimeoutMs = 10'000;        // a status asked for with RequestStatus
+constexpr int kRelayTimeoutMs = 10'000;         // the relay, for a driver with no user to wait for it
+constexpr int kDownloadPageTimeoutMs = 100'000; // the next page of a download
+constexpr int kUploadAnswerTimeoutMs = 20'000;  // the unit's answer to a page sent, or to the claim of edit mode
+
+enum class TLoginAnswer {
+    None,
+    CanEdit,
+    ViewOnly,
+    WrongPassword,
+    TooManyRemotes,
+    TimedOut, // no answer but TooManyRemotes within kLoginTimeoutMs of the login's start
+};
 
 // What the unit's latest status means for a connected session, in the order the checks run.
 enum class TStatusVerdict {
     NoNews,       // no status arrived since the last look
+    NoAnswer,     // no status within kStatusTimeoutMs of RequestStatus (never without it)
     Offline,      // nothing at all arrived for too long
     NoUsbDrive,   // the unit has no valid USB drive
     Incompatible, // the image in the store has a format this program does not know
@@ -52,6 +68,7 @@ struct TDownloadStep {
         Restarted,  // the markers differed: reading again from page 0
         Done,       // the image is in the store (and stored as the unit's last data, unless fileError)
         Incomplete, // the markers kept differing: what was read is in the store, but not as the unit's image
+        TimedOut,   // no page for kDownloadPageTimeoutMs
     } kind = Waiting;
     int page = 0;      // the page just received
     QString fileError; // Done: storing the image as the unit's last data failed
@@ -67,6 +84,7 @@ struct TUploadStep {
         Stale,       // the unit's counter moved since its image was taken: nothing was sent
         Confirming,  // page 1023 was acknowledged; the unit's next status must show the counter sent
         Done,        // the unit holds the store's image (stored as its last data, unless fileError)
+        TimedOut,    // no answer for kUploadAnswerTimeoutMs
     } kind = Waiting;
     int counter = 0;   // pages read back and acknowledged so far, this answer's included
     int count = 0;     // pages the upload reads back and sends, the two marker pages included
@@ -75,7 +93,8 @@ struct TUploadStep {
 
 enum class TRepair { Ready, NoLastData, FileError };
 
-// Runs a file action of the store: the file error's text, or empty when it went well.
+// Runs a file action of the store: the file error's text in the program's language, or empty when it
+// went well.
 QString StoreTo(const std::function<void()>& fileAction);
 
 } // namespace zel::session
@@ -95,7 +114,7 @@ public:
     void StartCloudLogin(const QString& zelId, const QString& password);
     // The connection in use was refused outright: nothing listens there.
     bool ConnectionRefused() const;
-    // The unit's answer to the password, read once.
+    // The unit's answer to the password, read once; TimedOut once none came in time.
     zel::session::TLoginAnswer ReadLoginAnswer();
     // The ZEL ID the unit gave in its greeting (local connections).
     QString LocalUnitId() const;
@@ -105,6 +124,9 @@ public:
     QString TakeLastData();
 
     // --- Status ---
+    // Asks the unit for its status, which CheckStatus then waits for (NoAnswer once it is late).
+    // False when it could not be sent.
+    bool RequestStatus();
     zel::session::TStatusVerdict CheckStatus();
     // The unit's last status said it is in edit mode (for anyone).
     bool UnitInEditMode() const;
@@ -156,6 +178,7 @@ private:
     bool SendStorePage(int page);
     bool beginReading();
     bool beginSending();
+    zel::session::TUploadStep phaseStep();
     zel::session::TUploadStep ClaimStep();
     zel::session::TUploadStep ReadStep();
     zel::session::TUploadStep SendStep();
@@ -171,6 +194,9 @@ private:
     TUnitImageSync FImageSync;
     // What the unit holds, as last known; FImageSync says which pages of it are vouched for.
     std::unique_ptr<zel::ZELDATA> FUnitImage = std::make_unique<zel::ZELDATA>();
+    zel::session::TExchangeWait FLoginWait;
+    zel::session::TExchangeWait FStatusWait;
+    zel::session::TExchangeWait FTransferWait; // the download's or the upload's
     int FLastPageRequested = 0;
     int FMarkerRestarts = 0;
     bool FDownloadDisturbed = false; // another remote edited while pages were read

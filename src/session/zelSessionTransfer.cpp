@@ -20,6 +20,7 @@ void TZelSession::StartDownload() {
     FMarkerRestarts = 0;
     FDownloadDisturbed = false;
     ForgetUnreadAnswers();
+    FTransferWait.Start(kDownloadPageTimeoutMs);
     FRC.RequestPage(0);
 }
 
@@ -27,15 +28,22 @@ TDownloadStep TZelSession::DownloadStep() {
     auto& router = FRC.RCCommandRouterRemote();
     // Another remote writing while the pages are read can leave equal markers around a mix of old
     // and new pages (its page 0 read before its last page was): such a read is started again.
-    if (router.GetIsStatusValid()) {
+    if (router.TakeNewStatus()) {
         FImageSync.UnitCounterSeen(router.ZELBaseVersion);
         if (FRC.AnotherRemoteIsEditing())
             FDownloadDisturbed = true;
     }
-    if (!router.GetDataReceived())
-        return {};
-    if (router.DataPageReceived != FLastPageRequested)
+    if (!router.TakePageReceived()) {
+        if (!FTransferWait.RanOut())
+            return {};
+        FTransferWait.Stop();
+        return {TDownloadStep::TimedOut, FLastPageRequested, {}};
+    }
+    FTransferWait.Moved();
+    if (router.DataPageReceived != FLastPageRequested) {
+        FTransferWait.Stop();
         return {TDownloadStep::WrongPage, router.DataPageReceived, {}};
+    }
     const int page = FLastPageRequested;
     std::memcpy(FData.TempData.data() + pageOffset(page), router.DataReceived.data(), kPageSize);
     if (page < kLastPage) {
@@ -46,6 +54,7 @@ TDownloadStep TZelSession::DownloadStep() {
     const bool markersAgree = FData.TempData[0] == FData.TempData[offsetof(ZELDATA, ZELEnd)];
     const bool counterKept = FImageSync.UnitCounter().value_or(FData.TempData[0]) == FData.TempData[0];
     if (markersAgree && counterKept && !std::exchange(FDownloadDisturbed, false)) {
+        FTransferWait.Stop();
         const QString error = StoreTo([this] { FData.SaveTempAndLoad(); });
         RememberUnitImage();
         FImageSync.ImageFromUnit(FData.Data.ZELBegin.BaseVersion);
@@ -60,6 +69,7 @@ TDownloadStep TZelSession::DownloadStep() {
     }
     // Markers that keep differing are a transfer cut half-way, not a change under way. What was
     // read can be shown, but is never stored as the unit's last data: that file can repair the unit.
+    FTransferWait.Stop();
     std::memcpy(&FData.Data, FData.TempData.data(), sizeof FData.Data);
     FImageSync.UnitImageIncomplete();
     return {TDownloadStep::Incomplete, page, {}};

@@ -49,6 +49,7 @@ bool TZelSession::StartUpload(PageRange range) {
         FReadBack << kPasswordPage;
     }
     ForgetUnreadAnswers();
+    FTransferWait.Start(kUploadAnswerTimeoutMs);
     if (IsUnitEditor())
         return beginReading();
     // Whoever holds edit mode is the one remote whose pages the unit takes: pages go only once the
@@ -74,6 +75,27 @@ bool TZelSession::beginSending() {
 }
 
 TUploadStep TZelSession::UploadStep() {
+    const TUploadStep step = phaseStep();
+    switch (step.kind) {
+    case TUploadStep::Waiting:
+        if (!FTransferWait.RanOut())
+            return step;
+        FTransferWait.Stop();
+        FUploadPhase = TUploadPhase::Idle;
+        return UploadStepOf(TUploadStep::TimedOut);
+    case TUploadStep::Reading:
+    case TUploadStep::Page:
+    case TUploadStep::Confirming: FTransferWait.Moved(); return step;
+    case TUploadStep::Refused:
+    case TUploadStep::OtherEditor:
+    case TUploadStep::Stale:
+    case TUploadStep::Done:
+    case TUploadStep::TimedOut: FTransferWait.Stop(); return step;
+    }
+    return step;
+}
+
+TUploadStep TZelSession::phaseStep() {
     switch (FUploadPhase) {
     case TUploadPhase::Idle: return UploadStepOf(TUploadStep::Waiting);
     case TUploadPhase::Claiming: return ClaimStep();
@@ -86,7 +108,7 @@ TUploadStep TZelSession::UploadStep() {
 
 TUploadStep TZelSession::ClaimStep() {
     auto& router = FRC.RCCommandRouterRemote();
-    if (!router.GetIsStatusValid())
+    if (!router.TakeNewStatus())
         return UploadStepOf(TUploadStep::Waiting);
     FImageSync.UnitCounterSeen(router.ZELBaseVersion);
     // A status the unit sent before it took the request for edit mode: the answer is still to come.
@@ -119,9 +141,9 @@ void TZelSession::TakeReadBackPage(int page, const Byte* unitPage) {
 
 TUploadStep TZelSession::ReadStep() {
     auto& router = FRC.RCCommandRouterRemote();
-    if (router.GetLateRefusal())
+    if (router.TakeLateRefusal())
         return UploadStepOf(TUploadStep::Refused);
-    if (!router.GetDataReceived())
+    if (!router.TakePageReceived())
         return UploadStepOf(TUploadStep::Waiting);
     const int page = FReadBack.at(FReadDone);
     if (router.DataPageReceived != page) {
@@ -142,9 +164,9 @@ TUploadStep TZelSession::ReadStep() {
 
 TUploadStep TZelSession::SendStep() {
     auto& router = FRC.RCCommandRouterRemote();
-    if (router.GetLateRefusal())
+    if (router.TakeLateRefusal())
         return UploadStepOf(TUploadStep::Refused);
-    if (!router.GetReceivedSendStatus())
+    if (!router.TakeSendAnswer())
         return UploadStepOf(TUploadStep::Waiting);
     if (!router.SendStatus()) {
         FUploadPhase = TUploadPhase::Idle;
@@ -156,7 +178,7 @@ TUploadStep TZelSession::SendStep() {
         // Code 8 names no page: the upload is done once the unit's next status shows the counter
         // that went out with page 0. A status read before now says nothing about the end.
         FUploadPhase = TUploadPhase::Confirming;
-        router.GetIsStatusValid();
+        router.TakeNewStatus();
         FRC.HelloAndGetStatus();
         return UploadStepOf(TUploadStep::Confirming);
     }
@@ -167,11 +189,11 @@ TUploadStep TZelSession::SendStep() {
 TUploadStep TZelSession::ConfirmUploadStep() {
     auto& router = FRC.RCCommandRouterRemote();
     // The true answer to page 1023 may come after an answer that was taken for it.
-    if ((router.GetReceivedSendStatus() && !router.SendStatus()) || router.GetLateRefusal()) {
+    if ((router.TakeSendAnswer() && !router.SendStatus()) || router.TakeLateRefusal()) {
         FUploadPhase = TUploadPhase::Idle;
         return UploadStepOf(TUploadStep::Refused);
     }
-    if (!router.GetIsStatusValid())
+    if (!router.TakeNewStatus())
         return UploadStepOf(TUploadStep::Waiting);
     FUploadPhase = TUploadPhase::Idle;
     const int sent = FData.Data.ZELBegin.BaseVersion;

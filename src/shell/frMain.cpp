@@ -15,6 +15,7 @@
 #include "designedText.h"
 #include "elidedLabel.h"
 #include "fileDialogs.h"
+#include "fileWriting.h"
 #include "frMainTexts.h"
 #include "keyboardNavigation.h"
 #include "keychainVault.h"
@@ -178,7 +179,7 @@ void TfrmMain::SetAppState(TAppState value) {
     }
     tmrTick->stop();
     tmrTick->setInterval(kTickIntervalMs);
-    FAppStateTimer = -1;
+    FTicksInState = -1;
     if (value == asWaitCloudLoginSearchOrvantaServer && FRC->RCProxyClientRemote().Online())
         value = asWaitCloudLogin;
     if (value == asConnectedEndEdit) {
@@ -310,9 +311,7 @@ bool TfrmMain::SaveSettings() {
     return RunFileAction([this] { zel::SaveSettingsFile(*FIniFile); });
 }
 
-QString TfrmMain::FileErrorText(const TFileError& error) const {
-    return GetLang(error.MessageTemplate()).arg(error.FileName(), error.Reason());
-}
+QString TfrmMain::FileErrorText(const TFileError& error) const { return zel::FileErrorText(error); }
 
 // Taking a unit's ID loads its last data, which may meet an unreadable file.
 void TfrmMain::setUnitId(const QString& zelId) {
@@ -343,7 +342,7 @@ void TfrmMain::setWaitProgress(const QString& text, int done, int total) {
 // --- The tick ------------------------------------------------------------------------------------
 
 void TfrmMain::tmrTickTimer() {
-    ++FAppStateTimer;
+    ++FTicksInState;
     auto& relay = FRC->RCProxyClientRemote();
     switch (FAppState) {
     case asWaitCloudLoginSearchOrvantaServer:
@@ -356,22 +355,12 @@ void TfrmMain::tmrTickTimer() {
         break;
     case asTryCloudLogin: tickTryCloudLogin(); break;
     case asTryLocalLogin: tickTryLocalLogin(); break;
-    case asNeedNewData:
-        if (FAppStateTimer > kDownloadTimeoutTicks)
-            startAgainWith(kMsgNoAnswer);
-        else
-            downloadStep();
-        break;
+    case asNeedNewData: downloadStep(); break;
     case asConnectedShowList: tickConnected(true); break;
     case asConnectedEditHere:
     case asConnectedEditOther:
     case asConnectedNoUSB: tickConnected(false); break;
-    case asSendData:
-        if (FAppStateTimer > kUploadTimeoutTicks)
-            startAgainWith(kMsgNoAnswer);
-        else
-            uploadStep();
-        break;
+    case asSendData: uploadStep(); break;
     case asWaitUnitReturn: tickWaitUnitReturn(); break;
     default: break;
     }
@@ -382,12 +371,10 @@ void TfrmMain::tickTryCloudLogin() {
         SetAppState(asWaitCloudLoginSearchOrvantaServer);
         return;
     }
-    if (FAppStateTimer > kLoginTimeoutTicks) {
-        failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
-        return;
-    }
     const TLoginAnswer answer = FSession->ReadLoginAnswer();
-    if (answer == TLoginAnswer::TooManyRemotes) {
+    if (answer == TLoginAnswer::TimedOut) {
+        failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
+    } else if (answer == TLoginAnswer::TooManyRemotes) {
         failWith(asWaitCloudLoginSearchOrvantaServer, kMsgTooManyRemotes);
     } else if (answer == TLoginAnswer::WrongPassword) {
         failWith(asWaitCloudLoginSearchOrvantaServer, kMsgNotFoundOrWrongPassword);
@@ -402,14 +389,12 @@ void TfrmMain::tickTryLocalLogin() {
         FRC->RCLocalClientRemote().Close();
         return;
     }
-    if (FAppStateTimer > kLoginTimeoutTicks) {
+    // A unit with too many remotes answers 1, which is left to the time-out.
+    const TLoginAnswer answer = FSession->ReadLoginAnswer();
+    if (answer == TLoginAnswer::TimedOut) {
         failWith(asWaitLocalLogin, kMsgLocalLoginTimeout);
         FRC->RCLocalClientRemote().Close();
-        return;
-    }
-    // A unit with too many remotes answers 1; the time-out above reports it.
-    const TLoginAnswer answer = FSession->ReadLoginAnswer();
-    if (answer == TLoginAnswer::WrongPassword) {
+    } else if (answer == TLoginAnswer::WrongPassword) {
         failWith(asWaitLocalLogin, kMsgNotFoundOrWrongPassword);
     } else if (answer == TLoginAnswer::ViewOnly || answer == TLoginAnswer::CanEdit) {
         setUnitId(FSession->LocalUnitId());
@@ -434,17 +419,18 @@ QString TfrmMain::editOtherText() const {
 }
 
 void TfrmMain::tickConnected(bool refreshSceneMarks) {
-    if (!CheckUnitStatus() && FAppStateTimer % kStatusRequestEveryTicks == 0)
+    if (!CheckUnitStatus() && FTicksInState % kStatusRequestEveryTicks == 0)
         FRC->HelloAndGetStatus();
-    if (refreshSceneMarks && FData->StatusDataChaged()) {
-        FData->SetStatusDataChaged(false);
+    if (refreshSceneMarks && FData->StatusDataChanged()) {
+        FData->SetStatusDataChanged(false);
         RefreshSceneStatus();
     }
 }
 
 bool TfrmMain::CheckUnitStatus() {
     switch (FSession->CheckStatus()) {
-    case TStatusVerdict::NoNews: return false;
+    case TStatusVerdict::NoNews:
+    case TStatusVerdict::NoAnswer: return false; // the window asks again every few seconds
     case TStatusVerdict::Offline: startAgainWith(kMsgOffline); return false;
     case TStatusVerdict::NoUsbDrive: SetAppState(asConnectedNoUSB); return true;
     case TStatusVerdict::Incompatible: startAgainWith(kMsgIncompatible); return false;

@@ -216,7 +216,6 @@ private:
 
 public:
     // Checks of the connection screens, shared with the tests.
-    static QString CleanCloudID(const QString& typed);
     static bool IsValidCloudLogin(const QString& id, const QString& password);
     static bool IsValidLocalLogin(const QString& ip, const QString& password);
 
@@ -284,7 +283,7 @@ private:
     QTimer* tmrTick = nullptr;
 
     TAppState FAppState = asNone;
-    int FAppStateTimer = -1;
+    int FTicksInState = -1;
     bool FLastLoginWasLocal = false;
     bool FCanEdit = false;
     QString FOriginalBackupName;

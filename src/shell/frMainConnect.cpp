@@ -3,6 +3,7 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "cloudZelId.h"
 #include "designedText.h"
 #include "frMain.h"
 #include "lanDiscovery.h"
@@ -18,34 +19,18 @@
 
 namespace {
 
-constexpr int kZelIdLength = 10;
+using zel::net::kZelIdLength;
+
 const QString kMsgPasswordNotSaved = zelr::Text(
     "A senha não foi salva: o cofre de senhas do sistema recusou ou está bloqueado. A conexão continua, mas a "
     "senha terá de ser digitada de novo na próxima vez.");
-
-// Leading and trailing blanks and control characters removed.
-QString trimmed(const QString& s) {
-    qsizetype first = 0, last = s.size();
-    while (first < last && s.at(first).unicode() <= 0x20)
-        ++first;
-    while (last > first && s.at(last - 1).unicode() <= 0x20)
-        --last;
-    return s.mid(first, last - first);
-}
 
 } // namespace
 
 // --- Checks --------------------------------------------------------------------------------------
 
-QString TfrmMain::CleanCloudID(const QString& typed) {
-    QString id = typed;
-    id.remove(QLatin1Char(' '));
-    return id;
-}
-
 bool TfrmMain::IsValidCloudLogin(const QString& id, const QString& password) {
-    const QString clean = trimmed(id);
-    return !password.isEmpty() && clean.size() == kZelIdLength && clean.startsWith(QLatin1Char('a'));
+    return !password.isEmpty() && zel::net::IsCloudZelId(zel::net::CleanZelId(id));
 }
 
 bool TfrmMain::IsValidLocalLogin(const QString& ip, const QString& password) {
@@ -83,13 +68,13 @@ void TfrmMain::fillPasswordFromSaved(int index) {
     const QString id = FSavedConnections->Ids().value(index);
     FSavedConnections->FetchPassword(index, [this, id](std::optional<QString> password) {
         // The secret store answers later; by then the user may have picked another entry.
-        if (CleanCloudID(edCloudID->text()) == CleanCloudID(id.left(kZelIdLength)))
+        if (zel::net::CleanZelId(edCloudID->text()) == zel::net::CleanZelId(id.left(kZelIdLength)))
             edCloudPassword->setText(password.value_or(QString()));
     });
 }
 
 void TfrmMain::edCloudIDChangeTracking() {
-    const QString clean = CleanCloudID(edCloudID->text());
+    const QString clean = zel::net::CleanZelId(edCloudID->text());
     if (clean != edCloudID->text())
         edCloudID->setText(clean);
     btCloudConnect->setEnabled(IsValidCloudLogin(edCloudID->text(), edCloudPassword->text()));

@@ -42,13 +42,12 @@ void TfrmMain::downloadStep() {
     const TDownloadStep step = FSession->DownloadStep();
     if (step.kind == TDownloadStep::Waiting)
         return;
-    FAppStateTimer = 0;
     // A download a screen asked for goes on with that screen only when it is done.
     std::function<void()> then;
     if (step.kind != TDownloadStep::Page && step.kind != TDownloadStep::Restarted)
         then = std::exchange(FAfterDownload, nullptr);
-    if (step.kind == TDownloadStep::WrongPage) {
-        startAgainWith(kMsgWrongPage);
+    if (step.kind == TDownloadStep::WrongPage || step.kind == TDownloadStep::TimedOut) {
+        startAgainWith(step.kind == TDownloadStep::WrongPage ? kMsgWrongPage : kMsgNoAnswer);
         return;
     }
     setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitDownload)).arg(step.page).arg(kPageCount),
@@ -118,11 +117,11 @@ void TfrmMain::uploadStep() {
     case TUploadStep::Refused: startAgainWith(kMsgChangeRefused); return;
     case TUploadStep::OtherEditor: startAgainWith(kMsgOtherEditorNothingSent); return;
     case TUploadStep::Stale: startAgainWith(kMsgUnitChangedNothingSent); return;
+    case TUploadStep::TimedOut: startAgainWith(kMsgNoAnswer); return;
     case TUploadStep::Reading:
     case TUploadStep::Page:
     case TUploadStep::Confirming:
         showUploadProgress(step.counter, step.count);
-        FAppStateTimer = 0;
         return;
     case TUploadStep::Done:
         if (!step.fileError.isEmpty())

@@ -114,12 +114,12 @@ void TfrmMain::tickWaitUnitReturn() {
                  kMsgNotFoundOrWrongPassword);
         return;
     }
-    if (FAppStateTimer > kUnitReturnTimeoutTicks) {
+    if (FTicksInState > kUnitReturnTimeoutTicks) {
         unitNotBack();
         return;
     }
-    if (FAppStateTimer >= kUnitReturnFirstTryTicks &&
-        (FAppStateTimer - kUnitReturnFirstTryTicks) % kUnitReturnTryEveryTicks == 0) {
+    if (FTicksInState >= kUnitReturnFirstTryTicks &&
+        (FTicksInState - kUnitReturnFirstTryTicks) % kUnitReturnTryEveryTicks == 0) {
         if (!FReturnThroughCloud)
             FDiscovery->Probe();
         tryUnitAtNewAddress();

@@ -1,6 +1,6 @@
 #include "zelctlApp.h"
 
-#include "classOrvantaZELData.h"
+#include "cloudZelId.h"
 #include "dataFolder.h"
 #include "designedText.h"
 #include "settingsFile.h"
@@ -147,11 +147,13 @@ TUnitLink& TZelctl::Unit() {
     if (FUnit)
         return *FUnit;
     TUnitAddress address{FParser.value(QStringLiteral("host")).trimmed(),
-                         FParser.value(QStringLiteral("cloud")).trimmed()};
+                         zel::net::CleanZelId(FParser.value(QStringLiteral("cloud")))};
     if (address.host.isEmpty() == address.zelId.isEmpty())
         Fail(TExit::Usage, zelr::Tr("indique o ZEL com --host ENDEREÇO ou --cloud ZELID"));
-    if (!address.zelId.isEmpty() && !TOrvantaZELData::IsValidZelID(address.zelId))
-        Fail(TExit::Usage, zelr::Tr("\"%1\" não é um ZEL ID (dez letras e dígitos)").arg(address.zelId));
+    // The window's cloud page takes an ID by the same rule.
+    if (!address.zelId.isEmpty() && !zel::net::IsCloudZelId(address.zelId))
+        Fail(TExit::Usage,
+             zelr::Tr("\"%1\" não é um ZEL ID (dez letras e dígitos, começando pela letra a)").arg(address.zelId));
     FUnit = std::make_unique<TUnitLink>(*this, address);
     FUnit->Connect();
     return *FUnit;

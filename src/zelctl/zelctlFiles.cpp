@@ -34,29 +34,22 @@ bool isNamedDocument(const QByteArray& bytes) {
            document.object().value(QStringLiteral("format")).toString() == QLatin1String(zelconfig::kFormatName);
 }
 
-// In zelctl's words: the file first, then what went wrong.
-QString writeFailure(const TFileError& e) {
-    switch (e.FileErrorKind()) {
-    case TFileError::Kind::Link: return zelr::Tr("%1: é um link simbólico; nada foi gravado").arg(e.FileName());
-    case TFileError::Kind::DiskFull:
-        return zelr::Tr("%1: não foi possível gravar: o disco está cheio").arg(e.FileName());
-    case TFileError::Kind::Create: return zelr::Tr("%1: não foi possível criar: %2").arg(e.FileName(), e.Reason());
-    default: return zelr::Tr("%1: não foi possível gravar: %2").arg(e.FileName(), e.Reason());
-    }
-}
-
 } // namespace
 
 QByteArray ReadWholeFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.exists())
         Fail(TExit::FileError, zelr::Tr("%1: arquivo não encontrado").arg(fileName));
+    const auto unreadable = [&] {
+        Fail(TExit::FileError, FileErrorText(TFileError(TFileError::Kind::Read, fileName, file.errorString()),
+                                             TFileErrorForm::FileFirst));
+    };
     if (!file.open(QIODevice::ReadOnly))
-        Fail(TExit::FileError, zelr::Tr("%1: não foi possível ler: %2").arg(fileName, file.errorString()));
+        unreadable();
     // Never more than any configuration can be, whatever the file (a device, a huge file) holds.
     QByteArray bytes = file.read(zelconfig::kMostDocumentBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        Fail(TExit::FileError, zelr::Tr("%1: não foi possível ler: %2").arg(fileName, file.errorString()));
+        unreadable();
     if (bytes.size() > zelconfig::kMostDocumentBytes)
         Fail(TExit::FileError,
              zelr::Tr("%1: passa de %2 MB; nem um backup nem um documento de configuração é tão grande")
@@ -91,7 +84,7 @@ void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
     try {
         zel::WriteWholeFile(fileName, bytes.constData(), bytes.size());
     } catch (const TFileError& e) {
-        Fail(TExit::FileError, writeFailure(e));
+        Fail(TExit::FileError, FileErrorText(e, TFileErrorForm::FileFirst));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "designedText.h"
+#include "fileWriting.h"
 #include "keychainVault.h"
 #include "remoteSettings.h"
 #include "zelSession.h"
@@ -13,7 +14,6 @@
 #include "zelctlOutput.h"
 #include "zelctlPassword.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -25,12 +25,7 @@ namespace zelctl {
 
 namespace {
 
-// As long as the window waits for a login; a unit that answers nothing in this time is not there.
-constexpr int kLoginTimeoutMs = 10000;
-constexpr int kRelayTimeoutMs = 10000;
-constexpr int kStatusTimeoutMs = 10000;
-// A transfer goes on as long as pages keep coming; a unit silent this long between two has stopped.
-constexpr int kPageTimeoutMs = 10000;
+// How often a wait looks again without a packet: the session's time-outs run out between packets.
 constexpr int kPollMs = 20;
 
 } // namespace
@@ -55,10 +50,9 @@ void TUnitLink::Connect() {
     WaitForStatus();
 }
 
-bool TUnitLink::Await(const std::function<bool()>& done, int timeoutMs) {
-    FSinceProgress.restart();
+void TUnitLink::Await(const std::function<bool()>& done) {
     if (done())
-        return true;
+        return;
     QEventLoop loop;
     bool finished = false;
     bool lost = false;
@@ -69,7 +63,7 @@ bool TUnitLink::Await(const std::function<bool()>& done, int timeoutMs) {
             finished = true;
         else if (FLoggedIn && !LinkUp())
             lost = true;
-        else if (FSinceProgress.elapsed() <= timeoutMs)
+        else
             return;
         loop.quit();
     };
@@ -83,7 +77,6 @@ bool TUnitLink::Await(const std::function<bool()>& done, int timeoutMs) {
     QObject::disconnect(onPacket);
     if (lost)
         Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
-    return finished;
 }
 
 bool TUnitLink::LinkUp() const {
@@ -104,33 +97,37 @@ void TUnitLink::Login() {
         answer = FSession->ReadLoginAnswer();
         return answer != TLoginAnswer::None;
     };
+    // Every wait's length is the session's. The wait for the relay is run here: the window has none,
+    // its user waits on the relay's page as long as it takes.
     if (!FAddress.host.isEmpty()) {
         // A local session has no use for the relay: no connection attempts leave this machine.
         FRC->RCProxyClientRemote().Close();
         FSession->StartLocalLogin(FAddress.host, password(QString()));
         bool refused = false;
-        const bool gotAnswer = Await(
-            [&] {
-                refused = FSession->ConnectionRefused();
-                return refused || answered();
-            },
-            kLoginTimeoutMs);
+        Await([&] {
+            refused = FSession->ConnectionRefused();
+            return refused || answered();
+        });
         if (refused)
             Fail(TExit::CannotConnect, zelr::Tr("nada atende em %1 (conexão recusada)").arg(FAddress.host));
-        if (!gotAnswer)
+        if (answer == TLoginAnswer::TimedOut)
             Fail(TExit::CannotConnect, zelr::Tr("nenhum ZEL respondeu em %1").arg(FAddress.host));
     } else {
         auto& relay = FRC->RCProxyClientRemote();
         const TRemoteSettings settings = TRemoteSettings::fromSettings(FCtl.Settings());
         const QString secret = password(FAddress.zelId);
         relay.Open();
-        if (!Await([&] { return relay.Online(); }, kRelayTimeoutMs))
+        TExchangeWait relayWait;
+        relayWait.Start(kRelayTimeoutMs);
+        Await([&] { return relay.Online() || relayWait.RanOut(); });
+        if (!relay.Online())
             Fail(TExit::CannotConnect, zelr::Tr("não foi possível alcançar o servidor Nimbora em %1:%2")
                                            .arg(settings.relayHost)
                                            .arg(settings.relayPort));
         TakeUnitId(FAddress.zelId);
         FSession->StartCloudLogin(FAddress.zelId, secret);
-        if (!Await(answered, kLoginTimeoutMs))
+        Await(answered);
+        if (answer == TLoginAnswer::TimedOut)
             Fail(TExit::CannotConnect,
                  zelr::Tr("o ZEL %1 não respondeu pelo servidor Nimbora (não registrado nele, ou offline)")
                      .arg(FAddress.zelId));
@@ -153,23 +150,21 @@ void TUnitLink::TakeUnitId(const QString& zelId) {
     try {
         FData->SetZelID(zelId);
     } catch (const TFileError& e) {
-        Fail(TExit::FileError, QString::fromStdString(e.what()));
+        Fail(TExit::FileError, FileErrorText(e, TFileErrorForm::FileFirst));
     }
 }
 
 // --- Status --------------------------------------------------------------------------------------
 
 void TUnitLink::WaitForStatus() {
-    FSession->RC().RCCommandRouterRemote().GetIsStatusValid(); // only a status asked for from now on
-    if (!FRC->HelloAndGetStatus())
+    if (!FSession->RequestStatus())
         Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
     TStatusVerdict verdict = TStatusVerdict::NoNews;
-    if (!Await(
-            [&] {
-                verdict = FSession->CheckStatus();
-                return verdict != TStatusVerdict::NoNews;
-            },
-            kStatusTimeoutMs))
+    Await([&] {
+        verdict = FSession->CheckStatus();
+        return verdict != TStatusVerdict::NoNews;
+    });
+    if (verdict == TStatusVerdict::NoAnswer)
         Fail(TExit::CannotConnect, zelr::Tr("o ZEL não enviou o status"));
     TakeVerdict(verdict);
 }
@@ -243,20 +238,19 @@ bool TUnitLink::Download() {
     TProgressBar bar(QStringLiteral("download"), kPageCount);
     TDownloadStep last;
     FSession->StartDownload();
-    const bool done = Await(
-        [&] {
-            const TDownloadStep step = FSession->DownloadStep();
-            if (step.kind == TDownloadStep::Waiting)
-                return false;
-            last = step;
-            FSinceProgress.restart();
-            bar.Update(step.page + 1);
-            return step.kind == TDownloadStep::Done || step.kind == TDownloadStep::WrongPage ||
-                   step.kind == TDownloadStep::Incomplete;
-        },
-        kPageTimeoutMs);
+    Await([&] {
+        const TDownloadStep step = FSession->DownloadStep();
+        if (step.kind == TDownloadStep::Waiting)
+            return false;
+        last = step;
+        if (step.kind == TDownloadStep::TimedOut)
+            return true;
+        bar.Update(step.page + 1);
+        return step.kind == TDownloadStep::Done || step.kind == TDownloadStep::WrongPage ||
+               step.kind == TDownloadStep::Incomplete;
+    });
     bar.Finish();
-    if (!done)
+    if (last.kind == TDownloadStep::TimedOut)
         Fail(TExit::CannotConnect, zelr::Tr("o ZEL parou de responder durante o download (página %1 de %2)")
                                        .arg(FSession->PageRequested())
                                        .arg(kPageCount));
@@ -277,20 +271,17 @@ void TUnitLink::Upload(zel::PageRange pages) {
     // Only the pages read back and those that differ from the unit's image count: the total is known
     // once the pages to read back are in.
     TProgressBar bar(QStringLiteral("upload"), FSession->UploadPageCount());
-    const bool done = Await(
-        [&] {
-            const TUploadStep step = FSession->UploadStep();
-            if (step.kind == TUploadStep::Waiting)
-                return false;
-            last = step;
-            FSinceProgress.restart();
-            bar.Update(FSession->UploadCounter(), FSession->UploadPageCount());
-            return step.kind == TUploadStep::Refused || step.kind == TUploadStep::OtherEditor ||
-                   step.kind == TUploadStep::Stale || step.kind == TUploadStep::Done;
-        },
-        kPageTimeoutMs);
+    Await([&] {
+        const TUploadStep step = FSession->UploadStep();
+        if (step.kind == TUploadStep::Waiting)
+            return false;
+        last = step;
+        bar.Update(FSession->UploadCounter(), FSession->UploadPageCount());
+        return step.kind == TUploadStep::Refused || step.kind == TUploadStep::OtherEditor ||
+               step.kind == TUploadStep::Stale || step.kind == TUploadStep::Done || step.kind == TUploadStep::TimedOut;
+    });
     bar.Finish();
-    if (!done)
+    if (last.kind == TUploadStep::TimedOut)
         Fail(TExit::CannotConnect, zelr::Tr("o ZEL parou de responder durante o envio"));
     if (last.kind == TUploadStep::OtherEditor)
         Fail(TExit::UnitRefused, zelr::Tr("outro controle remoto está editando o ZEL; nada foi enviado"));
@@ -313,7 +304,7 @@ void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords) {
     try {
         FData->LoadImageAndIncreaseVersion(image);
     } catch (const TFileError& e) {
-        Fail(TExit::FileError, QString::fromStdString(e.what()));
+        Fail(TExit::FileError, FileErrorText(e, TFileErrorForm::FileFirst));
     }
     FSession->ReplacingUnitImage(passwords);
     Upload(zel::kWholeImagePages);
@@ -324,18 +315,19 @@ void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords) {
 
 void TUnitLink::SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
                                const QString& whatFailed) {
-    FRC->RCCommandRouterRemote().GetIsStatusValid();
-    if (!send() || !FRC->HelloAndGetStatus())
+    FRC->RCCommandRouterRemote().TakeNewStatus();
+    if (!send() || !FSession->RequestStatus())
         Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
-    const bool ok = Await(
-        [&] {
-            const TStatusVerdict verdict = FSession->CheckStatus();
-            if (verdict == TStatusVerdict::NoNews)
-                return false;
-            TakeVerdict(verdict);
-            return confirmed();
-        },
-        kStatusTimeoutMs);
+    bool ok = false;
+    Await([&] {
+        const TStatusVerdict verdict = FSession->CheckStatus();
+        if (verdict == TStatusVerdict::NoNews)
+            return false;
+        if (verdict == TStatusVerdict::NoAnswer)
+            return true;
+        TakeVerdict(verdict);
+        return ok = confirmed();
+    });
     if (!ok)
         Fail(TExit::UnitRefused, whatFailed);
 }

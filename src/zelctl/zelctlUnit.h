@@ -7,7 +7,6 @@
 #include "zelImage.h"
 #include "zelSession.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -70,15 +69,14 @@ private:
     void FailIfUnusable();
     bool LinkUp() const;
     // Runs the event loop until done() holds (checked whenever a packet was handled, and now and
-    // then), the connection drops, or timeoutMs pass without done(); false on time-out.
-    bool Await(const std::function<bool()>& done, int timeoutMs);
+    // then) or the connection drops. The waits' time-outs are the session's: done() sees them.
+    void Await(const std::function<bool()>& done);
 
     TZelctl& FCtl;
     TUnitAddress FAddress;
     std::unique_ptr<TOrvantaZELData> FData;
     std::unique_ptr<TRC> FRC;
     std::unique_ptr<TZelSession> FSession;
-    QElapsedTimer FSinceProgress; // since the last sign of progress of the exchange awaited
     bool FLoggedIn = false;
     bool FCanEdit = false;
     bool FOtherEditor = false;

@@ -3,12 +3,16 @@
 // on a loopback address of its own, logged in through the real connection page.
 
 #include "appStates.h"
+#include "classRC.h"
+#include "classRCCommandRouterRemote.h"
 #include "eventLoopWait.h"
 #include "fakeFileDialogs.h"
 #include "frMain.h"
 #include "memoryVault.h"
 #include "messageService.h"
 #include "workingFolder.h"
+#include "zelClock.h"
+#include "zelSession.h"
 #include "zelSimUnit.h"
 
 #include <QLabel>
@@ -101,6 +105,27 @@ public:
     void playTicks(int count) const {
         for (int i = 0; i < count; ++i)
             window->tmrTickTimer();
+    }
+
+    // Asks the unit for its status and waits until it is in and a tick has taken it. The unit
+    // answers in order, so whatever it was sent before has been handled by then, and whatever the
+    // window does on a status has been done.
+    bool takeNextStatus() const {
+        const auto& router = window->RC().RCCommandRouterRemote();
+        const int before = router.StatusesReceived();
+        if (!window->RC().HelloAndGetStatus())
+            return false;
+        if (!waitUntil([&] { return router.StatusesReceived() > before; }, 5000))
+            return false;
+        playTicks(1);
+        return true;
+    }
+
+    // Moves the program's clock on by ms (it stays frozen there until the test's cleanup) and plays
+    // one tick: the session's time-outs run on that clock.
+    void passTime(qint64 ms) const {
+        zel::clock::freezeAt(zel::clock::now().addMSecs(ms));
+        playTicks(1);
     }
 
     WorkingFolder folder;

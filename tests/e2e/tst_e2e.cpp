@@ -92,7 +92,7 @@ private slots:
         s.unit->ClearRecords();
         s.startLocalLogin(kAdminPassword);
         QVERIFY(s.waitForState(asConnectedShowList));
-        QTest::qWait(300); // a status comes and goes: the stored image is current
+        QVERIFY(s.takeNextStatus()); // a status comes and goes: the stored image is current
         QCOMPARE(s.window->AppState(), asConnectedShowList);
         QCOMPARE(s.unit->PagesRequested().size(), 0);
     }
@@ -170,7 +170,7 @@ private slots:
             if (zelId == kUnitId) // the unit answers through the relay
                 QVERIFY(waitUntil([&] { return !s.lastMessage().isEmpty(); }, 5000));
             else // nobody answers: the login times out
-                s.playTicks(102);
+                s.passTime(zel::session::kLoginTimeoutMs + 1);
             QCOMPARE(s.lastMessage(), message);
             QCOMPARE(s.window->AppState(), asWaitCloudLogin); // the relay is still online
         }
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 0; }, 5000));
         s.unit->SetFaults({});
         QVERIFY(waitUntil([&] { return s.unit->LoggedInCount() == 1; }, 5000));
-        QTest::qWait(100);
+        QVERIFY(s.takeNextStatus()); // the unit's answer to the login went before it
 
         // A wrong password at another unit must be refused, not taken for that old answer.
         QTest::mouseClick(s.child<QToolButton>("btReturnToConnection"), Qt::LeftButton);
@@ -252,7 +252,7 @@ private slots:
         } else {
             QTest::qWait(300); // the unit has answered (or not) by now
             QCOMPARE(s.window->AppState(), asTryLocalLogin);
-            s.playTicks(102);
+            s.passTime(zel::session::kLoginTimeoutMs + 1);
             QCOMPARE(s.lastMessage(), message);
             QTRY_COMPARE(s.window->RC().RCLocalClientRemote().MyRemoteIndex[0], -1); // closed
         }
@@ -304,8 +304,7 @@ private slots:
             zel::clock::freezeAt(zel::clock::now().addSecs(31));
             s.playTicks(1);
         } else {
-            s.window->RC().HelloAndGetStatus();
-            QTest::qWait(300);
+            QVERIFY(s.takeNextStatus());
         }
         QTRY_COMPARE(int(s.window->AppState()), state);
         if (state == asConnectedNoUSB || state == asConnectedEditOther) {
@@ -324,10 +323,10 @@ private slots:
         const QString noAnswer = QString::fromUtf8("Orvanta ZEL não respondeu a solicitação, verifique a rede.");
         QTest::newRow("download: wrong page")
             << "wrongPage" << QString::fromUtf8("Erro ao sincronizar com o Orvanta ZEL, tente novamente.");
-        QTest::newRow("download: no page for 10000 ticks") << "downloadSilent" << noAnswer;
+        QTest::newRow("download: no page for 100 s") << "downloadSilent" << noAnswer;
         QTest::newRow("upload: page refused")
             << "refusePage" << QString::fromUtf8("O Orvanta ZEL recusou a alteração.");
-        QTest::newRow("upload: no answer for 2000 ticks") << "uploadSilent" << noAnswer;
+        QTest::newRow("upload: no answer for 20 s") << "uploadSilent" << noAnswer;
     }
     void transferFailures() {
         QFETCH(QString, fault);
@@ -341,7 +340,7 @@ private slots:
             s.unit->SetFaults(faults);
             QTest::qWait(100);
             QCOMPARE(s.window->AppState(), asNeedNewData);
-            s.playTicks(10002);
+            s.passTime(zel::session::kDownloadPageTimeoutMs + 1);
         } else if (fault == "wrongPage") {
             faults.wrongPageFrom = 5;
             s.unit->SetFaults(faults);
@@ -355,7 +354,7 @@ private slots:
             s.saveLikeAnEditor(1, 4);
             QCOMPARE(s.window->AppState(), asSendData);
             if (fault == "uploadSilent")
-                s.playTicks(2002);
+                s.passTime(zel::session::kUploadAnswerTimeoutMs + 1);
             QVERIFY(waitUntil([&] { return !s.lastMessage().isEmpty(); }, 10000));
         }
         QCOMPARE(s.lastMessage(), message);

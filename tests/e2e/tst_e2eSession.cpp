@@ -182,7 +182,7 @@ private slots:
         const int reads = s.unit->PagesRequested().size();
         QCOMPARE(reads, 1024 * 4); // the first read and three more, then no more
         s.playTicks(200);
-        QTest::qWait(50);
+        QVERIFY(s.takeNextStatus()); // a page asked for in those ticks would be in before it
         QCOMPARE(s.unit->PagesRequested().size(), reads);
         QVERIFY(s.unit->PagesReceived().isEmpty()); // nothing sent without the user's choice
         QVERIFY(!s.window->StoreHoldsUnitImage());
@@ -318,8 +318,8 @@ private slots:
         QCOMPARE(s.window->AppState(), asConnectedShowList);
         auto& router = s.window->RC().RCCommandRouterRemote();
         QVERIFY(router.ZELBaseVersion != 99);
-        QVERIFY(!router.GetReceivedSendStatus());
-        QCOMPARE(router.GetLastCommand(), -1);
+        QVERIFY(!router.TakeSendAnswer());
+        QCOMPARE(router.TakeLoginAnswer(), -1);
     }
 
     // Nothing listens at the typed address: the first tick after the socket says so reports it.

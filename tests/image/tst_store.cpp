@@ -88,15 +88,15 @@ void TestStore::statusSettersFlagOnlyChanges() {
                               &TOrvantaZELData::SetStatusYear};
     for (Setter set : setters) {
         (store.get()->*set)(7);
-        QVERIFY(store->StatusDataChaged());
-        store->SetStatusDataChaged(false);
+        QVERIFY(store->StatusDataChanged());
+        store->SetStatusDataChanged(false);
         (store.get()->*set)(7);
-        QVERIFY(!store->StatusDataChaged());
+        QVERIFY(!store->StatusDataChanged());
     }
     QCOMPARE(store->StatusHour(), Byte(7));
-    store->SetStatusDataChaged(true);
+    store->SetStatusDataChanged(true);
     store->SetStatusHour(7); // unchanged value leaves the flag as it was
-    QVERIFY(store->StatusDataChaged());
+    QVERIFY(store->StatusDataChanged());
 }
 
 void TestStore::loadFile() {

@@ -6,5 +6,5 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return zelrtest::runAll<TestPacket, TestCommandBuilders, TestRingBuffer, TestPacketCutter, TestCommandRouter,
-                            TestUnitNetRules>(argc, argv);
+                            TestUnitNetRules, TestCloudZelId>(argc, argv);
 }

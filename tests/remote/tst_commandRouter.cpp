@@ -17,9 +17,9 @@ const QDateTime kStart(QDate(2024, 5, 17), QTime(10, 0));
 
 struct RouterFixture {
     TOrvantaZELData store;
-    TRCCommandRouterRemote router{nullptr, nullptr, &store};
+    TRCCommandRouterRemote router{&store};
 
-    void receive(const TRCDataObject& packet) { router.ProcessUnitCommand(packet, false); }
+    void receive(const TRCDataObject& packet) { router.ProcessUnitCommand(packet); }
     void receiveCode(Byte code) {
         TRCDataObject packet;
         packet.a->Command = code;
@@ -80,15 +80,15 @@ void TestCommandRouter::cleanup() {
 
 void TestCommandRouter::startsEmpty() {
     TRCCommandRouterRemote& router = fixture->router;
-    QCOMPARE(router.GetLastCommand(), -1);
-    QVERIFY(!router.GetIsStatusValid());
-    QVERIFY(!router.GetDataReceived());
-    QVERIFY(!router.GetReceivedSendStatus());
+    QCOMPARE(router.TakeLoginAnswer(), -1);
+    QVERIFY(!router.TakeNewStatus());
+    QVERIFY(!router.TakePageReceived());
+    QVERIFY(!router.TakeSendAnswer());
     QVERIFY(!router.SendStatus());
     QCOMPARE(router.ZELMode, 0);
     QCOMPARE(router.DataPageReceived, 0);
     // Never heard from: older than any offline limit.
-    QVERIFY(router.LastStatusReceived.secsTo(zel::clock::now()) > 30);
+    QVERIFY(router.LastPacketReceived.secsTo(zel::clock::now()) > 30);
 }
 
 void TestCommandRouter::loginAnswers_data() {
@@ -102,16 +102,16 @@ void TestCommandRouter::loginAnswers_data() {
 void TestCommandRouter::loginAnswers() {
     QFETCH(int, code);
     fixture->receiveCode(Byte(code));
-    QCOMPARE(fixture->router.GetLastCommand(), code);
-    QCOMPARE(fixture->router.GetLastCommand(), -1);
-    QVERIFY(!fixture->router.GetIsStatusValid());
+    QCOMPARE(fixture->router.TakeLoginAnswer(), code);
+    QCOMPARE(fixture->router.TakeLoginAnswer(), -1);
+    QVERIFY(!fixture->router.TakeNewStatus());
 }
 
 void TestCommandRouter::lastLoginAnswerWins() {
     fixture->receiveCode(unitcmd::kLoginRefused);
     fixture->receiveCode(unitcmd::kLoginCanEdit);
-    QCOMPARE(fixture->router.GetLastCommand(), int(unitcmd::kLoginCanEdit));
-    QCOMPARE(fixture->router.GetLastCommand(), -1);
+    QCOMPARE(fixture->router.TakeLoginAnswer(), int(unitcmd::kLoginCanEdit));
+    QCOMPARE(fixture->router.TakeLoginAnswer(), -1);
 }
 
 void TestCommandRouter::statusFieldByField() {
@@ -136,12 +136,12 @@ void TestCommandRouter::statusFieldByField() {
     QVERIFY(store.DHCPEnabled);
     QCOMPARE(router.ZELRemoteEdit, (std::array<Byte, 4>{9, 8, 7, 6}));
     QCOMPARE(router.ZELRemoteEditProxy, kRemoteEditViaRelay);
-    QVERIFY(store.StatusDataChaged());
-    QCOMPARE(router.LastStatusReceived, kStart.addMSecs(1500));
+    QVERIFY(store.StatusDataChanged());
+    QCOMPARE(router.LastPacketReceived, kStart.addMSecs(1500));
 
-    QVERIFY(fixture->router.GetIsStatusValid());
-    QVERIFY(!fixture->router.GetIsStatusValid());
-    QCOMPARE(fixture->router.GetLastCommand(), -1);
+    QVERIFY(fixture->router.TakeNewStatus());
+    QVERIFY(!fixture->router.TakeNewStatus());
+    QCOMPARE(fixture->router.TakeLoginAnswer(), -1);
 }
 
 void TestCommandRouter::dhcpFromAnyNonZeroByte_data() {
@@ -165,20 +165,20 @@ void TestCommandRouter::dhcpFromAnyNonZeroByte() {
 void TestCommandRouter::unchangedStatusLeavesChangeMarkUntouched() {
     const TRCUnitStatus status = distinctStatus();
     fixture->receive(statusPacket(status));
-    fixture->store.SetStatusDataChaged(false);
+    fixture->store.SetStatusDataChanged(false);
 
     // Same clock and scene; everything else the store does not track for changes may move.
     TRCUnitStatus again = status;
     again.ZELMode = 0;
     again.IP = {10, 0, 0, 1};
     fixture->receive(statusPacket(again));
-    QVERIFY(!fixture->store.StatusDataChaged());
+    QVERIFY(!fixture->store.StatusDataChanged());
     QCOMPARE(fixture->store.IP, (TOrvantaZELData::Octets{10, 0, 0, 1}));
 
     // Nor does the router clear a mark that the tick has not consumed yet.
-    fixture->store.SetStatusDataChaged(true);
+    fixture->store.SetStatusDataChanged(true);
     fixture->receive(statusPacket(again));
-    QVERIFY(fixture->store.StatusDataChaged());
+    QVERIFY(fixture->store.StatusDataChanged());
 }
 
 void TestCommandRouter::changedClockMarksStatusChanged_data() {
@@ -196,43 +196,43 @@ void TestCommandRouter::changedClockMarksStatusChanged() {
     QFETCH(int, offset);
     TRCDataObject packet = statusPacket(distinctStatus());
     fixture->receive(packet);
-    fixture->store.SetStatusDataChaged(false);
+    fixture->store.SetStatusDataChanged(false);
     packet.a->Data[offset] = Byte(packet.a->Data[offset] + 1);
     fixture->receive(packet);
-    QVERIFY(fixture->store.StatusDataChaged());
+    QVERIFY(fixture->store.StatusDataChanged());
 }
 
 void TestCommandRouter::pagePacket() {
     fixture->receive(makePagePacket(513, 0x40));
     TRCCommandRouterRemote& router = fixture->router;
-    QVERIFY(router.GetDataReceived());
-    QVERIFY(!router.GetDataReceived());
+    QVERIFY(router.TakePageReceived());
+    QVERIFY(!router.TakePageReceived());
     QCOMPARE(router.DataPageReceived, 513);
     QCOMPARE(router.DataReceived[0], Byte(0x40));
     QCOMPARE(router.DataReceived[127], Byte(0x41));
-    QVERIFY(!router.GetIsStatusValid());
+    QVERIFY(!router.TakeNewStatus());
 }
 
 void TestCommandRouter::secondPageOverwritesFirst() {
     fixture->receive(makePagePacket(1, 0x10));
     fixture->receive(makePagePacket(1023, 0x20));
     TRCCommandRouterRemote& router = fixture->router;
-    QVERIFY(router.GetDataReceived());
+    QVERIFY(router.TakePageReceived());
     QCOMPARE(router.DataPageReceived, 1023);
     QCOMPARE(router.DataReceived[0], Byte(0x20));
-    QVERIFY(!router.GetDataReceived());
+    QVERIFY(!router.TakePageReceived());
 }
 
 void TestCommandRouter::pageAnswers() {
     TRCCommandRouterRemote& router = fixture->router;
     fixture->receiveCode(unitcmd::kPageStored);
-    QVERIFY(router.GetReceivedSendStatus());
+    QVERIFY(router.TakeSendAnswer());
     QVERIFY(router.SendStatus());
-    QVERIFY(!router.GetReceivedSendStatus());
+    QVERIFY(!router.TakeSendAnswer());
 
     fixture->receiveCode(unitcmd::kPageNotStored);
-    QVERIFY(router.GetReceivedSendStatus());
-    QVERIFY(!router.GetReceivedSendStatus());
+    QVERIFY(router.TakeSendAnswer());
+    QVERIFY(!router.TakeSendAnswer());
     QVERIFY(!router.SendStatus());
     fixture->receiveCode(unitcmd::kStatus);
     QVERIFY(!router.SendStatus()); // stays until the next code 8
@@ -261,14 +261,14 @@ void TestCommandRouter::otherCodesOnlyRefreshLastStatusReceived() {
     fixture->receive(packet);
 
     TRCCommandRouterRemote& router = fixture->router;
-    QCOMPARE(router.LastStatusReceived, kStart.addMSecs(60'000));
-    QCOMPARE(router.GetLastCommand(), -1);
-    QVERIFY(!router.GetIsStatusValid());
-    QVERIFY(!router.GetDataReceived());
-    QVERIFY(!router.GetReceivedSendStatus());
+    QCOMPARE(router.LastPacketReceived, kStart.addMSecs(60'000));
+    QCOMPARE(router.TakeLoginAnswer(), -1);
+    QVERIFY(!router.TakeNewStatus());
+    QVERIFY(!router.TakePageReceived());
+    QVERIFY(!router.TakeSendAnswer());
     QCOMPARE(router.ZELMode, 0);
     QCOMPARE(router.DataPageReceived, 0);
     QCOMPARE(fixture->store.StatusHour(), Byte(0));
-    QVERIFY(!fixture->store.StatusDataChaged());
+    QVERIFY(!fixture->store.StatusDataChanged());
     QVERIFY(!fixture->store.DHCPEnabled);
 }

@@ -62,8 +62,6 @@ void TestFacade::creation() {
     QCOMPARE(rc.RCProxyClientRemote().CommandRouterRemote(), &rc.RCCommandRouterRemote());
     // Until the first connect only the relay client, which commands go to, reaches the router.
     QCOMPARE(rc.RCLocalClientRemote().CommandRouterRemote(), nullptr);
-    QCOMPARE(rc.RCCommandRouterRemote().RCProxyClientRemote(), &rc.RCProxyClientRemote());
-    QCOMPARE(rc.RCCommandRouterRemote().RCLocalClientRemote(), &rc.RCLocalClientRemote());
     QCOMPARE(rc.RCLocalClientRemote().Port(), kLocalPort);
     QCOMPARE(rc.RCProxyClientRemote().Port(), rig.relay.port());
     // The relay is wanted from start-up on.
@@ -204,7 +202,7 @@ void TestFacade::unitPacketProcessedFromEitherClient() {
     unit.send(unitPacket(unitcmd::kLoginCanEdit, {7, 7, 7, 7}));
     QVERIFY(processed.wait(5000));
     QCOMPARE(processed.count(), 2);
-    QCOMPARE(rig.rc->RCCommandRouterRemote().GetLastCommand(), int(unitcmd::kLoginCanEdit));
+    QCOMPARE(rig.rc->RCCommandRouterRemote().TakeLoginAnswer(), int(unitcmd::kLoginCanEdit));
 }
 
 namespace {
@@ -234,8 +232,8 @@ void TestFacade::relayPacketsNeverReachALocalSession() {
     rig.relay.send(relayKeepAlive(kRelayIdentity));
     QCOMPARE(rig.relay.next().a->Command, appcmd::kRelayKeepAlive);
     QCOMPARE(processed.count(), 0);
-    QVERIFY(!router.GetIsStatusValid());
-    QVERIFY(!router.GetReceivedSendStatus());
+    QVERIFY(!router.TakeNewStatus());
+    QVERIFY(!router.TakeSendAnswer());
     // The unit in use still speaks.
     unit.send(unitStatus({7, 7, 7, 7}, 3));
     QVERIFY(processed.wait(5000));
@@ -254,20 +252,20 @@ void TestFacade::pageAnswersCountOnlyAfterTheirPage() {
     // An answer with no page sent counts for none.
     unit.send(unitPacket(unitcmd::kPageStored, {7, 7, 7, 7}));
     QVERIFY(processed.wait(5000));
-    QVERIFY(!router.GetReceivedSendStatus());
+    QVERIFY(!router.TakeSendAnswer());
 
     QVERIFY(rig.rc->SendPage(4));
     QCOMPARE(unit.next().a->Command, appcmd::kSendPage);
     unit.send(unitPacket(unitcmd::kPageStored, {7, 7, 7, 7}));
     QTRY_COMPARE(processed.count(), 2);
-    QVERIFY(router.GetReceivedSendStatus());
+    QVERIFY(router.TakeSendAnswer());
     QVERIFY(router.SendStatus());
     unit.send(unitPacket(unitcmd::kPageNotStored, {7, 7, 7, 7})); // a second answer to page 4
     QTRY_COMPARE(processed.count(), 3);
-    QVERIFY(!router.GetReceivedSendStatus());
+    QVERIFY(!router.TakeSendAnswer());
     QVERIFY(router.SendStatus());
-    QVERIFY(router.GetLateRefusal());
-    QVERIFY(!router.GetLateRefusal());
+    QVERIFY(router.TakeLateRefusal());
+    QVERIFY(!router.TakeLateRefusal());
 }
 
 void TestFacade::refusedConnectionIsKnownAtOnce() {

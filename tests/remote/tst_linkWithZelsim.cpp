@@ -48,7 +48,7 @@ TRemoteSettings relayAt(const QHostAddress& address) {
 // Waits for the next packet the router handles and returns its login answer, if it was one.
 int nextLoginAnswer(TRC& rc) {
     QSignalSpy processed(&rc, &TRC::unitPacketProcessed);
-    return processed.wait(5000) ? rc.RCCommandRouterRemote().GetLastCommand() : -2;
+    return processed.wait(5000) ? rc.RCCommandRouterRemote().TakeLoginAnswer() : -2;
 }
 
 // The router's flags are read-and-clear, so each is read once per poll.
@@ -116,7 +116,7 @@ void TestLinkWithZelsim::localLogin() {
         return;
 
     QVERIFY(rc.HelloAndGetStatus());
-    QVERIFY(waitForFlag([&] { return rc.RCCommandRouterRemote().GetIsStatusValid(); }));
+    QVERIFY(waitForFlag([&] { return rc.RCCommandRouterRemote().TakeNewStatus(); }));
     QCOMPARE(rc.RCCommandRouterRemote().ZELPDStatus, int(kPenDriveValid));
     QCOMPARE(rc.RCCommandRouterRemote().ZELBaseVersion, int(unit->Image().ZELBegin.BaseVersion));
 }
@@ -138,7 +138,7 @@ void TestLinkWithZelsim::unitDropIsFollowedByNewLogin() {
 
     // The unit serves the page, then drops the connection.
     QVERIFY(rc.RequestPage(0));
-    QVERIFY(waitForFlag([&] { return rc.RCCommandRouterRemote().GetDataReceived(); }));
+    QVERIFY(waitForFlag([&] { return rc.RCCommandRouterRemote().TakePageReceived(); }));
     QTRY_COMPARE(rc.RCLocalClientRemote().MyRemoteIndex[0], -1);
     QElapsedTimer sinceDrop;
     sinceDrop.start();
@@ -168,12 +168,12 @@ void TestLinkWithZelsim::cloudLoginAndStatus() {
     rig.relay.KeepAliveTick();
     QCOMPARE(rig.relay.OnlineRemoteCount(), 1);
     QVERIFY(rig.rc->RCProxyClientRemote().Online());
-    QCOMPARE(rig.rc->RCCommandRouterRemote().LastStatusReceived, TRCCommandRouterRemote::NeverReceived());
+    QCOMPARE(rig.rc->RCCommandRouterRemote().LastPacketReceived, TRCCommandRouterRemote::NeverReceived());
 
     QVERIFY(rig.rc->ConnectCloudRemote(kCloudUnitId, kAdmin));
     QCOMPARE(nextLoginAnswer(*rig.rc), int(unitcmd::kLoginCanEdit));
     QVERIFY(rig.rc->HelloAndGetStatus());
-    QVERIFY(waitForFlag([&] { return rig.rc->RCCommandRouterRemote().GetIsStatusValid(); }));
+    QVERIFY(waitForFlag([&] { return rig.rc->RCCommandRouterRemote().TakeNewStatus(); }));
     QCOMPARE(rig.rc->RCCommandRouterRemote().ZELBaseVersion, int(rig.unit->Image().ZELBegin.BaseVersion));
 }
 

@@ -24,7 +24,7 @@ const QString kPassword = QStringLiteral("segredo-ção");
 // A unit on loopback that greets every new connection with its ID and a fresh identity.
 struct UnitRig {
     LoopbackPeer unit;
-    TRCCommandRouterRemote router{nullptr, nullptr, nullptr};
+    TRCCommandRouterRemote router{nullptr};
     std::unique_ptr<TRCLocalClientRemote> client;
     Byte greetingCode = 0;
 
@@ -89,9 +89,9 @@ void TestLocalClient::loginAnswers() {
     rig.unit.send(unitPacket(static_cast<Byte>(answer), kFirstIdentity));
     QVERIFY(routed.wait(5000));
     QCOMPARE(routed.count(), 1); // the greeting was not routed
-    QCOMPARE(rig.router.GetLastCommand(), answer);
-    QVERIFY(!rig.router.GetIsStatusValid());
-    QVERIFY(!rig.router.GetDataReceived());
+    QCOMPARE(rig.router.TakeLoginAnswer(), answer);
+    QVERIFY(!rig.router.TakeNewStatus());
+    QVERIFY(!rig.router.TakePageReceived());
 }
 
 void TestLocalClient::foreignRemoteIdIgnored() {
@@ -126,7 +126,7 @@ void TestLocalClient::reconnectsAfterUnitDrops() {
 
     rig.unit.send(unitPacket(unitcmd::kLoginCanEdit, secondIdentity));
     QVERIFY(routed.wait(5000));
-    QCOMPARE(rig.router.GetLastCommand(), int(unitcmd::kLoginCanEdit));
+    QCOMPARE(rig.router.TakeLoginAnswer(), int(unitcmd::kLoginCanEdit));
 }
 
 void TestLocalClient::closeStopsReconnection() {

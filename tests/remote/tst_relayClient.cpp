@@ -22,7 +22,7 @@ const std::array<Byte, 4> kChallenge = {0x01, 0x80, 0xFE, 0x33};
 // (10,20,30,40 for the first, 11,21,31,41 for the second, ...).
 struct RelayRig {
     LoopbackPeer relay;
-    TRCCommandRouterRemote router{nullptr, nullptr, nullptr};
+    TRCCommandRouterRemote router{nullptr};
     std::unique_ptr<TRCProxyClientRemote> client;
     bool challengeAtOnce = true;
 
@@ -93,7 +93,7 @@ void TestRelayClient::handshakeAnswer() {
     QVERIFY(rig.client->Online());
     QCOMPARE(rig.client->MyRemoteIndex, (std::array<int, 4>{10, 20, 30, 40}));
     QCOMPARE(routed.count(), 0);
-    QCOMPARE(rig.router.LastStatusReceived, TRCCommandRouterRemote::NeverReceived());
+    QCOMPARE(rig.router.LastPacketReceived, TRCCommandRouterRemote::NeverReceived());
 }
 
 void TestRelayClient::keepAliveAnsweredNeverRouted() {

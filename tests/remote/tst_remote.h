@@ -77,3 +77,10 @@ private slots:
     void settings();
     void problemTextsNameTheValues();
 };
+
+class TestCloudZelId : public QObject {
+    Q_OBJECT
+private slots:
+    void rule_data();
+    void rule();
+};

@@ -59,7 +59,7 @@ private slots:
         TOrvantaZELData& data = s.window->Data();
         data.SetStatusMinute(zel::Byte((data.StatusMinute() + 1) % 60));
         s.playTicks(2);
-        QVERIFY(!data.StatusDataChaged());
+        QVERIFY(!data.StatusDataChanged());
         QCOMPARE(TItemList::Detail(scenes->item(3)), kPending);
         QVERIFY(s.unit->ExecutorSlot() != 3);
 

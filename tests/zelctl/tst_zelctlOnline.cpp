@@ -135,6 +135,10 @@ void TestZelctlOnline::commands_data() {
 
     QTest::newRow("no unit named") << QStringList{"status"} << kAdmin << Fault::None << 2 << ""
                                    << "name the unit with --host ADDRESS or --cloud ZELID";
+    // The window refuses it too: one rule for both.
+    QTest::newRow("cloud ID that starts with b")
+        << QStringList{"--cloud", "b123456789", "status"} << kAdmin << Fault::None << 2 << ""
+        << "\"b123456789\" is no ZEL ID";
     QTest::newRow("no password") << local({"status"}) << QString() << Fault::None << 2 << ""
                                  << "no password: set ZELR_PASSWORD";
     QTest::newRow("wrong password") << local({"backup", "out.backup"}) << "senha" << Fault::None << 5 << ""
