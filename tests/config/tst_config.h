@@ -8,6 +8,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void roundTripOfRandomImages();
+    void formerFormIsStillRead();
     void leavesOutFreeSlotsAndDigests();
     void digestsOnlyWhenAsked();
     void importErrors_data();

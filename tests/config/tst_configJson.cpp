@@ -4,6 +4,7 @@
 #include "passwordDigest.h"
 #include "tst_config.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -62,6 +63,19 @@ void oddUnitBytes(TImageBuilder& b) {
     d.ZELScenes[50].StepFade = 3; // a free scene with bytes
     d.ZELSchedulers[1].Spare[0] = 8;
     d.ZELSchedulers[40].Hour = 5; // a free scheduler with bytes
+}
+
+// The image behind tests/config/format1-document.json, the document the first form of the export
+// wrote for it: edits of every table and the bytes a unit may hold.
+TImageBuilder formerFormSample() {
+    TImageBuilder b = TImageBuilder::Default();
+    b.Color(3, QStringLiteral("Azul cl"), 64, 64, 200).DeleteColor(5).Type(1, QStringLiteral("DRGBW"));
+    b.Fixture(4, QStringLiteral("Wash"), 1, 1, 1).DeleteFixture(2).Group(1, QStringLiteral("Palco"), {0, 4, 9});
+    b.Scene(11, QStringLiteral("Jantar"), 5).AddStep(11, 3).AddPart(11, 1).AddPart(11, 1);
+    b.PartPaints(11, 1, 2, {0, 9, 3}, {0, 1, 15}).StepFade(11, 2).DeleteScene(4);
+    b.DeleteScheduler(0).Scheduler(QStringLiteral("Madrugada"), 31, 12, 7, 23, 59, 11);
+    oddUnitBytes(b);
+    return b;
 }
 
 } // namespace
@@ -141,6 +155,14 @@ void TestConfigJson::roundTripOfRandomImages() {
         QVERIFY2(firstDifference(back, b.Bytes()) == -1,
                  qPrintable(QStringLiteral("seed %1: offset %2").arg(seed).arg(firstDifference(back, b.Bytes()))));
     }
+}
+
+void TestConfigJson::formerFormIsStillRead() {
+    QFile file(QStringLiteral(CONFIG_TEST_DATA "/format1-document.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const TImportResult result = ImportConfiguration(file.readAll());
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(firstDifference(bytesOf(*result.image), formerFormSample().Bytes()), -1);
 }
 
 void TestConfigJson::leavesOutFreeSlotsAndDigests() {
