@@ -18,19 +18,35 @@ struct TPartNames {
     QStringList colors;
     QStringList groups;
 
+    TPartNames() = default;
     explicit TPartNames(const ZELDATA& image)
         : colors(NamesOf(kColorCount, [&](int c) { return ColorName(image, c); })),
           groups(NamesOf(kGroupCount, [&](int g) { return GroupName(image, g); })) {}
 };
 
-void readPart(const TNode& node, ZELSCENEPART& part, const TPartNames& names) {
+// The colours and groups of a part: references in the first form, slot numbers in the compact one.
+QList<int> readPartColors(const TNode& node, const TPartNames& names, TDocumentForm form) {
+    if (form == TDocumentForm::First)
+        return ReadReferences(node, names.colors, kPartColorCount, false);
+    return node.Integers(0, kColorCount - 1, kPartColorCount);
+}
+
+QList<int> readPartGroups(const TNode& node, const TPartNames& names, TDocumentForm form) {
+    if (form == TDocumentForm::First)
+        return ReadReferences(node, names.groups, kGroupCount, true);
+    return ReadSlotRanges(node, kGroupCount - 1);
+}
+
+void readPart(const TNode& node, ZELSCENEPART& part, const TPartNames& names, TDocumentForm form) {
     node.OnlyKeys({"colors", "colorBytes", "groups", "effect", "effectParameter", "colorTime", "fadeTime",
                    "strobeChannel", "effectChannel", "effectParameterChannel", "speedChannel", "pixelCountChannel",
                    "totalPixelsChannel"});
-    if (node.Has("colors") == node.Has("colorBytes"))
+    // The compact form leaves out an empty colour list; the first one always gave one of the two.
+    const bool colorsGiven = node.Has("colors") || (form == TDocumentForm::Compact && !node.Has("colorBytes"));
+    if (colorsGiven == node.Has("colorBytes"))
         node.Fail(zelr::Tr("use \"colors\" ou \"colorBytes\", um dos dois"));
-    if (node.Has("colors")) {
-        const QList<int> colors = ReadReferences(node["colors"], names.colors, kPartColorCount, false);
+    if (colorsGiven) {
+        const QList<int> colors = node.Has("colors") ? readPartColors(node["colors"], names, form) : QList<int>();
         std::fill(std::begin(part.Colors), std::end(part.Colors), kNoColor);
         for (int i = 0; i < colors.size(); ++i)
             part.Colors[i] = static_cast<Byte>(colors[i]);
@@ -38,20 +54,21 @@ void readPart(const TNode& node, ZELSCENEPART& part, const TPartNames& names) {
         node["colorBytes"].WriteByteList(part.Colors, kPartColorCount);
     }
     part.GroupsLow = part.GroupsHigh = 0;
-    for (int g : ReadReferences(node["groups"], names.groups, kGroupCount, true)) {
+    const bool groupsGiven = form == TDocumentForm::First || node.Has("groups");
+    for (int g : groupsGiven ? readPartGroups(node["groups"], names, form) : QList<int>()) {
         if (g < 8)
             part.GroupsLow |= static_cast<Byte>(1u << g);
         else
             part.GroupsHigh |= static_cast<Byte>(1u << (g - 8));
     }
-    part.Effect = node["effect"].ByteValue();
+    part.Effect = node["effect"].ByteOr(0);
     for (const auto& number : kPartNumbers)
-        part.*number.member = node[number.key].ByteValue();
+        part.*number.member = node[number.key].ByteOr(0);
 }
 
-void readStep(const TNode& node, ZELSCENESTEP& step, const TPartNames& names) {
+void readStep(const TNode& node, ZELSCENESTEP& step, const TPartNames& names, TDocumentForm form) {
     node.OnlyKeys({"time", "parts", "partCount"});
-    step.StepTime = node["time"].ByteValue();
+    step.StepTime = node["time"].ByteOr(0);
     QList<TNode> parts;
     if (node.Has("partCount")) {
         step.PartCount = node["partCount"].ByteValue();
@@ -62,7 +79,7 @@ void readStep(const TNode& node, ZELSCENESTEP& step, const TPartNames& names) {
         step.PartCount = static_cast<Byte>(parts.size());
     }
     for (int p = 0; p < parts.size(); ++p)
-        readPart(parts[p], step.Parts[p], names);
+        readPart(parts[p], step.Parts[p], names, form);
 }
 
 // Which step or part an idle label names, or false when it does not name an unplayed one.
@@ -127,8 +144,9 @@ void readIdle(const TNode& node, ZELSCENE& scene) {
 
 } // namespace
 
-void ReadScenes(const TNode& list, ZELDATA& image) {
-    const TPartNames names(image);
+void ReadScenes(const TNode& list, ZELDATA& image, TDocumentForm form) {
+    // The compact form has no names to check.
+    const TPartNames names = form == TDocumentForm::First ? TPartNames(image) : TPartNames();
     std::set<int> seen;
     for (const TNode& item : list.Items()) {
         const int slot = item["slot"].Integer(0, kSceneCount - 1);
@@ -139,7 +157,7 @@ void ReadScenes(const TNode& list, ZELDATA& image) {
         ZELSCENE& scene = image.ZELScenes[slot];
         scene = ClearedScene(slot);
         ReadTextField(item, "name", scene.Name, true);
-        scene.StepFade = item["stepFade"].ByteValue();
+        scene.StepFade = item["stepFade"].ByteOr(0);
         if (item.Has("id"))
             scene.Id = item["id"].ByteValue();
         ReadCarried(item, "reserved", scene.Reserved);
@@ -154,7 +172,7 @@ void ReadScenes(const TNode& list, ZELDATA& image) {
             scene.StepCount = static_cast<Byte>(steps.size());
         }
         for (int s = 0; s < steps.size(); ++s)
-            readStep(steps[s], scene.Steps[s], names);
+            readStep(steps[s], scene.Steps[s], names, form);
         if (item.Has("idle"))
             readIdle(item["idle"], scene);
     }

@@ -11,6 +11,15 @@
 
 namespace zelconfig {
 
+namespace {
+
+bool isWholeNumberIn(const QJsonValue& value, int lowest, int highest) {
+    const double d = value.toDouble(std::nan(""));
+    return value.isDouble() && d == std::floor(d) && d >= lowest && d <= highest;
+}
+
+} // namespace
+
 QString TNode::Path() const { return FKey ? QString(FPath % QLatin1Char('.') % QLatin1String(FKey)) : FPath; }
 
 void TNode::Fail(const QString& rule) const { throw TImportFailure{Path(), rule}; }
@@ -41,10 +50,9 @@ void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
 int TNode::Integer(int lowest, int highest) const {
     if (!Exists())
         Fail(zelr::Tr("falta este campo"));
-    const double d = FValue.toDouble(std::nan(""));
-    if (!FValue.isDouble() || d != std::floor(d) || d < lowest || d > highest)
+    if (!isWholeNumberIn(FValue, lowest, highest))
         Fail(zelr::Tr("deve ser um número inteiro de %1 a %2").arg(lowest).arg(highest));
-    return static_cast<int>(d);
+    return FValue.toInt();
 }
 
 QString TNode::Text() const {
@@ -70,6 +78,23 @@ QList<TNode> TNode::Items(int lowest, int highest) const {
     for (qsizetype i = 0; i < array.size(); ++i)
         items.append(TNode(array.at(i), QString(path % QLatin1Char('[') % QString::number(i) % QLatin1Char(']'))));
     return items;
+}
+
+QList<int> TNode::Integers(int lowest, int highest, int mostItems) const {
+    const QJsonArray array = Array();
+    if (array.size() > mostItems)
+        Fail(zelr::Tr("a lista deve ter de %1 a %2 itens").arg(0).arg(mostItems));
+    QList<int> numbers;
+    numbers.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonValue item = array.at(i);
+        // The item's path is spelt out only for the message.
+        if (!isWholeNumberIn(item, lowest, highest))
+            TNode(item, QString(Path() % QLatin1Char('[') % QString::number(i) % QLatin1Char(']')))
+                .Integer(lowest, highest);
+        numbers.append(item.toInt());
+    }
+    return numbers;
 }
 
 void TNode::WriteText(zel::Byte* field, int width, bool nonEmpty) const {
@@ -104,13 +129,16 @@ void TNode::WriteByteList(zel::Byte* bytes, int size) const {
 
 void ReadTextField(const TNode& owner, const char* key, zel::Byte* field, int width, bool nonEmpty) {
     const TNode text = owner[key];
-    text.WriteText(field, width, nonEmpty);
+    if (text.Exists() || nonEmpty)
+        text.WriteText(field, width, nonEmpty);
+    else
+        std::fill(field, field + width, zel::Byte(0));
     const QByteArray bytesKey = QByteArray(key) + "Bytes";
     const TNode bytes = owner[bytesKey.constData()];
     if (!bytes.Exists())
         return;
     bytes.WriteHex(field, width);
-    if (zel::ReadFixedText(field, width) != text.Text())
+    if (zel::ReadFixedText(field, width) != (text.Exists() ? text.Text() : QString()))
         bytes.Fail(zelr::Tr("estes bytes não dão o texto de \"%1\"").arg(QLatin1String(key)));
 }
 

@@ -39,6 +39,10 @@ public:
 
     int Integer(int lowest, int highest) const;
     zel::Byte ByteValue() const { return static_cast<zel::Byte>(Integer(0, 255)); }
+    // A byte the document may leave out at its default.
+    zel::Byte ByteOr(int absent) const { return Exists() ? ByteValue() : static_cast<zel::Byte>(absent); }
+    // A list of at most mostItems whole numbers from lowest to highest.
+    QList<int> Integers(int lowest, int highest, int mostItems) const;
     QString Text() const;
     QJsonArray Array() const;
     // The array's items, between lowest and highest of them.
@@ -60,7 +64,8 @@ private:
     const char* FKey = nullptr;
 };
 
-// A fixed text field, with the whole field under key + "Bytes" when the export carried it.
+// A fixed text field, with the whole field under key + "Bytes" when the export carried it; a text
+// that may be empty may be left out.
 void ReadTextField(const TNode& owner, const char* key, zel::Byte* field, int width, bool nonEmpty);
 template <int N>
 void ReadTextField(const TNode& owner, const char* key, zel::Byte (&field)[N], bool nonEmpty) {

@@ -2,11 +2,12 @@
 // How single fields are written into the document, shared by the export and the import so that
 // both read the same forms.
 
+#include "configLayout.h"
+#include "configModel.h"
 #include "fixedText.h"
 #include "zelImage.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <optional>
 
 namespace zelconfig {
 
@@ -29,30 +30,49 @@ inline bool IsZeroBytes(const zel::Byte* bytes, int size) {
 
 // Bytes the program never interprets: written as hex only when one of them is not zero.
 template <int N>
-void PutCarried(QJsonObject& o, const char* key, const zel::Byte (&bytes)[N]) {
+void PutCarried(TOutValue& o, const char* key, const zel::Byte (&bytes)[N]) {
     if (!IsZeroBytes(bytes, N))
-        o[QLatin1String(key)] = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), N).toHex());
+        o.Put(key, QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), N).toHex()));
 }
+
+// A number left out at the value it takes when the document does not give it.
+inline void PutUnlessDefault(TOutValue& o, const char* key, int value, int absent = 0) {
+    if (value != absent)
+        o.Put(key, value);
+}
+
+// A scheduler's day, month and weekday are left out at "every"; its hour and minute are always
+// written, as a time of day reads better than a missing one.
+inline std::optional<int> AbsentSchedulerTime(const TByteField<zel::ZELSCHEDULER>& field) {
+    const bool clock = field.member == &zel::ZELSCHEDULER::Hour || field.member == &zel::ZELSCHEDULER::Minute;
+    return clock ? std::nullopt : std::optional<int>(zel::kEveryValue);
+}
+
+// Whether an empty text is still written: a field the reader needs, even empty.
+enum class TEmptyText { LeftOut, Written };
 
 // A fixed text; when bytes follow the text's terminating zero, the whole field is carried as
 // well under key + "Bytes".
-inline void PutText(QJsonObject& o, const char* key, const zel::Byte* field, int width) {
+inline void PutText(TOutValue& o, const char* key, const zel::Byte* field, int width,
+                    TEmptyText empty = TEmptyText::LeftOut) {
     const QString text = zel::ReadFixedText(field, width);
-    o[QLatin1String(key)] = text;
-    if (!IsZeroBytes(field + text.size(), width - int(text.size())))
-        o[QLatin1String(key) + QLatin1String("Bytes")] =
-            QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex());
+    const bool trailing = !IsZeroBytes(field + text.size(), width - int(text.size()));
+    if (!text.isEmpty() || trailing || empty == TEmptyText::Written)
+        o.Put(key, text);
+    if (trailing)
+        o.Put((QByteArray(key) + "Bytes").constData(),
+              QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex()));
 }
 template <int N>
-void PutText(QJsonObject& o, const char* key, const zel::Byte (&field)[N]) {
-    PutText(o, key, field, N);
+void PutText(TOutValue& o, const char* key, const zel::Byte (&field)[N], TEmptyText empty = TEmptyText::LeftOut) {
+    PutText(o, key, field, N, empty);
 }
 
 template <int N>
-QJsonArray ByteList(const zel::Byte (&bytes)[N]) {
-    QJsonArray list;
+TOutValue ByteList(const zel::Byte (&bytes)[N]) {
+    TOutValue list = TOutValue::Array();
     for (zel::Byte b : bytes)
-        list.append(b);
+        list.Append(TOutValue::Number(b));
     return list;
 }
 

@@ -33,7 +33,7 @@ int firstDifference(const QByteArray& a, const QByteArray& b) {
 QByteArray bytesOf(const ZELDATA& image) { return QByteArray(reinterpret_cast<const char*>(&image), kImageSize); }
 
 QByteArray roundTripped(const ZELDATA& image, QString* error) {
-    const QByteArray json = ExportConfiguration(image, {.withPasswordDigests = true}).toJson();
+    const QByteArray json = ExportConfiguration(image, {.withPasswordDigests = true});
     const TImportResult result = ImportConfiguration(json);
     *error = result.error;
     return result.ok() ? bytesOf(*result.image) : QByteArray();
@@ -147,6 +147,9 @@ void TestConfigJson::roundTrip() {
 }
 
 void TestConfigJson::roundTripOfRandomImages() {
+    { QFile f("/tmp/jw/seed1.json"); f.open(QIODevice::WriteOnly); f.write(ExportConfiguration(RandomImage(1).Image())); }
+    { TImageBuilder b = TImageBuilder::Default(); oddUnitBytes(b); QFile f("/tmp/jw/odd.json"); f.open(QIODevice::WriteOnly); f.write(ExportConfiguration(b.Image())); }
+    { QFile f("/tmp/jw/default.json"); f.open(QIODevice::WriteOnly); f.write(ExportConfiguration(TImageBuilder::Default().Image())); }
     for (quint32 seed = 1; seed <= 200; ++seed) {
         TImageBuilder b = RandomImage(seed);
         QString error;
@@ -167,7 +170,7 @@ void TestConfigJson::formerFormIsStillRead() {
 
 void TestConfigJson::leavesOutFreeSlotsAndDigests() {
     TImageBuilder b = TImageBuilder::Default();
-    const QJsonObject root = ExportConfiguration(b.Image()).object();
+    const QJsonObject root = QJsonDocument::fromJson(ExportConfiguration(b.Image())).object();
     QCOMPARE(root.value(QStringLiteral("formatVersion")).toInt(), kFormatVersion);
     QCOMPARE(root.value(QStringLiteral("colors")).toArray().size(), 10);
     QCOMPARE(root.value(QStringLiteral("fixtures")).toArray().size(), 4);
@@ -183,7 +186,7 @@ void TestConfigJson::leavesOutFreeSlotsAndDigests() {
 void TestConfigJson::digestsOnlyWhenAsked() {
     TImageBuilder b = TImageBuilder::Default();
     WriteFixedText(QString::fromLatin1(PasswordDigest(QStringLiteral("segredo"))), b.Image().ZELConfigs.PasswordAdmin);
-    const QByteArray plain = ExportConfiguration(b.Image()).toJson();
+    const QByteArray plain = ExportConfiguration(b.Image());
     QVERIFY(!plain.contains(PasswordDigest(QStringLiteral("segredo"))));
     QVERIFY(!plain.contains(PasswordDigest(QStringLiteral("qarbeno"))));
     // Without digests the import writes the default passwords, as every backup carries them.
@@ -462,7 +465,8 @@ QJsonValue mutated(const QJsonValue& value, QRandomGenerator& random) {
 void TestConfigJson::brokenDocumentsAreRefusedWithAPlace() {
     TImageBuilder b = RandomImage(3);
     oddUnitBytes(b);
-    const QJsonObject sound = ExportConfiguration(b.Image(), {.withPasswordDigests = true}).object();
+    const QJsonObject sound =
+        QJsonDocument::fromJson(ExportConfiguration(b.Image(), {.withPasswordDigests = true})).object();
     QRandomGenerator random(17);
     int refused = 0;
     for (int round = 0; round < 150; ++round) {
