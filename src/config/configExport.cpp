@@ -8,155 +8,146 @@
 #include "configWire.h"
 #include "fixedText.h"
 
-#include <utility>
-
 using namespace zel;
 
 namespace zelconfig {
 
 namespace {
 
-// The colours of a part, in playing order.
-TOutValue slotList(const QList<int>& slotNumbers) {
-    TOutValue list = TOutValue::Array();
-    for (int slot : slotNumbers)
-        list.Append(TOutValue::Number(slot));
-    return list;
+using TLines = TLayoutBuilder::TLines;
+
+void beginEntry(TLayoutBuilder& w, int slot) {
+    w.BeginObject();
+    w.Number("slot", slot);
 }
 
-TOutValue entry(int slot) { return std::move(TOutValue::Object().Put("slot", slot)); }
-
-TOutValue exportMarkers(const ZELDATA& image) {
+void exportMarkers(TLayoutBuilder& w, const ZELDATA& image) {
     const ZELMARKER& begin = image.ZELBegin;
     const ZELMARKER& end = image.ZELEnd;
-    TOutValue o = TOutValue::Object();
-    o.Put("baseVersion", begin.BaseVersion);
-    PutUnlessDefault(o, "zelVersion", begin.ZELVersion);
-    PutUnlessDefault(o, "endBaseVersion", end.BaseVersion, begin.BaseVersion);
-    PutUnlessDefault(o, "endZelVersion", end.ZELVersion, begin.ZELVersion);
-    PutCarried(o, "beginReserved", begin._placeHolder);
-    PutCarried(o, "endReserved", end._placeHolder);
-    return o;
+    w.BeginObject("markers");
+    w.Number("baseVersion", begin.BaseVersion);
+    PutUnlessDefault(w, "zelVersion", begin.ZELVersion);
+    PutUnlessDefault(w, "endBaseVersion", end.BaseVersion, begin.BaseVersion);
+    PutUnlessDefault(w, "endZelVersion", end.ZELVersion, begin.ZELVersion);
+    PutCarried(w, "beginReserved", begin._placeHolder);
+    PutCarried(w, "endReserved", end._placeHolder);
+    w.End();
 }
 
-TOutValue exportDevice(const ZELDATA& image, const TExportOptions& options) {
+void exportDevice(TLayoutBuilder& w, const ZELDATA& image, const TExportOptions& options) {
     const ZELCONFIG& c = image.ZELConfigs;
-    TOutValue o = TOutValue::Object();
-    PutText(o, "name", c.Name);
-    o.Put("physicalOutputUniverses", ByteList(c.PhisicalOutputUniverses));
-    o.Put("artNetOutputUniverses", ByteList(c.ArtNetOutputUniverses));
+    w.BeginObject("device");
+    PutText(w, "name", c.Name);
+    PutByteList(w, "physicalOutputUniverses", c.PhisicalOutputUniverses);
+    PutByteList(w, "artNetOutputUniverses", c.ArtNetOutputUniverses);
     if (options.withPasswordDigests) {
         // Written even empty: a document without the key gets the default password.
-        PutText(o, "passwordAdmin", c.PasswordAdmin, TEmptyText::Written);
-        PutText(o, "passwordExec", c.PasswordExec, TEmptyText::Written);
+        PutText(w, "passwordAdmin", c.PasswordAdmin, TEmptyText::Written);
+        PutText(w, "passwordExec", c.PasswordExec, TEmptyText::Written);
     }
-    PutCarried(o, "reserved", c._placeHolder);
-    return o;
+    PutCarried(w, "reserved", c._placeHolder);
+    w.End();
 }
 
-TOutValue exportFixtureTypes(const ZELDATA& image) {
-    TOutValue list = TOutValue::Table();
+void exportFixtureTypes(TLayoutBuilder& w, const ZELDATA& image) {
     for (int slot = 0; slot < kFixtureTypeCount; ++slot) {
         const ZELFIXTURETYPE& t = image.ZELFixtureTypes[slot];
         if (!isUsed(t))
             continue;
-        TOutValue o = entry(slot);
-        PutText(o, "channels", t.Channels, TEmptyText::Written);
-        PutUnlessDefault(o, "channelCount", t.ChannelCount, int(ReadFixedText(t.Channels).size()));
-        list.Append(std::move(o));
+        beginEntry(w, slot);
+        PutText(w, "channels", t.Channels, TEmptyText::Written);
+        PutUnlessDefault(w, "channelCount", t.ChannelCount, int(ReadFixedText(t.Channels).size()));
+        w.End();
     }
-    return list;
 }
 
-TOutValue exportColors(const ZELDATA& image) {
-    TOutValue list = TOutValue::Table();
+void exportColors(TLayoutBuilder& w, const ZELDATA& image) {
     for (int slot = 0; slot < kColorCount; ++slot) {
         const ZELCOLOR& c = image.ZELColors[slot];
         if (!isUsed(c))
             continue;
-        TOutValue o = entry(slot);
-        PutText(o, "name", c.Name);
+        beginEntry(w, slot);
+        PutText(w, "name", c.Name);
         for (const auto& level : kColorLevels)
-            PutUnlessDefault(o, level.key, c.*level.member);
-        list.Append(std::move(o));
+            PutUnlessDefault(w, level.key, c.*level.member);
+        w.End();
     }
-    return list;
 }
 
-TOutValue exportFixtures(const ZELDATA& image) {
-    TOutValue list = TOutValue::Table();
+void exportFixtures(TLayoutBuilder& w, const ZELDATA& image) {
     for (int slot = 0; slot < kFixtureCount; ++slot) {
         const ZELFIXTURE& f = image.ZELFixtures[slot];
         if (!isUsed(f))
             continue;
-        TOutValue o = entry(slot);
-        PutText(o, "name", f.Name);
-        o.Put("type", f.FixtureType);
+        beginEntry(w, slot);
+        PutText(w, "name", f.Name);
+        w.Number("type", f.FixtureType);
         if (f.FixtureType < kFixtureTypeCount)
-            o.Put("typeChannels", FixtureTypeText(image, f.FixtureType));
+            w.Text("typeChannels", FixtureTypeText(image, f.FixtureType));
         const int address = fixtureAddress(f);
         if (address >= 1 && address <= kUniverseCount * kChannelsPerUniverse) {
             const DmxChannel at = decodeAddress(address);
-            o.Put("universe", at.universe);
-            o.Put("channel", at.channel);
+            w.Number("universe", at.universe);
+            w.Number("channel", at.channel);
         } else {
-            o.Put("address", address);
+            w.Number("address", address);
         }
-        list.Append(std::move(o));
+        w.End();
     }
-    return list;
 }
 
-TOutValue exportGroups(const ZELDATA& image) {
-    TOutValue list = TOutValue::Table();
+void exportGroups(TLayoutBuilder& w, const ZELDATA& image) {
     for (int slot = 0; slot < kGroupCount; ++slot) {
         const ZELGROUP& g = image.ZELGroups[slot];
         if (IsAllZero(g) && IsAllZero(image.ZELGroupNames[slot]))
             continue;
-        TOutValue o = entry(slot);
-        PutText(o, "name", image.ZELGroupNames[slot], kGroupNameWidth);
+        beginEntry(w, slot);
+        PutText(w, "name", image.ZELGroupNames[slot], kGroupNameWidth);
         QList<int> members;
         for (int f = 0; f < kFixtureCount; ++f)
             if (isMember(g, f))
                 members.append(f);
         if (!members.isEmpty())
-            o.Put("members", SlotRangesText(members));
-        list.Append(std::move(o));
+            w.Text("members", SlotRangesText(members));
+        w.End();
     }
-    return list;
 }
 
-TOutValue exportPart(const ZELSCENEPART& part) {
-    TOutValue o = TOutValue::Object();
-    if (!IsPackedColorList(part))
-        o.Put("colorBytes", ByteList(part.Colors));
-    else if (const QList<int> colors = PartColors(part); !colors.isEmpty())
-        o.Put("colors", slotList(colors));
-    if (const QList<int> groups = PartGroups(part); !groups.isEmpty())
-        o.Put("groups", SlotRangesText(groups));
-    PutUnlessDefault(o, "effect", part.Effect);
+void exportPart(TLayoutBuilder& w, const ZELSCENEPART& part) {
+    w.BeginObject();
+    if (!IsPackedColorList(part)) {
+        PutByteList(w, "colorBytes", part.Colors);
+    } else if (part.Colors[0] != kNoColor) {
+        w.BeginArray("colors");
+        for (int i = 0; i < kPartColorCount && part.Colors[i] != kNoColor; ++i)
+            w.Number(part.Colors[i]);
+        w.End();
+    }
+    if (part.GroupsLow != 0 || part.GroupsHigh != 0)
+        w.Text("groups", SlotRangesText(PartGroups(part)));
+    PutUnlessDefault(w, "effect", part.Effect);
     for (const auto& number : kPartNumbers)
-        PutUnlessDefault(o, number.key, part.*number.member);
-    return o;
+        PutUnlessDefault(w, number.key, part.*number.member);
+    w.End();
 }
 
-TOutValue exportStep(const ZELSCENESTEP& step) {
-    TOutValue o = TOutValue::Object();
-    PutUnlessDefault(o, "time", step.StepTime);
-    TOutValue parts = TOutValue::Array();
+void exportStep(TLayoutBuilder& w, const ZELSCENESTEP& step) {
+    w.BeginObject();
+    PutUnlessDefault(w, "time", step.StepTime);
+    w.BeginArray("parts");
     for (int p = 0; p < PlayedParts(step); ++p)
-        parts.Append(exportPart(step.Parts[p]));
-    o.Put("parts", std::move(parts));
+        exportPart(w, step.Parts[p]);
+    w.End();
     if (step.PartCount == 0 || step.PartCount > kPartCount)
-        o.Put("partCount", step.PartCount);
-    return o;
+        w.Number("partCount", step.PartCount);
+    w.End();
 }
 
 // Steps and parts that are never played keep whatever bytes they had; most are cleared (the
 // editor's form) or all zero (the default image's), and only the others are written out.
-void putIdle(TOutValue& o, const ZELSCENE& scene) {
-    QList<QString> zero;
-    TOutValue bytes = TOutValue::Object();
+void exportIdle(TLayoutBuilder& w, const ZELSCENE& scene) {
+    QStringList zero;
+    QList<std::pair<QByteArray, QString>> bytes;
     int total = 0;
     auto visit = [&](const QString& label, const auto& record, const auto& cleared) {
         ++total;
@@ -165,7 +156,7 @@ void putIdle(TOutValue& o, const ZELSCENE& scene) {
         if (IsAllZero(record))
             zero.append(label);
         else
-            bytes.Put(label.toLatin1().constData(), HexOf(record));
+            bytes.append({label.toLatin1(), HexOf(record)});
     };
     for (int s = 0; s < kStepCount; ++s) {
         const ZELSCENESTEP& step = scene.Steps[s];
@@ -176,130 +167,138 @@ void putIdle(TOutValue& o, const ZELSCENE& scene) {
         for (int p = PlayedParts(step); p < kPartCount; ++p)
             visit(IdleLabel(s, p), step.Parts[p], ClearedPart());
     }
-    if (zero.isEmpty() && bytes.IsEmpty())
+    if (zero.isEmpty() && bytes.isEmpty())
         return;
     if (zero.size() == total) {
-        o.Put("idle", QStringLiteral("zero"));
+        w.Text("idle", QStringLiteral("zero"));
         return;
     }
-    TOutValue idle = TOutValue::Object();
+    w.BeginObject("idle");
     if (!zero.isEmpty()) {
-        TOutValue labels = TOutValue::Array();
+        w.BeginArray("zero");
         for (const QString& label : zero)
-            labels.Append(TOutValue::Text(label));
-        idle.Put("zero", std::move(labels));
+            w.Text(label);
+        w.End();
     }
-    if (!bytes.IsEmpty())
-        idle.Put("bytes", std::move(bytes));
-    o.Put("idle", std::move(idle));
+    if (!bytes.isEmpty()) {
+        w.BeginObject("bytes");
+        for (const auto& [label, hex] : bytes)
+            w.Text(label, hex);
+        w.End();
+    }
+    w.End();
 }
 
-TOutValue exportScenes(const ZELDATA& image) {
-    TOutValue list = TOutValue::Table();
+void exportScenes(TLayoutBuilder& w, const ZELDATA& image) {
     for (int slot = 0; slot < kSceneCount; ++slot) {
         const ZELSCENE& s = image.ZELScenes[slot];
         if (!isUsed(s))
             continue;
-        TOutValue o = entry(slot);
-        PutText(o, "name", s.Name);
-        PutUnlessDefault(o, "stepFade", s.StepFade);
-        TOutValue steps = TOutValue::Array();
+        beginEntry(w, slot);
+        PutText(w, "name", s.Name);
+        PutUnlessDefault(w, "stepFade", s.StepFade);
+        w.BeginArray("steps");
         for (int i = 0; i < PlayedSteps(s); ++i)
-            steps.Append(exportStep(s.Steps[i]));
-        o.Put("steps", std::move(steps));
+            exportStep(w, s.Steps[i]);
+        w.End();
         if (s.StepCount == 0 || s.StepCount > kStepCount)
-            o.Put("stepCount", s.StepCount);
-        PutUnlessDefault(o, "id", s.Id, slot);
-        PutCarried(o, "reserved", s.Reserved);
-        PutCarried(o, "spare", s.Spare);
-        putIdle(o, s);
-        list.Append(std::move(o));
+            w.Number("stepCount", s.StepCount);
+        PutUnlessDefault(w, "id", s.Id, slot);
+        PutCarried(w, "reserved", s.Reserved);
+        PutCarried(w, "spare", s.Spare);
+        exportIdle(w, s);
+        w.End();
     }
-    return list;
 }
 
-TOutValue exportSchedulers(const ZELDATA& image) {
-    TOutValue list = TOutValue::Table();
+void exportSchedulers(TLayoutBuilder& w, const ZELDATA& image) {
     for (int slot = 0; slot < kSchedulerCount; ++slot) {
         const ZELSCHEDULER& s = image.ZELSchedulers[slot];
         if (!isUsed(s))
             continue;
-        TOutValue o = entry(slot);
-        PutText(o, "name", s.Name);
+        beginEntry(w, slot);
+        PutText(w, "name", s.Name);
         for (const auto& field : kSchedulerTimes) {
             if (const std::optional<int> absent = AbsentSchedulerTime(field))
-                PutUnlessDefault(o, field.key, s.*field.member, *absent);
+                PutUnlessDefault(w, field.key, s.*field.member, *absent);
             else
-                o.Put(field.key, s.*field.member);
+                w.Number(field.key, s.*field.member);
         }
-        o.Put("scene", s.Scene);
+        w.Number("scene", s.Scene);
         if (s.Scene < kSceneCount)
-            o.Put("sceneName", SceneName(image, s.Scene));
-        PutCarried(o, "spare", s.Spare);
-        list.Append(std::move(o));
+            w.Text("sceneName", SceneName(image, s.Scene));
+        PutCarried(w, "spare", s.Spare);
+        w.End();
     }
-    return list;
 }
 
 // Free slots that are not all zero: the forms deletion leaves by name, anything else as bytes.
 template <typename Record, int N, typename NamedForm>
-TOutValue exportFreeSlots(const Record (&table)[N], const char* formKey, NamedForm isNamedForm) {
+void exportFreeSlots(TLayoutBuilder& w, const char* table, const Record (&records)[N], const char* formKey,
+                     NamedForm isNamedForm) {
     QList<int> named;
-    TOutValue bytes = TOutValue::Table();
+    QList<int> bytes;
     for (int slot = 0; slot < N; ++slot) {
-        const Record& r = table[slot];
+        const Record& r = records[slot];
         if (isUsed(r) || IsAllZero(r))
             continue;
-        if (formKey && isNamedForm(r, slot))
-            named.append(slot);
-        else
-            bytes.Append(std::move(entry(slot).Put("hex", HexOf(r))));
+        (formKey && isNamedForm(r, slot) ? named : bytes).append(slot);
     }
-    TOutValue o = TOutValue::Object();
+    if (named.isEmpty() && bytes.isEmpty())
+        return;
+    w.BeginObject(table);
     if (!named.isEmpty())
-        o.Put(formKey, SlotRangesText(named));
-    if (!bytes.IsEmpty())
-        o.Put("bytes", std::move(bytes));
-    return o;
+        w.Text(formKey, SlotRangesText(named));
+    if (!bytes.isEmpty()) {
+        w.BeginArray("bytes", TLines::EachMember);
+        for (int slot : bytes) {
+            beginEntry(w, slot);
+            w.Text("hex", HexOf(records[slot]));
+            w.End();
+        }
+        w.End();
+    }
+    w.End();
 }
 
-TOutValue exportAllFreeSlots(const ZELDATA& image) {
+void exportAllFreeSlots(TLayoutBuilder& w, const ZELDATA& image) {
     const auto none = [](const auto&, int) { return false; };
     const ZELFIXTURE deleted = DeletedFixture();
-    TOutValue tables[] = {
-        exportFreeSlots(image.ZELFixtureTypes, nullptr, none),
-        exportFreeSlots(image.ZELColors, nullptr, none),
-        exportFreeSlots(image.ZELFixtures, "deleted", [&](const ZELFIXTURE& f, int) { return SameBytes(f, deleted); }),
-        exportFreeSlots(image.ZELScenes, "cleared",
-                        [](const ZELSCENE& s, int slot) { return SameBytes(s, ClearedScene(slot)); }),
-        exportFreeSlots(image.ZELSchedulers, nullptr, none),
-    };
-    TOutValue o = TOutValue::Sections();
-    for (int i = 0; i < kFreeSlotTableCount; ++i)
-        if (!tables[i].IsEmpty())
-            o.Put(kFreeSlotTables[i], std::move(tables[i]));
-    return o;
+    w.BeginObject("freeSlots", TLines::EachMember);
+    exportFreeSlots(w, kFreeSlotTables[0], image.ZELFixtureTypes, nullptr, none);
+    exportFreeSlots(w, kFreeSlotTables[1], image.ZELColors, nullptr, none);
+    exportFreeSlots(w, kFreeSlotTables[2], image.ZELFixtures, "deleted",
+                    [&](const ZELFIXTURE& f, int) { return SameBytes(f, deleted); });
+    exportFreeSlots(w, kFreeSlotTables[3], image.ZELScenes, "cleared",
+                    [](const ZELSCENE& s, int slot) { return SameBytes(s, ClearedScene(slot)); });
+    exportFreeSlots(w, kFreeSlotTables[4], image.ZELSchedulers, nullptr, none);
+    w.End(true);
 }
 
 } // namespace
 
 QByteArray ExportConfiguration(const ZELDATA& image, const TExportOptions& options) {
-    TOutValue root = TOutValue::Sections();
-    root.Put("format", QLatin1String(kFormatName));
-    root.Put("formatVersion", kFormatVersion);
-    root.Put("markers", exportMarkers(image));
-    root.Put("device", exportDevice(image, options));
-    const auto key = [](TConfigTable table) { return TableKey(table).toLatin1(); };
-    root.Put(key(TConfigTable::FixtureTypes).constData(), exportFixtureTypes(image));
-    root.Put(key(TConfigTable::Colors).constData(), exportColors(image));
-    root.Put(key(TConfigTable::Fixtures).constData(), exportFixtures(image));
-    root.Put(key(TConfigTable::Groups).constData(), exportGroups(image));
-    root.Put(key(TConfigTable::Scenes).constData(), exportScenes(image));
-    root.Put(key(TConfigTable::Schedulers).constData(), exportSchedulers(image));
-    TOutValue freeSlots = exportAllFreeSlots(image);
-    if (!freeSlots.IsEmpty())
-        root.Put("freeSlots", std::move(freeSlots));
-    return WriteLayout(root);
+    TLayoutBuilder w;
+    w.BeginObject({}, TLines::EachMember);
+    w.Text("format", QLatin1String(kFormatName));
+    w.Number("formatVersion", kFormatVersion);
+    exportMarkers(w, image);
+    exportDevice(w, image, options);
+    // A table: one entry a line.
+    const auto table = [&](TConfigTable key, void (*entries)(TLayoutBuilder&, const ZELDATA&)) {
+        w.BeginArray(TableKey(key).toLatin1(), TLines::EachMember);
+        entries(w, image);
+        w.End();
+    };
+    table(TConfigTable::FixtureTypes, exportFixtureTypes);
+    table(TConfigTable::Colors, exportColors);
+    table(TConfigTable::Fixtures, exportFixtures);
+    table(TConfigTable::Groups, exportGroups);
+    table(TConfigTable::Scenes, exportScenes);
+    table(TConfigTable::Schedulers, exportSchedulers);
+    exportAllFreeSlots(w, image);
+    w.End();
+    return w.Write();
 }
 
 } // namespace zelconfig

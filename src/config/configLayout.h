@@ -6,47 +6,61 @@
 // entry is a change to its line.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
 
 namespace zelconfig {
 
-// A JSON value whose members keep the order they were put in.
-class TOutValue {
-public:
-    static TOutValue Number(int number);
-    static TOutValue Text(const QString& text);
-    static TOutValue Object();
-    static TOutValue Array();
-    // A list whose items each take a line of their own, however short: a table's entries.
-    static TOutValue Table();
-    // An object whose members each take a line of their own: the document's sections.
-    static TOutValue Sections();
+// The document's text: lines of at most kLayoutWidth characters where a value allows it.
+inline constexpr int kLayoutWidth = 120;
 
-    TOutValue& Put(const char* key, TOutValue value);
-    TOutValue& Put(const char* key, int number) { return Put(key, Number(number)); }
-    TOutValue& Put(const char* key, const QString& text) { return Put(key, Text(text)); }
-    TOutValue& Append(TOutValue item);
-    bool IsEmpty() const { return FChildren.empty(); }
+// Builds the document value by value, in the order written, into one flat list (a full image has
+// some hundred thousand values: one allocation each would cost more than the rest of the work).
+// A key is given for a member of an object and left out (null) for an item of a list.
+class TLayoutBuilder {
+public:
+    TLayoutBuilder();
+
+    // Each member (item) on a line of its own however short: the document's sections, a table's
+    // entries. Otherwise a value stays on one line when it fits.
+    enum class TLines { Fit, EachMember };
+
+    void BeginObject(QByteArrayView key = {}, TLines lines = TLines::Fit) { begin(TKind::Object, key, lines); }
+    void BeginArray(QByteArrayView key = {}, TLines lines = TLines::Fit) { begin(TKind::Array, key, lines); }
+    // Ends the innermost object or list; an empty one is taken out again when dropEmpty.
+    void End(bool dropEmpty = false);
+    void Number(QByteArrayView key, int number);
+    void Number(int number) { Number({}, number); }
+    void Text(QByteArrayView key, const QString& text);
+    void Text(const QString& text) { Text({}, text); }
+
+    QByteArray Write() const;
 
 private:
     friend class TLayoutWriter;
-    enum class TKind { Scalar, Object, Array };
+    enum class TKind : unsigned char { Number, Text, Object, Array };
 
-    explicit TOutValue(TKind kind) : FKind(kind) {}
-    int CompactSize() const;
+    struct TToken {
+        TKind kind;
+        bool eachOnItsLine = false;
+        bool holdsRecords = false; // a list or record with a list or record in it
+        unsigned short keySize = 0;
+        int keyAt = -1; // in FPool; -1: no key
+        int value = 0;   // a number, or where a text's JSON form starts in FPool
+        int size = 0;    // the compact form's size (a text's, a whole object's or list's)
+        int end = 0;     // an object's or list's: the index after its last member
+        int members = 0; // while open: members so far
+    };
 
-    TKind FKind;
-    bool FOnePerLine = false;
-    QByteArray FScalar;           // a scalar's JSON text
-    std::vector<QByteArray> FKeys; // an object's keys, quoted
-    std::vector<TOutValue> FChildren;
-    mutable int FCompactSize = -1;
+    void begin(TKind kind, QByteArrayView key, TLines lines);
+    // Puts a value's key and counts it into the open object or list.
+    TToken& push(TKind kind, QByteArrayView key);
+
+    std::vector<TToken> FTokens;
+    std::vector<int> FOpen; // indices of the objects and lists not yet ended
+    QByteArray FPool;       // keys and texts
 };
-
-// The document's text: lines of at most kLayoutWidth characters where a value allows it.
-inline constexpr int kLayoutWidth = 120;
-QByteArray WriteLayout(const TOutValue& root);
 
 } // namespace zelconfig

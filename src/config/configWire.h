@@ -30,15 +30,15 @@ inline bool IsZeroBytes(const zel::Byte* bytes, int size) {
 
 // Bytes the program never interprets: written as hex only when one of them is not zero.
 template <int N>
-void PutCarried(TOutValue& o, const char* key, const zel::Byte (&bytes)[N]) {
+void PutCarried(TLayoutBuilder& w, const char* key, const zel::Byte (&bytes)[N]) {
     if (!IsZeroBytes(bytes, N))
-        o.Put(key, QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), N).toHex()));
+        w.Text(key, QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), N).toHex()));
 }
 
 // A number left out at the value it takes when the document does not give it.
-inline void PutUnlessDefault(TOutValue& o, const char* key, int value, int absent = 0) {
+inline void PutUnlessDefault(TLayoutBuilder& w, const char* key, int value, int absent = 0) {
     if (value != absent)
-        o.Put(key, value);
+        w.Number(key, value);
 }
 
 // A scheduler's day, month and weekday are left out at "every"; its hour and minute are always
@@ -53,27 +53,27 @@ enum class TEmptyText { LeftOut, Written };
 
 // A fixed text; when bytes follow the text's terminating zero, the whole field is carried as
 // well under key + "Bytes".
-inline void PutText(TOutValue& o, const char* key, const zel::Byte* field, int width,
+inline void PutText(TLayoutBuilder& w, const char* key, const zel::Byte* field, int width,
                     TEmptyText empty = TEmptyText::LeftOut) {
     const QString text = zel::ReadFixedText(field, width);
     const bool trailing = !IsZeroBytes(field + text.size(), width - int(text.size()));
     if (!text.isEmpty() || trailing || empty == TEmptyText::Written)
-        o.Put(key, text);
+        w.Text(key, text);
     if (trailing)
-        o.Put((QByteArray(key) + "Bytes").constData(),
-              QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex()));
+        w.Text(QByteArray(key) + "Bytes",
+               QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex()));
 }
 template <int N>
-void PutText(TOutValue& o, const char* key, const zel::Byte (&field)[N], TEmptyText empty = TEmptyText::LeftOut) {
-    PutText(o, key, field, N, empty);
+void PutText(TLayoutBuilder& w, const char* key, const zel::Byte (&field)[N], TEmptyText empty = TEmptyText::LeftOut) {
+    PutText(w, key, field, N, empty);
 }
 
 template <int N>
-TOutValue ByteList(const zel::Byte (&bytes)[N]) {
-    TOutValue list = TOutValue::Array();
+void PutByteList(TLayoutBuilder& w, const char* key, const zel::Byte (&bytes)[N]) {
+    w.BeginArray(key);
     for (zel::Byte b : bytes)
-        list.Append(TOutValue::Number(b));
-    return list;
+        w.Number(b);
+    w.End();
 }
 
 // "3" names unplayed step 3, "0.4" unplayed part 4 of step 0.
