@@ -118,10 +118,8 @@ void exportPart(TLayoutBuilder& w, const ZELSCENEPART& part) {
     if (!IsPackedColorList(part)) {
         PutByteList(w, "colorBytes", part.Colors);
     } else if (part.Colors[0] != kNoColor) {
-        w.BeginArray("colors");
-        for (int i = 0; i < kPartColorCount && part.Colors[i] != kNoColor; ++i)
-            w.Number(part.Colors[i]);
-        w.End();
+        // A text, as the groups: one value for the parser where a list would be eight.
+        w.Text("colors", SlotListText(PartColors(part)));
     }
     if (part.GroupsLow != 0 || part.GroupsHigh != 0)
         w.Text("groups", SlotRangesText(PartGroups(part)));

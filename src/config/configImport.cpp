@@ -26,7 +26,7 @@ void readMarkers(const TNode& node, ZELDATA& image) {
     ZELMARKER& begin = image.ZELBegin;
     ZELMARKER& end = image.ZELEnd;
     begin.BaseVersion = node["baseVersion"].ByteValue();
-    begin.ZELVersion = node["zelVersion"].ByteOr(0);
+    begin.ZELVersion = node.ByteAt("zelVersion", 0);
     end.BaseVersion = node.Has("endBaseVersion") ? node["endBaseVersion"].ByteValue() : begin.BaseVersion;
     end.ZELVersion = node.Has("endZelVersion") ? node["endZelVersion"].ByteValue() : begin.ZELVersion;
     ReadCarried(node, "beginReserved", begin._placeHolder);
@@ -95,7 +95,7 @@ void readColors(const TNode& list, ZELDATA& image) {
         ZELCOLOR& c = image.ZELColors[slot];
         ReadTextField(item, "name", c.Name, true);
         for (const auto& level : kColorLevels)
-            c.*level.member = item[level.key].ByteOr(0);
+            c.*level.member = item.ByteAt(level.key, 0);
     }
 }
 
@@ -163,7 +163,7 @@ void readSchedulers(const TNode& list, ZELDATA& image, TDocumentForm form) {
         ReadTextField(item, "name", s.Name, true);
         for (const auto& field : kSchedulerTimes) {
             const std::optional<int> absent = AbsentSchedulerTime(field);
-            s.*field.member = absent ? item[field.key].ByteOr(*absent) : item[field.key].ByteValue();
+            s.*field.member = absent ? item.ByteAt(field.key, *absent) : item[field.key].ByteValue();
         }
         s.Scene = item["scene"].ByteValue();
         if (form == TDocumentForm::First && item.Has("sceneName"))

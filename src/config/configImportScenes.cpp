@@ -5,6 +5,8 @@
 #include "configWire.h"
 #include "designedText.h"
 
+#include <array>
+#include <optional>
 #include <set>
 
 using namespace zel;
@@ -28,7 +30,12 @@ struct TPartNames {
 QList<int> readPartColors(const TNode& node, const TPartNames& names, TDocumentForm form) {
     if (form == TDocumentForm::First)
         return ReadReferences(node, names.colors, kPartColorCount, false);
-    return node.Integers(0, kColorCount - 1, kPartColorCount);
+    QList<int> colors;
+    if (!ParseSlotList(node.Text(), kColorCount - 1, colors) || colors.size() > kPartColorCount)
+        node.Fail(zelr::Tr("deve ter até %1 posições de cor de 0 a %2 em ordem, como \"8, 4, 8\"")
+                      .arg(kPartColorCount)
+                      .arg(kColorCount - 1));
+    return colors;
 }
 
 QList<int> readPartGroups(const TNode& node, const TPartNames& names, TDocumentForm form) {
@@ -37,38 +44,59 @@ QList<int> readPartGroups(const TNode& node, const TPartNames& names, TDocumentF
     return ReadSlotRanges(node, kGroupCount - 1);
 }
 
+// A part's keys: its references, then its effect and numbers in the order of kPartNumbers.
+constexpr int kPartKeyCount = 4 + int(std::size(kPartNumbers));
+const char* const* partKeys() {
+    static const auto keys = [] {
+        std::array<const char*, kPartKeyCount> list{"colors", "colorBytes", "groups", "effect"};
+        for (size_t i = 0; i < std::size(kPartNumbers); ++i)
+            list[4 + i] = kPartNumbers[i].key;
+        return list;
+    }();
+    return keys.data();
+}
+
 void readPart(const TNode& node, ZELSCENEPART& part, const TPartNames& names, TDocumentForm form) {
-    node.OnlyKeys({"colors", "colorBytes", "groups", "effect", "effectParameter", "colorTime", "fadeTime",
-                   "strobeChannel", "effectChannel", "effectParameterChannel", "speedChannel", "pixelCountChannel",
-                   "totalPixelsChannel"});
+    std::optional<TNode> colors, colorBytes, groups;
+    // Each number left out is 0.
+    part.Effect = 0;
+    for (const auto& number : kPartNumbers)
+        part.*number.member = 0;
+    node.EachMember(partKeys(), kPartKeyCount, [&](int key, const TNode& value) {
+        switch (key) {
+        case 0: colors = value; break;
+        case 1: colorBytes = value; break;
+        case 2: groups = value; break;
+        case 3: part.Effect = value.ByteValue(); break;
+        default: part.*kPartNumbers[key - 4].member = value.ByteValue(); break;
+        }
+    });
     // The compact form leaves out an empty colour list; the first one always gave one of the two.
-    const bool colorsGiven = node.Has("colors") || (form == TDocumentForm::Compact && !node.Has("colorBytes"));
-    if (colorsGiven == node.Has("colorBytes"))
+    const bool colorsGiven = colors || (form == TDocumentForm::Compact && !colorBytes);
+    if (colorsGiven == bool(colorBytes))
         node.Fail(zelr::Tr("use \"colors\" ou \"colorBytes\", um dos dois"));
     if (colorsGiven) {
-        const QList<int> colors = node.Has("colors") ? readPartColors(node["colors"], names, form) : QList<int>();
+        const QList<int> list = colors ? readPartColors(*colors, names, form) : QList<int>();
         std::fill(std::begin(part.Colors), std::end(part.Colors), kNoColor);
-        for (int i = 0; i < colors.size(); ++i)
-            part.Colors[i] = static_cast<Byte>(colors[i]);
+        for (int i = 0; i < list.size(); ++i)
+            part.Colors[i] = static_cast<Byte>(list[i]);
     } else {
-        node["colorBytes"].WriteByteList(part.Colors, kPartColorCount);
+        colorBytes->WriteByteList(part.Colors, kPartColorCount);
     }
     part.GroupsLow = part.GroupsHigh = 0;
-    const bool groupsGiven = form == TDocumentForm::First || node.Has("groups");
-    for (int g : groupsGiven ? readPartGroups(node["groups"], names, form) : QList<int>()) {
+    if (!groups && form == TDocumentForm::First)
+        node["groups"].Fail(zelr::Tr("falta este campo"));
+    for (int g : groups ? readPartGroups(*groups, names, form) : QList<int>()) {
         if (g < 8)
             part.GroupsLow |= static_cast<Byte>(1u << g);
         else
             part.GroupsHigh |= static_cast<Byte>(1u << (g - 8));
     }
-    part.Effect = node["effect"].ByteOr(0);
-    for (const auto& number : kPartNumbers)
-        part.*number.member = node[number.key].ByteOr(0);
 }
 
 void readStep(const TNode& node, ZELSCENESTEP& step, const TPartNames& names, TDocumentForm form) {
     node.OnlyKeys({"time", "parts", "partCount"});
-    step.StepTime = node["time"].ByteOr(0);
+    step.StepTime = node.ByteAt("time", 0);
     QList<TNode> parts;
     if (node.Has("partCount")) {
         step.PartCount = node["partCount"].ByteValue();
@@ -157,7 +185,7 @@ void ReadScenes(const TNode& list, ZELDATA& image, TDocumentForm form) {
         ZELSCENE& scene = image.ZELScenes[slot];
         scene = ClearedScene(slot);
         ReadTextField(item, "name", scene.Name, true);
-        scene.StepFade = item["stepFade"].ByteOr(0);
+        scene.StepFade = item.ByteAt("stepFade", 0);
         if (item.Has("id"))
             scene.Id = item["id"].ByteValue();
         ReadCarried(item, "reserved", scene.Reserved);

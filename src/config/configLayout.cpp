@@ -93,7 +93,7 @@ void TLayoutBuilder::End(bool dropEmpty) {
     }
     // The compact form: brackets, ", " between members, "key": before each.
     int size = 2 + 2 * std::max(0, token.members - 1);
-    for (int i = at + 1; i < int(FTokens.size()); i = FTokens[i].end > i ? FTokens[i].end : i + 1)
+    for (int i = at + 1; i<int(FTokens.size()); i = FTokens[i].end> i ? FTokens[i].end : i + 1)
         size += FTokens[i].size + (FTokens[i].keyAt >= 0 ? FTokens[i].keySize + 4 : 0);
     token.size = size;
     token.end = int(FTokens.size());

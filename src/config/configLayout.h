@@ -47,7 +47,7 @@ private:
         bool eachOnItsLine = false;
         bool holdsRecords = false; // a list or record with a list or record in it
         unsigned short keySize = 0;
-        int keyAt = -1; // in FPool; -1: no key
+        int keyAt = -1;  // in FPool; -1: no key
         int value = 0;   // a number, or where a text's JSON form starts in FPool
         int size = 0;    // the compact form's size (a text's, a whole object's or list's)
         int end = 0;     // an object's or list's: the index after its last member

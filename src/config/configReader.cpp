@@ -20,31 +20,64 @@ bool isWholeNumberIn(const QJsonValue& value, int lowest, int highest) {
 
 } // namespace
 
-QString TNode::Path() const { return FKey ? QString(FPath % QLatin1Char('.') % QLatin1String(FKey)) : FPath; }
+QString TNode::Path() const {
+    QString path = FBase;
+    for (int i = 0; i < FStepCount; ++i)
+        path += FSteps[i].key ? QString(QLatin1Char('.') % QLatin1String(FSteps[i].key))
+                              : QString(QLatin1Char('[') % QString::number(FSteps[i].index) % QLatin1Char(']'));
+    return path;
+}
+
+TNode TNode::child(QJsonValue value, TStep step) const {
+    TNode node(std::move(value), FBase);
+    if (FStepCount == kMostSteps) {
+        node.FBase = Path();
+    } else {
+        std::copy_n(FSteps, FStepCount, node.FSteps);
+        node.FStepCount = FStepCount;
+    }
+    node.FSteps[node.FStepCount++] = step;
+    return node;
+}
 
 void TNode::Fail(const QString& rule) const { throw TImportFailure{Path(), rule}; }
 
-QJsonObject TNode::Object() const {
-    if (!FValue.isObject())
-        Fail(Exists() ? zelr::Tr("deve ser um objeto") : zelr::Tr("falta este campo"));
-    return FValue.toObject();
+TNode::TNode(QJsonValue value, QString path) : FValue(std::move(value)), FBase(std::move(path)) {
+    if (FValue.isObject())
+        FObject = FValue.toObject();
 }
 
-TNode TNode::operator[](const char* key) const { return TNode(Object().value(QLatin1String(key)), Path(), key); }
+const QJsonObject& TNode::Object() const {
+    if (!FValue.isObject())
+        Fail(Exists() ? zelr::Tr("deve ser um objeto") : zelr::Tr("falta este campo"));
+    return FObject;
+}
+
+TNode TNode::operator[](const char* key) const { return child(Object().value(QLatin1String(key)), {key, 0}); }
+
+zel::Byte TNode::ByteAt(const char* key, int absent) const {
+    QJsonValue value = Object().value(QLatin1String(key));
+    if (value.isUndefined())
+        return static_cast<zel::Byte>(absent);
+    return child(std::move(value), {key, 0}).ByteValue();
+}
 
 TNode TNode::Child(const QString& key) const {
     return TNode(Object().value(key), QString(Path() % QLatin1Char('.') % key));
 }
 
+int TNode::knownKey(const QJsonObject::const_iterator& member, const char* const* keys, int keyCount) const {
+    const QString given = member.key();
+    for (int i = 0; i < keyCount; ++i)
+        if (given == QLatin1String(keys[i]))
+            return i;
+    TNode(member.value(), QString(Path() % QLatin1Char('.') % given)).Fail(zelr::Tr("campo desconhecido"));
+}
+
 void TNode::OnlyKeys(std::initializer_list<const char*> keys) const {
-    const QJsonObject object = Object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString given = it.key();
-        const bool known =
-            std::any_of(keys.begin(), keys.end(), [&](const char* key) { return given == QLatin1String(key); });
-        if (!known)
-            TNode(it.value(), QString(Path() % QLatin1Char('.') % given)).Fail(zelr::Tr("campo desconhecido"));
-    }
+    const QJsonObject& object = Object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        knownKey(it, keys.begin(), int(keys.size()));
 }
 
 int TNode::Integer(int lowest, int highest) const {
@@ -72,29 +105,11 @@ QList<TNode> TNode::Items(int lowest, int highest) const {
     if (array.size() < lowest || array.size() > highest)
         Fail(lowest == highest ? zelr::Tr("a lista deve ter %1 itens").arg(lowest)
                                : zelr::Tr("a lista deve ter de %1 a %2 itens").arg(lowest).arg(highest));
-    const QString path = Path();
     QList<TNode> items;
     items.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i)
-        items.append(TNode(array.at(i), QString(path % QLatin1Char('[') % QString::number(i) % QLatin1Char(']'))));
+        items.append(child(array.at(i), {nullptr, int(i)}));
     return items;
-}
-
-QList<int> TNode::Integers(int lowest, int highest, int mostItems) const {
-    const QJsonArray array = Array();
-    if (array.size() > mostItems)
-        Fail(zelr::Tr("a lista deve ter de %1 a %2 itens").arg(0).arg(mostItems));
-    QList<int> numbers;
-    numbers.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        const QJsonValue item = array.at(i);
-        // The item's path is spelt out only for the message.
-        if (!isWholeNumberIn(item, lowest, highest))
-            TNode(item, QString(Path() % QLatin1Char('[') % QString::number(i) % QLatin1Char(']')))
-                .Integer(lowest, highest);
-        numbers.append(item.toInt());
-    }
-    return numbers;
 }
 
 void TNode::WriteText(zel::Byte* field, int width, bool nonEmpty) const {

@@ -147,11 +147,33 @@ void TestConfigJson::roundTrip() {
 }
 
 void TestConfigJson::roundTripOfRandomImages() {
-    { QFile f("/tmp/jw/seed1.json"); f.open(QIODevice::WriteOnly); f.write(ExportConfiguration(RandomImage(1).Image())); }
-    { TImageBuilder b = TImageBuilder::Default(); oddUnitBytes(b); QFile f("/tmp/jw/odd.json"); f.open(QIODevice::WriteOnly); f.write(ExportConfiguration(b.Image())); }
-    { QFile f("/tmp/jw/default.json"); f.open(QIODevice::WriteOnly); f.write(ExportConfiguration(TImageBuilder::Default().Image())); }
-    { QFile f("/tmp/jw/full.json"); f.open(QIODevice::WriteOnly); f.write(ExportConfiguration(FullImage().Image())); }
-    { QFile f("/tmp/jw/full.backup"); f.open(QIODevice::WriteOnly); f.write(FullImage().Bytes()); }
+    {
+        QFile f("/tmp/jw/seed1.json");
+        f.open(QIODevice::WriteOnly);
+        f.write(ExportConfiguration(RandomImage(1).Image()));
+    }
+    {
+        TImageBuilder b = TImageBuilder::Default();
+        oddUnitBytes(b);
+        QFile f("/tmp/jw/odd.json");
+        f.open(QIODevice::WriteOnly);
+        f.write(ExportConfiguration(b.Image()));
+    }
+    {
+        QFile f("/tmp/jw/default.json");
+        f.open(QIODevice::WriteOnly);
+        f.write(ExportConfiguration(TImageBuilder::Default().Image()));
+    }
+    {
+        QFile f("/tmp/jw/full.json");
+        f.open(QIODevice::WriteOnly);
+        f.write(ExportConfiguration(FullImage().Image()));
+    }
+    {
+        QFile f("/tmp/jw/full.backup");
+        f.open(QIODevice::WriteOnly);
+        f.write(FullImage().Bytes());
+    }
     for (quint32 seed = 1; seed <= 200; ++seed) {
         TImageBuilder b = RandomImage(seed);
         QString error;
