@@ -170,7 +170,7 @@ private:
     void Flowing(int at, bool first, int continuation) {
         const TToken& child = FTokens[at];
         const int size = KeySize(child) + child.size + 1;
-        if (Column() + size + 1 <= kLayoutWidth) {
+        if (Column() + size + 2 <= kLayoutWidth) { // a space before, a comma or closer after, and the owner's
             if (!first)
                 FOut += ' ';
         } else if (continuation + size <= kLayoutWidth || isScalar(child) ||
