@@ -83,7 +83,7 @@ void exportFixtures(TLayoutBuilder& w, const ZELDATA& image) {
         PutText(w, "name", f.Name);
         w.Number("type", f.FixtureType);
         if (f.FixtureType < kFixtureTypeCount)
-            w.Text("typeChannels", FixtureTypeText(image, f.FixtureType));
+            w.String("typeChannels", FixtureTypeText(image, f.FixtureType));
         const int address = fixtureAddress(f);
         if (address >= 1 && address <= kUniverseCount * kChannelsPerUniverse) {
             const DmxChannel at = decodeAddress(address);
@@ -108,7 +108,7 @@ void exportGroups(TLayoutBuilder& w, const ZELDATA& image) {
             if (isMember(g, f))
                 members.append(f);
         if (!members.isEmpty())
-            w.Text("members", SlotRangesText(members));
+            w.String("members", SlotRangesText(members));
         w.End();
     }
 }
@@ -119,10 +119,10 @@ void exportPart(TLayoutBuilder& w, const ZELSCENEPART& part) {
         PutByteList(w, "colorBytes", part.Colors);
     } else if (part.Colors[0] != kNoColor) {
         // A text, as the groups: one value for the parser where a list would be eight.
-        w.Text("colors", SlotListText(PartColors(part)));
+        w.String("colors", SlotListText(PartColors(part)));
     }
     if (part.GroupsLow != 0 || part.GroupsHigh != 0)
-        w.Text("groups", SlotRangesText(PartGroups(part)));
+        w.String("groups", SlotRangesText(PartGroups(part)));
     PutUnlessDefault(w, "effect", part.Effect);
     for (const auto& number : kPartNumbers)
         PutUnlessDefault(w, number.key, part.*number.member);
@@ -168,20 +168,20 @@ void exportIdle(TLayoutBuilder& w, const ZELSCENE& scene) {
     if (zero.isEmpty() && bytes.isEmpty())
         return;
     if (zero.size() == total) {
-        w.Text("idle", QStringLiteral("zero"));
+        w.String("idle", QStringLiteral("zero"));
         return;
     }
     w.BeginObject("idle");
     if (!zero.isEmpty()) {
         w.BeginArray("zero");
         for (const QString& label : zero)
-            w.Text(label);
+            w.String(label);
         w.End();
     }
     if (!bytes.isEmpty()) {
         w.BeginObject("bytes");
         for (const auto& [label, hex] : bytes)
-            w.Text(label, hex);
+            w.String(label, hex);
         w.End();
     }
     w.End();
@@ -224,7 +224,7 @@ void exportSchedulers(TLayoutBuilder& w, const ZELDATA& image) {
         }
         w.Number("scene", s.Scene);
         if (s.Scene < kSceneCount)
-            w.Text("sceneName", SceneName(image, s.Scene));
+            w.String("sceneName", SceneName(image, s.Scene));
         PutCarried(w, "spare", s.Spare);
         w.End();
     }
@@ -246,12 +246,12 @@ void exportFreeSlots(TLayoutBuilder& w, const char* table, const Record (&record
         return;
     w.BeginObject(table);
     if (!named.isEmpty())
-        w.Text(formKey, SlotRangesText(named));
+        w.String(formKey, SlotRangesText(named));
     if (!bytes.isEmpty()) {
         w.BeginArray("bytes", TLines::EachMember);
         for (int slot : bytes) {
             beginEntry(w, slot);
-            w.Text("hex", HexOf(records[slot]));
+            w.String("hex", HexOf(records[slot]));
             w.End();
         }
         w.End();
@@ -278,7 +278,7 @@ void exportAllFreeSlots(TLayoutBuilder& w, const ZELDATA& image) {
 QByteArray ExportConfiguration(const ZELDATA& image, const TExportOptions& options) {
     TLayoutBuilder w;
     w.BeginObject({}, TLines::EachMember);
-    w.Text("format", QLatin1String(kFormatName));
+    w.String("format", QLatin1String(kFormatName));
     w.Number("formatVersion", kFormatVersion);
     exportMarkers(w, image);
     exportDevice(w, image, options);

@@ -74,7 +74,7 @@ void TLayoutBuilder::Number(QByteArrayView key, int number) {
     token.size = digitsOf(number);
 }
 
-void TLayoutBuilder::Text(QByteArrayView key, const QString& text) {
+void TLayoutBuilder::String(QByteArrayView key, const QString& text) {
     TToken& token = push(TKind::Text, key);
     token.value = int(FPool.size());
     appendQuoted(FPool, text);

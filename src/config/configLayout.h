@@ -33,8 +33,8 @@ public:
     void End(bool dropEmpty = false);
     void Number(QByteArrayView key, int number);
     void Number(int number) { Number({}, number); }
-    void Text(QByteArrayView key, const QString& text);
-    void Text(const QString& text) { Text({}, text); }
+    void String(QByteArrayView key, const QString& text);
+    void String(const QString& text) { String({}, text); }
 
     QByteArray Write() const;
 

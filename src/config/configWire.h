@@ -32,7 +32,7 @@ inline bool IsZeroBytes(const zel::Byte* bytes, int size) {
 template <int N>
 void PutCarried(TLayoutBuilder& w, const char* key, const zel::Byte (&bytes)[N]) {
     if (!IsZeroBytes(bytes, N))
-        w.Text(key, QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), N).toHex()));
+        w.String(key, QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), N).toHex()));
 }
 
 // A number left out at the value it takes when the document does not give it.
@@ -58,9 +58,9 @@ inline void PutText(TLayoutBuilder& w, const char* key, const zel::Byte* field, 
     const QString text = zel::ReadFixedText(field, width);
     const bool trailing = !IsZeroBytes(field + text.size(), width - int(text.size()));
     if (!text.isEmpty() || trailing || empty == TEmptyText::Written)
-        w.Text(key, text);
+        w.String(key, text);
     if (trailing)
-        w.Text(QByteArray(key) + "Bytes",
+        w.String(QByteArray(key) + "Bytes",
                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex()));
 }
 template <int N>
