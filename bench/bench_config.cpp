@@ -1,9 +1,11 @@
 // Export, import, diff and check of the factory default image (/0) and of a full image (/1): every
-// slot of every table in use, every scene with eight steps of six parts of eight colours.
-// Goal: each well under 10 ms. The full image's document is out of that reach with QJsonDocument:
-// BM_DocumentToJson/1 and BM_DocumentFromJson/1, QJsonDocument alone, take some 35 and 42 ms on
-// the build machine. Instructions per call (callgrind), full image: export 246M of its own plus
-// 531M in toJson; import 433M of its own plus 459M in fromJson.
+// slot of every table in use, every scene with eight steps of six parts of eight colours; export
+// and import also of the full image with every part's fields at their widest (/2).
+// Goal: each well under 10 ms, and a full image's document at most 2 MB (BM_Export reports its
+// bytes and lines, and fails past 2 MB). On the build machine, full image: export about 5 ms and
+// import about 7 ms of CPU, of which QJsonDocument's parsing (BM_DocumentFromJson/1) is about 3;
+// 487 KB in 8,305 lines (the first form of the document: 13.4 MB in 326,770 lines, with 35 and
+// 42 ms in QJsonDocument alone).
 
 #include "configCheck.h"
 #include "configDiff.h"
@@ -19,11 +21,13 @@ namespace {
 
 constexpr qsizetype kMostFullImageDocumentBytes = 2 * 1024 * 1024;
 
-// Argument 0: the factory default image; 1: the full image.
+// Argument 0: the factory default image; 1: the full image; 2: the full image with every part's
+// fields at their widest.
 TImageBuilder& image(const benchmark::State& state) {
     static TImageBuilder defaultImage = TImageBuilder::Default();
     static TImageBuilder full = FullImage();
-    return state.range(0) == 0 ? defaultImage : full;
+    static TImageBuilder widest = WidestImage();
+    return state.range(0) == 0 ? defaultImage : state.range(0) == 1 ? full : widest;
 }
 
 // The document written, with its size and lines as counters; a full image's document past 2 MB
@@ -39,7 +43,7 @@ void BM_Export(benchmark::State& state) {
     if (document.size() > kMostFullImageDocumentBytes)
         state.SkipWithError("the document is larger than 2 MB");
 }
-BENCHMARK(BM_Export)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_Import(benchmark::State& state) {
     const QByteArray json = zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true});
@@ -50,7 +54,7 @@ void BM_Import(benchmark::State& state) {
         benchmark::DoNotOptimize(result.image.get());
     }
 }
-BENCHMARK(BM_Import)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The part of the import that is QJsonDocument's alone: parsing the text, the floor under BM_Import.
 void BM_DocumentFromJson(benchmark::State& state) {

@@ -185,4 +185,21 @@ TImageBuilder FullImage() {
     return b;
 }
 
+
+TImageBuilder WidestImage() {
+    TImageBuilder b = FullImage();
+    for (ZELSCENE& scene : b.Image().ZELScenes)
+        for (ZELSCENESTEP& step : scene.Steps)
+            for (ZELSCENEPART& part : step.Parts) {
+                std::fill(std::begin(part.Colors), std::end(part.Colors), Byte(63));
+                part.GroupsLow = 0x55, part.GroupsHigh = 0x55;
+                part.Effect = 5;
+                for (Byte* field : {&part.EffectParameter, &part.ColorTime, &part.FadeTime, &part.StrobeChannel,
+                                    &part.EffectChannel, &part.EffectParameterChannel, &part.SpeedChannel,
+                                    &part.PixelCountChannel, &part.TotalPixelsChannel})
+                    *field = 255;
+            }
+    return b;
+}
+
 } // namespace zelrtest

@@ -140,5 +140,7 @@ private:
 TImageBuilder RandomImage(quint32 seed);
 // Every slot of every table in use, every scene with eight steps of six parts of eight colours.
 TImageBuilder FullImage();
+// The full image with every part's fields at their widest: the longest document a full image gives.
+TImageBuilder WidestImage();
 
 } // namespace zelrtest

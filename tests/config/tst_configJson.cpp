@@ -190,26 +190,10 @@ void TestConfigJson::leavesOutFreeSlotsAndDigests() {
                               "\"scene\": 1, \"sceneName\": \"Branco\"},\n"));
 }
 
-namespace {
-// Every part with all its fields at their widest: the longest lines a full image can give.
-TImageBuilder widestImage() {
-    TImageBuilder b = FullImage();
-    for (ZELSCENE& scene : b.Image().ZELScenes)
-        for (ZELSCENESTEP& step : scene.Steps)
-            for (ZELSCENEPART& part : step.Parts) {
-                std::fill(std::begin(part.Colors), std::end(part.Colors), Byte(63));
-                part.GroupsLow = 0x55, part.GroupsHigh = 0x55;
-                part.Effect = 5;
-                for (const auto& number : kPartNumbers)
-                    part.*number.member = 255;
-            }
-    return b;
-}
-} // namespace
 
 void TestConfigJson::fullImageDocumentIsCompact_data() {
     QTest::addColumn<TImageBuilder*>("image");
-    static TImageBuilder full = FullImage(), widest = widestImage();
+    static TImageBuilder full = FullImage(), widest = WidestImage();
     QTest::newRow("full image") << &full;
     QTest::newRow("every part field at its widest") << &widest;
 }
