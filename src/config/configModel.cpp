@@ -217,7 +217,10 @@ private:
 
 } // namespace
 
-bool ParseSlotRanges(const QString& text, int last, QList<int>& slotList) {
+namespace {
+
+// Slots separated by commas; as ranges ("0, 4-9", rising) or as a list in any order ("8, 4, 8").
+bool parseSlots(const QString& text, int last, bool ranges, QList<int>& slotList) {
     slotList.clear();
     slotList.reserve(16);
     TSlotScanner scanner(text, last);
@@ -225,13 +228,19 @@ bool ParseSlotRanges(const QString& text, int last, QList<int>& slotList) {
         return true;
     do {
         const int from = scanner.Number();
-        const int to = scanner.Take('-') ? scanner.Number() : from;
-        if (from < 0 || to < from || (!slotList.isEmpty() && from <= slotList.last()))
+        const int to = ranges && scanner.Take('-') ? scanner.Number() : from;
+        if (from < 0 || to < from || (ranges && !slotList.isEmpty() && from <= slotList.last()))
             return false;
         for (int s = from; s <= to; ++s)
             slotList.append(s);
     } while (scanner.Take(','));
     return scanner.AtEnd();
+}
+
+} // namespace
+
+bool ParseSlotRanges(const QString& text, int last, QList<int>& slotList) {
+    return parseSlots(text, last, true, slotList);
 }
 
 QString SlotListText(const QList<int>& slotList) {
@@ -245,18 +254,7 @@ QString SlotListText(const QList<int>& slotList) {
 }
 
 bool ParseSlotList(const QString& text, int last, QList<int>& slotList) {
-    slotList.clear();
-    slotList.reserve(16);
-    TSlotScanner scanner(text, last);
-    if (scanner.AtEnd())
-        return true;
-    do {
-        const int slot = scanner.Number();
-        if (slot < 0)
-            return false;
-        slotList.append(slot);
-    } while (scanner.Take(','));
-    return scanner.AtEnd();
+    return parseSlots(text, last, false, slotList);
 }
 
 } // namespace zelconfig
