@@ -58,8 +58,9 @@ QByteArray readString(const QByteArray& json, qsizetype& pos) {
 
 // Steps over a string value: only where it ends matters.
 void skipString(const QByteArray& json, qsizetype& pos) {
-    while (pos < json.size() && json[pos] != '"')
-        pos += json[pos] == '\\' ? 2 : 1;
+    const char* const text = json.constData();
+    while (pos < json.size() && text[pos] != '"')
+        pos += text[pos] == '\\' ? 2 : 1;
     ++pos;
 }
 
@@ -102,8 +103,14 @@ std::optional<TImportFailure> CheckDocumentBounds(const QByteArray& json) {
                                       .arg(kMostListItems)};
         return std::nullopt;
     };
+    const char* const text = json.constData();
     for (qsizetype pos = 0; pos < json.size();) {
-        const char c = json[pos];
+        const char c = text[pos];
+        // The layout's indentation: most of the bytes between values.
+        if (c == ' ' || c == '\n') {
+            ++pos;
+            continue;
+        }
         if (c == '"') {
             ++pos;
             const bool isKey = depth > 0 && stack[depth - 1].object && stack[depth - 1].expectKey;
@@ -139,11 +146,11 @@ std::optional<TImportFailure> CheckDocumentBounds(const QByteArray& json) {
         } else if (c == ',') {
             if (depth > 0 && stack[depth - 1].object)
                 stack[depth - 1].expectKey = true;
-        } else if (c != ':' && c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+        } else if (c != ':' && c != '\r' && c != '\t') {
             // A number, true, false or null: one value, read to its end.
             if (auto failure = valueBegins())
                 return failure;
-            while (pos < json.size() && !endsNumber(json[pos]))
+            while (pos < json.size() && !endsNumber(text[pos]))
                 ++pos;
             continue;
         }
