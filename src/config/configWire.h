@@ -61,7 +61,7 @@ inline void PutText(TLayoutBuilder& w, const char* key, const zel::Byte* field, 
         w.String(key, text);
     if (trailing)
         w.String(QByteArray(key) + "Bytes",
-               QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex()));
+                 QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex()));
 }
 template <int N>
 void PutText(TLayoutBuilder& w, const char* key, const zel::Byte (&field)[N], TEmptyText empty = TEmptyText::LeftOut) {

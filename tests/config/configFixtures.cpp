@@ -185,7 +185,6 @@ TImageBuilder FullImage() {
     return b;
 }
 
-
 TImageBuilder WidestImage() {
     TImageBuilder b = FullImage();
     for (ZELSCENE& scene : b.Image().ZELScenes)

@@ -190,7 +190,6 @@ void TestConfigJson::leavesOutFreeSlotsAndDigests() {
                               "\"scene\": 1, \"sceneName\": \"Branco\"},\n"));
 }
 
-
 void TestConfigJson::fullImageDocumentIsCompact_data() {
     QTest::addColumn<TImageBuilder*>("image");
     static TImageBuilder full = FullImage(), widest = WidestImage();
