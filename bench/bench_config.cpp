@@ -1,9 +1,11 @@
 // Export, import, diff and check of the factory default image (/0) and of a full image (/1): every
-// slot of every table in use, every scene with eight steps of six parts of eight colours.
-// Goal: each well under 10 ms. The full image's document is out of that reach with QJsonDocument:
-// BM_DocumentToJson/1 and BM_DocumentFromJson/1, QJsonDocument alone, take some 35 and 42 ms on
-// the build machine. Instructions per call (callgrind), full image: export 246M of its own plus
-// 531M in toJson; import 433M of its own plus 459M in fromJson.
+// slot of every table in use, every scene with eight steps of six parts of eight colours; export
+// and import also of the full image with every part's fields at their widest (/2).
+// Goal: each well under 10 ms, and a full image's document at most 2 MB (BM_Export reports its
+// bytes and lines, and fails past 2 MB). On the build machine, full image: export about 5 ms and
+// import about 7 ms of CPU, of which QJsonDocument's parsing (BM_DocumentFromJson/1) is about 3;
+// 487 KB in 8,305 lines (the first form of the document: 13.4 MB in 326,770 lines, with 35 and
+// 42 ms in QJsonDocument alone).
 
 #include "configCheck.h"
 #include "configDiff.h"
@@ -17,53 +19,34 @@ using namespace zelrtest;
 
 namespace {
 
-TImageBuilder fullImage() {
-    TImageBuilder b = TImageBuilder::Default();
-    for (int t = 0; t < kFixtureTypeCount; ++t)
-        b.Type(t, QStringLiteral("RGBWAUYL").left(t + 1));
-    for (int c = 0; c < kColorCount; ++c)
-        b.Color(c, QStringLiteral("Cor %1").arg(c), c * 4, 255 - c, c);
-    for (int f = 0; f < kFixtureCount; ++f)
-        b.Fixture(f, QStringLiteral("Luminaria %1").arg(f), f % 3, f / 80, 1 + (f % 80) * 6);
-    for (int g = 0; g < kGroupCount; ++g) {
-        b.Group(g, QStringLiteral("Grupo %1").arg(g), {});
-        for (int f = g; f < kFixtureCount; f += 3)
-            setMember(b.Image().ZELGroups[g], f, true);
-    }
-    for (int s = 0; s < kSceneCount; ++s) {
-        b.Scene(s, QStringLiteral("Cena %1").arg(s), 5);
-        for (int step = 0; step < kStepCount; ++step) {
-            if (step > 0)
-                b.AddStep(s, 5);
-            for (int part = 0; part < kPartCount; ++part) {
-                if (part > 0)
-                    b.AddPart(s, step);
-                b.PartPaints(s, step, part, {0, 1, 2, 3, 4, 5, 6, 7}, {part, part + 6});
-            }
-        }
-    }
-    for (int k = usedCount(b.Image().ZELSchedulers); k < kSchedulerCount; ++k)
-        b.Scheduler(QStringLiteral("Agendamento %1").arg(k), 255, 255, 1 + k % 7, k % 24, k % 60, k % kSceneCount);
-    return b;
-}
+constexpr qsizetype kMostFullImageDocumentBytes = 2 * 1024 * 1024;
 
-// Argument 0: the factory default image; 1: the full image.
+// Argument 0: the factory default image; 1: the full image; 2: the full image with every part's
+// fields at their widest.
 TImageBuilder& image(const benchmark::State& state) {
     static TImageBuilder defaultImage = TImageBuilder::Default();
-    static TImageBuilder full = fullImage();
-    return state.range(0) == 0 ? defaultImage : full;
+    static TImageBuilder full = FullImage();
+    static TImageBuilder widest = WidestImage();
+    return state.range(0) == 0 ? defaultImage : state.range(0) == 1 ? full : widest;
 }
 
+// The document written, with its size and lines as counters; a full image's document past 2 MB
+// fails the run.
 void BM_Export(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true}).toJson());
+    QByteArray document;
+    for (auto _ : state) {
+        document = zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true});
+        benchmark::DoNotOptimize(document.data());
+    }
+    state.counters["bytes"] = double(document.size());
+    state.counters["lines"] = double(document.count('\n'));
+    if (document.size() > kMostFullImageDocumentBytes)
+        state.SkipWithError("the document is larger than 2 MB");
 }
-BENCHMARK(BM_Export)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_Import(benchmark::State& state) {
-    const QByteArray json =
-        zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true}).toJson();
+    const QByteArray json = zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true});
     for (auto _ : state) {
         const zelconfig::TImportResult result = zelconfig::ImportConfiguration(json);
         if (!result.ok())
@@ -71,20 +54,11 @@ void BM_Import(benchmark::State& state) {
         benchmark::DoNotOptimize(result.image.get());
     }
 }
-BENCHMARK(BM_Import)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The part of export and import that is QJsonDocument's alone: serialising a ready document and
-// parsing the text back, the floor under BM_Export and BM_Import.
-void BM_DocumentToJson(benchmark::State& state) {
-    const QJsonDocument document = zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true});
-    for (auto _ : state)
-        benchmark::DoNotOptimize(document.toJson());
-}
-BENCHMARK(BM_DocumentToJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
+// The part of the import that is QJsonDocument's alone: parsing the text, the floor under BM_Import.
 void BM_DocumentFromJson(benchmark::State& state) {
-    const QByteArray json =
-        zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true}).toJson();
+    const QByteArray json = zelconfig::ExportConfiguration(image(state).Image(), {.withPasswordDigests = true});
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(json));
 }
@@ -92,7 +66,7 @@ BENCHMARK(BM_DocumentFromJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Diff(benchmark::State& state) {
     // Every colour level and every step time changed: the diff writes thousands of lines.
-    TImageBuilder changed = state.range(0) == 0 ? TImageBuilder::Default() : fullImage();
+    TImageBuilder changed = state.range(0) == 0 ? TImageBuilder::Default() : FullImage();
     for (ZELCOLOR& c : changed.Image().ZELColors)
         c.Blue ^= 0x55;
     for (ZELSCENE& s : changed.Image().ZELScenes)

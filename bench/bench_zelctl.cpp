@@ -4,6 +4,8 @@
 // same stand-in. The program's start-up alone is measured too: it is the part of the run that no
 // link speed changes.
 
+#include "configFixtures.h"
+#include "configJson.h"
 #include "roundTripFloor.h"
 #include "workingFolder.h"
 #include "zelImage.h"
@@ -74,20 +76,45 @@ void BM_ZelctlBackup(benchmark::State& state) {
     }
 }
 
-// What every zelctl run costs before it talks to anyone: loading the program and its libraries.
-void BM_ZelctlStartUp(benchmark::State& state) {
+// Times zelctl with these arguments as a process of its own, start to exit, once per iteration.
+void timeZelctl(benchmark::State& state, const QStringList& arguments, const QString& workingFolder = QString()) {
     for (auto _ : state) {
         QProcess zelctl;
+        zelctl.setWorkingDirectory(workingFolder);
         QElapsedTimer timer;
         timer.start();
-        zelctl.start(QStringLiteral(ZELCTL_PATH), {"--version"});
+        zelctl.start(QStringLiteral(ZELCTL_PATH), arguments);
         const bool finished = zelctl.waitForFinished(30000);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         if (!finished || zelctl.exitCode() != 0) {
-            state.SkipWithError("zelctl --version failed");
+            state.SkipWithError(qPrintable(arguments.join(' ') + QStringLiteral(": ") +
+                                           QString::fromUtf8(zelctl.readAllStandardError())));
             return;
         }
     }
+}
+
+// What every zelctl run costs before it talks to anyone: loading the program and its libraries.
+void BM_ZelctlStartUp(benchmark::State& state) { timeZelctl(state, {"--version"}); }
+
+// A full image's backup and its document, side by side in a folder of their own.
+struct FullImageFiles {
+    zelrtest::WorkingFolder folder;
+    FullImageFiles() {
+        folder.write("full.backup", zelrtest::FullImage().Bytes());
+        folder.write("full.json", zelconfig::ExportConfiguration(zelrtest::FullImage().Image()));
+    }
+};
+
+// Export and import of a full image as a user runs them; the goal is at most twice BM_ZelctlStartUp.
+void BM_ZelctlExportFullImage(benchmark::State& state) {
+    FullImageFiles files;
+    timeZelctl(state, {"export", "full.backup", "out.json"}, files.folder.path());
+}
+
+void BM_ZelctlImportFullImage(benchmark::State& state) {
+    FullImageFiles files;
+    timeZelctl(state, {"import", "full.json", "out.backup"}, files.folder.path());
 }
 
 // The floor: a bare socket asks for each page and waits for it, nothing else.
@@ -101,6 +128,8 @@ void BM_RoundTripFloor(benchmark::State& state) {
 BENCHMARK(BM_RoundTripFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ZelctlStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ZelctlBackup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ZelctlExportFullImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ZelctlImportFullImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

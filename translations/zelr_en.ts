@@ -276,10 +276,6 @@
         <translation>not a zelr configuration document (expected &quot;%1&quot;)</translation>
     </message>
     <message>
-        <source>versão de formato %1 não suportada (esta versão do programa lê a %2)</source>
-        <translation>format version %1 not supported (this version of the program reads %2)</translation>
-    </message>
-    <message>
         <source>o nome ao lado não confere: a posição %1 se chama &quot;%2&quot;</source>
         <translation>the name beside it does not match: slot %1 is called &quot;%2&quot;</translation>
     </message>
@@ -2266,6 +2262,14 @@
     <message>
         <source>&quot;%1&quot; não é um ZEL ID (dez letras e dígitos, começando pela letra a)</source>
         <translation>&quot;%1&quot; is no ZEL ID (ten letters and digits, starting with the letter a)</translation>
+    </message>
+    <message>
+        <source>versão de formato %1 não suportada (esta versão do programa lê das versões %2 a %3)</source>
+        <translation>format version %1 is not supported (this version of the program reads versions %2 to %3)</translation>
+    </message>
+    <message>
+        <source>deve ter até %1 posições de cor de 0 a %2 em ordem, como &quot;8, 4, 8&quot;</source>
+        <translation>must be up to %1 colour slots from 0 to %2 in playing order, such as &quot;8, 4, 8&quot;</translation>
     </message>
 </context>
 </TS>

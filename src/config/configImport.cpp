@@ -26,7 +26,7 @@ void readMarkers(const TNode& node, ZELDATA& image) {
     ZELMARKER& begin = image.ZELBegin;
     ZELMARKER& end = image.ZELEnd;
     begin.BaseVersion = node["baseVersion"].ByteValue();
-    begin.ZELVersion = node["zelVersion"].ByteValue();
+    begin.ZELVersion = node.ByteAt("zelVersion", 0);
     end.BaseVersion = node.Has("endBaseVersion") ? node["endBaseVersion"].ByteValue() : begin.BaseVersion;
     end.ZELVersion = node.Has("endZelVersion") ? node["endZelVersion"].ByteValue() : begin.ZELVersion;
     ReadCarried(node, "beginReserved", begin._placeHolder);
@@ -95,17 +95,17 @@ void readColors(const TNode& list, ZELDATA& image) {
         ZELCOLOR& c = image.ZELColors[slot];
         ReadTextField(item, "name", c.Name, true);
         for (const auto& level : kColorLevels)
-            c.*level.member = item[level.key].ByteValue();
+            c.*level.member = item.ByteAt(level.key, 0);
     }
 }
 
-void readFixtures(const TNode& list, ZELDATA& image) {
+void readFixtures(const TNode& list, ZELDATA& image, TDocumentForm form) {
     for (const auto& [slot, item] : readSlots(list, kFixtureCount)) {
         item.OnlyKeys({"slot", "name", "nameBytes", "type", "typeChannels", "universe", "channel", "address"});
         ZELFIXTURE& f = image.ZELFixtures[slot];
         ReadTextField(item, "name", f.Name, true);
         f.FixtureType = item["type"].ByteValue();
-        if (item.Has("typeChannels"))
+        if (form == TDocumentForm::First && item.Has("typeChannels"))
             CheckNameBeside(
                 item["typeChannels"], f.FixtureType < kFixtureTypeCount,
                 [&] { return FixtureTypeText(image, f.FixtureType); }, f.FixtureType);
@@ -120,41 +120,53 @@ void readFixtures(const TNode& list, ZELDATA& image) {
     }
 }
 
-void readGroups(const TNode& list, ZELDATA& image) {
-    const QStringList fixtureNames = NamesOf(kFixtureCount, [&](int f) { return FixtureName(image, f); });
-    for (const auto& [slot, item] : readSlots(list, kGroupCount)) {
-        item.OnlyKeys({"slot", "name", "nameBytes", "members", "freeSlotMembers"});
-        ReadTextField(item, "name", image.ZELGroupNames[slot], kGroupNameWidth, false);
-        ZELGROUP& g = image.ZELGroups[slot];
-        for (int f : ReadReferences(item["members"], fixtureNames, kFixtureCount, true)) {
-            if (!isUsed(image.ZELFixtures[f]))
-                item["members"].Fail(zelr::Tr("a luminária %1 está livre: ponha-a em \"freeSlotMembers\"").arg(f));
-            setMember(g, f, true);
-        }
-        if (!item.Has("freeSlotMembers"))
-            continue;
-        const TNode freeMembers = item["freeSlotMembers"];
-        QList<int> slotList;
-        if (!ParseSlotRanges(freeMembers.Text(), kFixtureCount - 1, slotList))
-            freeMembers.Fail(zelr::Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
-        for (int f : slotList) {
-            if (isUsed(image.ZELFixtures[f]))
-                freeMembers.Fail(zelr::Tr("a luminária %1 está em uso: ponha-a em \"members\"").arg(f));
-            setMember(g, f, true);
-        }
+// The first form: the fixtures in use by reference, the free slots apart.
+void readFirstFormMembers(const TNode& item, const QStringList& fixtureNames, const ZELDATA& image, ZELGROUP& g) {
+    for (int f : ReadReferences(item["members"], fixtureNames, kFixtureCount, true)) {
+        if (!isUsed(image.ZELFixtures[f]))
+            item["members"].Fail(zelr::Tr("a luminária %1 está livre: ponha-a em \"freeSlotMembers\"").arg(f));
+        setMember(g, f, true);
+    }
+    if (!item.Has("freeSlotMembers"))
+        return;
+    for (int f : ReadSlotRanges(item["freeSlotMembers"], kFixtureCount - 1)) {
+        if (isUsed(image.ZELFixtures[f]))
+            item["freeSlotMembers"].Fail(zelr::Tr("a luminária %1 está em uso: ponha-a em \"members\"").arg(f));
+        setMember(g, f, true);
     }
 }
 
-void readSchedulers(const TNode& list, ZELDATA& image) {
+void readGroups(const TNode& list, ZELDATA& image, TDocumentForm form) {
+    const QStringList fixtureNames = form == TDocumentForm::First
+                                         ? NamesOf(kFixtureCount, [&](int f) { return FixtureName(image, f); })
+                                         : QStringList();
+    for (const auto& [slot, item] : readSlots(list, kGroupCount)) {
+        if (form == TDocumentForm::First)
+            item.OnlyKeys({"slot", "name", "nameBytes", "members", "freeSlotMembers"});
+        else
+            item.OnlyKeys({"slot", "name", "nameBytes", "members"});
+        ReadTextField(item, "name", image.ZELGroupNames[slot], kGroupNameWidth, false);
+        ZELGROUP& g = image.ZELGroups[slot];
+        if (form == TDocumentForm::First)
+            readFirstFormMembers(item, fixtureNames, image, g);
+        else if (item.Has("members"))
+            for (int f : ReadSlotRanges(item["members"], kFixtureCount - 1))
+                setMember(g, f, true);
+    }
+}
+
+void readSchedulers(const TNode& list, ZELDATA& image, TDocumentForm form) {
     for (const auto& [slot, item] : readSlots(list, kSchedulerCount)) {
         item.OnlyKeys({"slot", "name", "nameBytes", "day", "month", "dayOfWeek", "hour", "minute", "scene", "sceneName",
                        "spare"});
         ZELSCHEDULER& s = image.ZELSchedulers[slot];
         ReadTextField(item, "name", s.Name, true);
-        for (const auto& field : kSchedulerTimes)
-            s.*field.member = item[field.key].ByteValue();
+        for (const auto& field : kSchedulerTimes) {
+            const std::optional<int> absent = AbsentSchedulerTime(field);
+            s.*field.member = absent ? item.ByteAt(field.key, *absent) : item[field.key].ByteValue();
+        }
         s.Scene = item["scene"].ByteValue();
-        if (item.Has("sceneName"))
+        if (form == TDocumentForm::First && item.Has("sceneName"))
             CheckNameBeside(
                 item["sceneName"], s.Scene < kSceneCount, [&] { return SceneName(image, s.Scene); }, s.Scene);
         ReadCarried(item, "spare", s.Spare);
@@ -173,10 +185,7 @@ void readFreeSlots(const TNode& node, Record (&table)[N], const char* formKey, N
         node.OnlyKeys({"bytes", formKey});
         if (node.Has(formKey)) {
             const TNode named = node[formKey];
-            QList<int> slotList;
-            if (!ParseSlotRanges(named.Text(), N - 1, slotList))
-                named.Fail(zelr::Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
-            for (int slot : slotList) {
+            for (int slot : ReadSlotRanges(named, N - 1)) {
                 claim(named, slot);
                 table[slot] = namedForm(slot);
             }
@@ -232,18 +241,21 @@ void readDocument(const TNode& root, ZELDATA& image, const TImportPasswords& pas
         root["format"].Fail(
             zelr::Tr("não é um documento de configuração do zelr (esperado \"%1\")").arg(QLatin1String(kFormatName)));
     const int version = root["formatVersion"].Integer(1, 1 << 30);
-    if (version != kFormatVersion)
-        root["formatVersion"].Fail(zelr::Tr("versão de formato %1 não suportada (esta versão do programa lê a %2)")
-                                       .arg(version)
-                                       .arg(kFormatVersion));
+    if (version > kFormatVersion)
+        root["formatVersion"].Fail(
+            zelr::Tr("versão de formato %1 não suportada (esta versão do programa lê das versões %2 a %3)")
+                .arg(version)
+                .arg(kFirstFormatVersion)
+                .arg(kFormatVersion));
+    const TDocumentForm form = version == kFirstFormatVersion ? TDocumentForm::First : TDocumentForm::Compact;
     readMarkers(root["markers"], image);
     readDevice(root["device"], image, passwords);
     readFixtureTypes(root["fixtureTypes"], image);
     readColors(root["colors"], image);
-    readFixtures(root["fixtures"], image);
-    readGroups(root["groups"], image);
-    ReadScenes(root["scenes"], image);
-    readSchedulers(root["schedulers"], image);
+    readFixtures(root["fixtures"], image, form);
+    readGroups(root["groups"], image, form);
+    ReadScenes(root["scenes"], image, form);
+    readSchedulers(root["schedulers"], image, form);
     if (root.Has("freeSlots"))
         readAllFreeSlots(root["freeSlots"], image);
     refuseUnsoundImage(root, image);
@@ -256,6 +268,13 @@ void CheckNameBeside(const TNode& beside, bool slotInTable, const std::function<
     const QString actual = slotInTable ? referencedName() : QString();
     if (given != actual)
         beside.Fail(zelr::Tr("o nome ao lado não confere: a posição %1 se chama \"%2\"").arg(slot).arg(actual));
+}
+
+QList<int> ReadSlotRanges(const TNode& node, int last) {
+    QList<int> slotList;
+    if (!ParseSlotRanges(node.Text(), last, slotList))
+        node.Fail(zelr::Tr("deve ser uma lista crescente de posições, como \"0, 4-639\""));
+    return slotList;
 }
 
 QStringList NamesOf(int slotCount, const std::function<QString(int)>& nameOf) {

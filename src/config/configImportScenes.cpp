@@ -5,6 +5,8 @@
 #include "configWire.h"
 #include "designedText.h"
 
+#include <array>
+#include <optional>
 #include <set>
 
 using namespace zel;
@@ -18,40 +20,83 @@ struct TPartNames {
     QStringList colors;
     QStringList groups;
 
+    TPartNames() = default;
     explicit TPartNames(const ZELDATA& image)
         : colors(NamesOf(kColorCount, [&](int c) { return ColorName(image, c); })),
           groups(NamesOf(kGroupCount, [&](int g) { return GroupName(image, g); })) {}
 };
 
-void readPart(const TNode& node, ZELSCENEPART& part, const TPartNames& names) {
-    node.OnlyKeys({"colors", "colorBytes", "groups", "effect", "effectParameter", "colorTime", "fadeTime",
-                   "strobeChannel", "effectChannel", "effectParameterChannel", "speedChannel", "pixelCountChannel",
-                   "totalPixelsChannel"});
-    if (node.Has("colors") == node.Has("colorBytes"))
+// The colours and groups of a part: references in the first form, slot numbers in the compact one.
+QList<int> readPartColors(const TNode& node, const TPartNames& names, TDocumentForm form) {
+    if (form == TDocumentForm::First)
+        return ReadReferences(node, names.colors, kPartColorCount, false);
+    QList<int> colors;
+    if (!ParseSlotList(node.Text(), kColorCount - 1, colors) || colors.size() > kPartColorCount)
+        node.Fail(zelr::Tr("deve ter até %1 posições de cor de 0 a %2 em ordem, como \"8, 4, 8\"")
+                      .arg(kPartColorCount)
+                      .arg(kColorCount - 1));
+    return colors;
+}
+
+QList<int> readPartGroups(const TNode& node, const TPartNames& names, TDocumentForm form) {
+    if (form == TDocumentForm::First)
+        return ReadReferences(node, names.groups, kGroupCount, true);
+    return ReadSlotRanges(node, kGroupCount - 1);
+}
+
+// A part's keys: its references, then its effect and numbers in the order of kPartNumbers.
+constexpr int kPartKeyCount = 4 + int(std::size(kPartNumbers));
+const char* const* partKeys() {
+    static const auto keys = [] {
+        std::array<const char*, kPartKeyCount> list{"colors", "colorBytes", "groups", "effect"};
+        for (size_t i = 0; i < std::size(kPartNumbers); ++i)
+            list[4 + i] = kPartNumbers[i].key;
+        return list;
+    }();
+    return keys.data();
+}
+
+void readPart(const TNode& node, ZELSCENEPART& part, const TPartNames& names, TDocumentForm form) {
+    std::optional<TNode> colors, colorBytes, groups;
+    // Each number left out is 0.
+    part.Effect = 0;
+    for (const auto& number : kPartNumbers)
+        part.*number.member = 0;
+    node.EachMember(partKeys(), kPartKeyCount, [&](int key, const TNode& value) {
+        switch (key) {
+        case 0: colors = value; break;
+        case 1: colorBytes = value; break;
+        case 2: groups = value; break;
+        case 3: part.Effect = value.ByteValue(); break;
+        default: part.*kPartNumbers[key - 4].member = value.ByteValue(); break;
+        }
+    });
+    // The compact form leaves out an empty colour list; the first one always gave one of the two.
+    const bool colorsGiven = colors || (form == TDocumentForm::Compact && !colorBytes);
+    if (colorsGiven == bool(colorBytes))
         node.Fail(zelr::Tr("use \"colors\" ou \"colorBytes\", um dos dois"));
-    if (node.Has("colors")) {
-        const QList<int> colors = ReadReferences(node["colors"], names.colors, kPartColorCount, false);
+    if (colorsGiven) {
+        const QList<int> list = colors ? readPartColors(*colors, names, form) : QList<int>();
         std::fill(std::begin(part.Colors), std::end(part.Colors), kNoColor);
-        for (int i = 0; i < colors.size(); ++i)
-            part.Colors[i] = static_cast<Byte>(colors[i]);
+        for (int i = 0; i < list.size(); ++i)
+            part.Colors[i] = static_cast<Byte>(list[i]);
     } else {
-        node["colorBytes"].WriteByteList(part.Colors, kPartColorCount);
+        colorBytes->WriteByteList(part.Colors, kPartColorCount);
     }
     part.GroupsLow = part.GroupsHigh = 0;
-    for (int g : ReadReferences(node["groups"], names.groups, kGroupCount, true)) {
+    if (!groups && form == TDocumentForm::First)
+        node["groups"].Fail(zelr::Tr("falta este campo"));
+    for (int g : groups ? readPartGroups(*groups, names, form) : QList<int>()) {
         if (g < 8)
             part.GroupsLow |= static_cast<Byte>(1u << g);
         else
             part.GroupsHigh |= static_cast<Byte>(1u << (g - 8));
     }
-    part.Effect = node["effect"].ByteValue();
-    for (const auto& number : kPartNumbers)
-        part.*number.member = node[number.key].ByteValue();
 }
 
-void readStep(const TNode& node, ZELSCENESTEP& step, const TPartNames& names) {
+void readStep(const TNode& node, ZELSCENESTEP& step, const TPartNames& names, TDocumentForm form) {
     node.OnlyKeys({"time", "parts", "partCount"});
-    step.StepTime = node["time"].ByteValue();
+    step.StepTime = node.ByteAt("time", 0);
     QList<TNode> parts;
     if (node.Has("partCount")) {
         step.PartCount = node["partCount"].ByteValue();
@@ -62,7 +107,7 @@ void readStep(const TNode& node, ZELSCENESTEP& step, const TPartNames& names) {
         step.PartCount = static_cast<Byte>(parts.size());
     }
     for (int p = 0; p < parts.size(); ++p)
-        readPart(parts[p], step.Parts[p], names);
+        readPart(parts[p], step.Parts[p], names, form);
 }
 
 // Which step or part an idle label names, or false when it does not name an unplayed one.
@@ -127,8 +172,9 @@ void readIdle(const TNode& node, ZELSCENE& scene) {
 
 } // namespace
 
-void ReadScenes(const TNode& list, ZELDATA& image) {
-    const TPartNames names(image);
+void ReadScenes(const TNode& list, ZELDATA& image, TDocumentForm form) {
+    // The compact form has no names to check.
+    const TPartNames names = form == TDocumentForm::First ? TPartNames(image) : TPartNames();
     std::set<int> seen;
     for (const TNode& item : list.Items()) {
         const int slot = item["slot"].Integer(0, kSceneCount - 1);
@@ -139,7 +185,7 @@ void ReadScenes(const TNode& list, ZELDATA& image) {
         ZELSCENE& scene = image.ZELScenes[slot];
         scene = ClearedScene(slot);
         ReadTextField(item, "name", scene.Name, true);
-        scene.StepFade = item["stepFade"].ByteValue();
+        scene.StepFade = item.ByteAt("stepFade", 0);
         if (item.Has("id"))
             scene.Id = item["id"].ByteValue();
         ReadCarried(item, "reserved", scene.Reserved);
@@ -154,7 +200,7 @@ void ReadScenes(const TNode& list, ZELDATA& image) {
             scene.StepCount = static_cast<Byte>(steps.size());
         }
         for (int s = 0; s < steps.size(); ++s)
-            readStep(steps[s], scene.Steps[s], names);
+            readStep(steps[s], scene.Steps[s], names, form);
         if (item.Has("idle"))
             readIdle(item["idle"], scene);
     }

@@ -15,14 +15,18 @@
 namespace zelconfig {
 
 inline constexpr char kFormatName[] = "zelr-configuration";
-inline constexpr int kFormatVersion = 1;
+// 2: the compact form (one line a record, numbers as references, defaults left out). The first
+// form, one value a line, is still read.
+inline constexpr int kFormatVersion = 2;
+inline constexpr int kFirstFormatVersion = 1;
 
 struct TExportOptions {
     // The password digests are secrets of the unit: only written when the user asks for them.
     bool withPasswordDigests = false;
 };
 
-QJsonDocument ExportConfiguration(const zel::ZELDATA& image, const TExportOptions& options = {});
+// The document's text (UTF-8).
+QByteArray ExportConfiguration(const zel::ZELDATA& image, const TExportOptions& options = {});
 
 struct TImportResult {
     std::unique_ptr<zel::ZELDATA> image; // set only when the whole document was sound

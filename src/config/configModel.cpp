@@ -173,25 +173,88 @@ QString SlotRangesText(const QList<int>& slotList) {
     return pieces.join(QStringLiteral(", "));
 }
 
-bool ParseSlotRanges(const QString& text, int last, QList<int>& slotList) {
-    slotList.clear();
-    if (text.trimmed().isEmpty())
+namespace {
+
+// Reads slot lists ("3, 4-9") character by character: a full image has thousands of them.
+class TSlotScanner {
+public:
+    TSlotScanner(const QString& text, int last)
+        : FAt(reinterpret_cast<const char16_t*>(text.constData())), FEnd(FAt + text.size()), FLast(last) {
+        SkipSpaces();
+    }
+
+    bool AtEnd() const { return FAt == FEnd; }
+    // Takes the character when it is next.
+    bool Take(char c) {
+        if (AtEnd() || *FAt != c)
+            return false;
+        ++FAt;
         return true;
-    for (const QString& piece : text.split(QLatin1Char(','))) {
-        const QStringList bounds = piece.trimmed().split(QLatin1Char('-'));
-        if (bounds.size() > 2)
-            return false;
-        bool okFirst = false, okLast = true;
-        const int from = bounds[0].toInt(&okFirst);
-        const int to = bounds.size() == 2 ? bounds[1].toInt(&okLast) : from;
-        if (!okFirst || !okLast || from < 0 || to > last || from > to)
-            return false;
-        if (!slotList.isEmpty() && from <= slotList.last())
+    }
+    // A slot number from 0 to last between spaces, or -1.
+    int Number() {
+        SkipSpaces();
+        int value = -1;
+        for (; !AtEnd() && *FAt >= '0' && *FAt <= '9'; ++FAt) {
+            value = (value < 0 ? 0 : value) * 10 + (*FAt - '0');
+            if (value > FLast)
+                return -1;
+        }
+        SkipSpaces();
+        return value;
+    }
+
+private:
+    void SkipSpaces() {
+        while (!AtEnd() && (*FAt == ' ' || QChar(*FAt).isSpace()))
+            ++FAt;
+    }
+
+    const char16_t* FAt;
+    const char16_t* const FEnd;
+    const int FLast;
+};
+
+} // namespace
+
+namespace {
+
+// Slots separated by commas; as ranges ("0, 4-9", rising) or as a list in any order ("8, 4, 8").
+bool parseSlots(const QString& text, int last, bool ranges, QList<int>& slotList) {
+    slotList.clear();
+    slotList.reserve(16);
+    TSlotScanner scanner(text, last);
+    if (scanner.AtEnd())
+        return true;
+    do {
+        const int from = scanner.Number();
+        const int to = ranges && scanner.Take('-') ? scanner.Number() : from;
+        if (from < 0 || to < from || (ranges && !slotList.isEmpty() && from <= slotList.last()))
             return false;
         for (int s = from; s <= to; ++s)
             slotList.append(s);
+    } while (scanner.Take(','));
+    return scanner.AtEnd();
+}
+
+} // namespace
+
+bool ParseSlotRanges(const QString& text, int last, QList<int>& slotList) {
+    return parseSlots(text, last, true, slotList);
+}
+
+QString SlotListText(const QList<int>& slotList) {
+    QString text;
+    for (int slot : slotList) {
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        text += QString::number(slot);
     }
-    return true;
+    return text;
+}
+
+bool ParseSlotList(const QString& text, int last, QList<int>& slotList) {
+    return parseSlots(text, last, false, slotList);
 }
 
 } // namespace zelconfig

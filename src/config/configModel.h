@@ -87,5 +87,8 @@ QList<int> PartGroups(const zel::ZELSCENEPART& part);
 QString SlotRangesText(const QList<int>& ascendingSlots);
 // The reverse; false when the text is not such a list or a number is outside 0..last.
 bool ParseSlotRanges(const QString& text, int last, QList<int>& slotList);
+// Slot numbers in their order, repeats and all: "8, 4, 8".
+QString SlotListText(const QList<int>& slotList);
+bool ParseSlotList(const QString& text, int last, QList<int>& slotList);
 
 } // namespace zelconfig

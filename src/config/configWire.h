@@ -2,11 +2,12 @@
 // How single fields are written into the document, shared by the export and the import so that
 // both read the same forms.
 
+#include "configLayout.h"
+#include "configModel.h"
 #include "fixedText.h"
 #include "zelImage.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <optional>
 
 namespace zelconfig {
 
@@ -29,31 +30,50 @@ inline bool IsZeroBytes(const zel::Byte* bytes, int size) {
 
 // Bytes the program never interprets: written as hex only when one of them is not zero.
 template <int N>
-void PutCarried(QJsonObject& o, const char* key, const zel::Byte (&bytes)[N]) {
+void PutCarried(TLayoutBuilder& w, const char* key, const zel::Byte (&bytes)[N]) {
     if (!IsZeroBytes(bytes, N))
-        o[QLatin1String(key)] = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), N).toHex());
+        w.String(key, QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), N).toHex()));
 }
+
+// A number left out at the value it takes when the document does not give it.
+inline void PutUnlessDefault(TLayoutBuilder& w, const char* key, int value, int absent = 0) {
+    if (value != absent)
+        w.Number(key, value);
+}
+
+// A scheduler's day, month and weekday are left out at "every"; its hour and minute are always
+// written, as a time of day reads better than a missing one.
+inline std::optional<int> AbsentSchedulerTime(const TByteField<zel::ZELSCHEDULER>& field) {
+    const bool clock = field.member == &zel::ZELSCHEDULER::Hour || field.member == &zel::ZELSCHEDULER::Minute;
+    return clock ? std::nullopt : std::optional<int>(zel::kEveryValue);
+}
+
+// Whether an empty text is still written: a field the reader needs, even empty.
+enum class TEmptyText { LeftOut, Written };
 
 // A fixed text; when bytes follow the text's terminating zero, the whole field is carried as
 // well under key + "Bytes".
-inline void PutText(QJsonObject& o, const char* key, const zel::Byte* field, int width) {
+inline void PutText(TLayoutBuilder& w, const char* key, const zel::Byte* field, int width,
+                    TEmptyText empty = TEmptyText::LeftOut) {
     const QString text = zel::ReadFixedText(field, width);
-    o[QLatin1String(key)] = text;
-    if (!IsZeroBytes(field + text.size(), width - int(text.size())))
-        o[QLatin1String(key) + QLatin1String("Bytes")] =
-            QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex());
+    const bool trailing = !IsZeroBytes(field + text.size(), width - int(text.size()));
+    if (!text.isEmpty() || trailing || empty == TEmptyText::Written)
+        w.String(key, text);
+    if (trailing)
+        w.String(QByteArray(key) + "Bytes",
+                 QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(field), width).toHex()));
 }
 template <int N>
-void PutText(QJsonObject& o, const char* key, const zel::Byte (&field)[N]) {
-    PutText(o, key, field, N);
+void PutText(TLayoutBuilder& w, const char* key, const zel::Byte (&field)[N], TEmptyText empty = TEmptyText::LeftOut) {
+    PutText(w, key, field, N, empty);
 }
 
 template <int N>
-QJsonArray ByteList(const zel::Byte (&bytes)[N]) {
-    QJsonArray list;
+void PutByteList(TLayoutBuilder& w, const char* key, const zel::Byte (&bytes)[N]) {
+    w.BeginArray(key);
     for (zel::Byte b : bytes)
-        list.append(b);
-    return list;
+        w.Number(b);
+    w.End();
 }
 
 // "3" names unplayed step 3, "0.4" unplayed part 4 of step 0.

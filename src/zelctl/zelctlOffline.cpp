@@ -32,7 +32,7 @@ TExit RunExport(TZelctl& ctl, const QStringList& args) {
     const auto image = ctl.ReadSource(args[0]);
     TExportOptions options;
     options.withPasswordDigests = ctl.KeepPasswords();
-    const QByteArray document = ExportConfiguration(*image, options).toJson(QJsonDocument::Indented);
+    const QByteArray document = ExportConfiguration(*image, options);
     if (args.size() > 1)
         WriteFileAtomically(args[1], document);
     else

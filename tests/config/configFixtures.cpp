@@ -155,4 +155,50 @@ TImageBuilder RandomImage(quint32 seed) {
     return b;
 }
 
+TImageBuilder FullImage() {
+    TImageBuilder b = TImageBuilder::Default();
+    for (int t = 0; t < kFixtureTypeCount; ++t)
+        b.Type(t, QStringLiteral("RGBWAUYL").left(t + 1));
+    for (int c = 0; c < kColorCount; ++c)
+        b.Color(c, QStringLiteral("Cor %1").arg(c), c * 4, 255 - c, c);
+    for (int f = 0; f < kFixtureCount; ++f)
+        b.Fixture(f, QStringLiteral("Luminaria %1").arg(f), f % 3, f / 80, 1 + (f % 80) * 6);
+    for (int g = 0; g < kGroupCount; ++g) {
+        b.Group(g, QStringLiteral("Grupo %1").arg(g), {});
+        for (int f = g; f < kFixtureCount; f += 3)
+            setMember(b.Image().ZELGroups[g], f, true);
+    }
+    for (int s = 0; s < kSceneCount; ++s) {
+        b.Scene(s, QStringLiteral("Cena %1").arg(s), 5);
+        for (int step = 0; step < kStepCount; ++step) {
+            if (step > 0)
+                b.AddStep(s, 5);
+            for (int part = 0; part < kPartCount; ++part) {
+                if (part > 0)
+                    b.AddPart(s, step);
+                b.PartPaints(s, step, part, {0, 1, 2, 3, 4, 5, 6, 7}, {part, part + 6});
+            }
+        }
+    }
+    for (int k = usedCount(b.Image().ZELSchedulers); k < kSchedulerCount; ++k)
+        b.Scheduler(QStringLiteral("Agendamento %1").arg(k), 255, 255, 1 + k % 7, k % 24, k % 60, k % kSceneCount);
+    return b;
+}
+
+TImageBuilder WidestImage() {
+    TImageBuilder b = FullImage();
+    for (ZELSCENE& scene : b.Image().ZELScenes)
+        for (ZELSCENESTEP& step : scene.Steps)
+            for (ZELSCENEPART& part : step.Parts) {
+                std::fill(std::begin(part.Colors), std::end(part.Colors), Byte(63));
+                part.GroupsLow = 0x55, part.GroupsHigh = 0x55;
+                part.Effect = 5;
+                for (Byte* field : {&part.EffectParameter, &part.ColorTime, &part.FadeTime, &part.StrobeChannel,
+                                    &part.EffectChannel, &part.EffectParameterChannel, &part.SpeedChannel,
+                                    &part.PixelCountChannel, &part.TotalPixelsChannel})
+                    *field = 255;
+            }
+    return b;
+}
+
 } // namespace zelrtest

@@ -138,5 +138,9 @@ private:
 
 // A random image the program could have made: a mix of the editors' operations on the default.
 TImageBuilder RandomImage(quint32 seed);
+// Every slot of every table in use, every scene with eight steps of six parts of eight colours.
+TImageBuilder FullImage();
+// The full image with every part's fields at their widest: the longest document a full image gives.
+TImageBuilder WidestImage();
 
 } // namespace zelrtest

@@ -8,10 +8,16 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void roundTripOfRandomImages();
+    void formerFormIsStillRead();
     void leavesOutFreeSlotsAndDigests();
+    void fullImageDocumentIsCompact_data();
+    void fullImageDocumentIsCompact();
     void digestsOnlyWhenAsked();
     void importErrors_data();
     void importErrors();
+    void firstFormImportErrors_data();
+    void firstFormImportErrors();
+    void bothFormsGiveTheSameImage();
     void importRefusesWhatLocksAUnit_data();
     void importRefusesWhatLocksAUnit();
     void plainPasswordsGivenBesideTheDocument();

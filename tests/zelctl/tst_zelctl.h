@@ -29,8 +29,9 @@ inline void writeFixtures(const WorkingFolder& folder) {
     // Two fixtures on the same channels of one universe.
     folder.write("overlap.backup",
                  TImageBuilder::Default().Fixture(4, "Fix5", 0, 0, 1).Fixture(5, "Fix6", 0, 0, 2).Bytes());
-    const QJsonDocument document = zelconfig::ExportConfiguration(TImageBuilder::Default().Image());
-    folder.write("good.json", document.toJson());
+    const QByteArray good = zelconfig::ExportConfiguration(TImageBuilder::Default().Image());
+    folder.write("good.json", good);
+    const QJsonDocument document = QJsonDocument::fromJson(good);
     QJsonObject broken = document.object();
     broken["colors"] = 7;
     folder.write("broken.json", QJsonDocument(broken).toJson());
