@@ -119,13 +119,15 @@ void TfraEditGroups::listButtonClick(int group) {
 }
 
 void TfraEditGroups::btSaveClick() {
-    SaveData();
-    if (!HasUnsavedChanges()) { // nothing to send, and the counter stays
+    const TSendOutcome outcome = Host().SendEdit(aesMenu2, [this]() -> std::optional<TEditPages> {
+        // The members are in the image already; the names go there now.
+        SaveData();
+        if (!HasUnsavedChanges())
+            return std::nullopt; // nothing to send, and the counter stays
+        return TEditPages{zel::kGroupPages};
+    });
+    if (outcome == TSendOutcome::Unchanged)
         Host().SetAppEditState(aesMenu2);
-        return;
-    }
-    // Names and members are already in the image: only they are sent.
-    Host().SendEdit(aesMenu2, [] { return TEditPages{zel::kGroupPages}; });
 }
 
 void TfraEditGroups::btReturnClick() {

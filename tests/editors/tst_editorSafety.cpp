@@ -9,6 +9,7 @@
 #include "typeText.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -291,6 +292,36 @@ void TestEditorSafety::unchangedEditorLeavesAtOnce() {
     QCOMPARE(w.Messages().OpenBox(), nullptr);
     QCOMPARE(w.AppEditState(), leavingOf(editor).left);
     QCOMPARE(s.stored(), before);
+}
+
+void TestEditorSafety::saveThatCannotBeWrittenChangesNothing_data() {
+    QTest::addColumn<QString>("editor");
+    for (const QString& editor : kEditors)
+        if (leavingOf(editor).savesFile)
+            QTest::newRow(qPrintable(editor)) << editor;
+}
+
+// A save whose file cannot be written leaves the image in memory as it was before the save (the
+// change counter too) and the editor open, so nothing claims what the file never got.
+void TestEditorSafety::saveThatCannotBeWrittenChangesNothing() {
+    QFETCH(QString, editor);
+    WorkSession s;
+    TfrmMain& w = *s.window;
+    const char* back = openAndChange(w, editor);
+    const TAppEditState editing = w.AppEditState();
+    const QByteArray imageBefore = imageBytes(w.Data());
+    // A folder where the file was: no write can replace it.
+    QVERIFY(QFile::remove(s.backupFile(kWork)));
+    QVERIFY(QDir().mkdir(s.backupFile(kWork)));
+
+    clickTool(w, back);
+    answerUnsaved(w, "btAnswerSave");
+    if (editor == "passwords")
+        answerBox(w, QMessageBox::Yes);
+    QVERIFY(w.Messages().OpenBox()); // the failure, told
+    QCOMPARE(w.AppEditState(), editing);
+    QCOMPARE(imageBytes(w.Data()), imageBefore);
+    QVERIFY(w.FrameEdit()->HasUnsavedChanges());
 }
 
 void TestEditorSafety::closingTheWindowAsks() {

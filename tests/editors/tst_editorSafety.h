@@ -13,6 +13,8 @@ private slots:
     void leavingWithUnsavedChangesAsks();
     void unchangedEditorLeavesAtOnce_data();
     void unchangedEditorLeavesAtOnce();
+    void saveThatCannotBeWrittenChangesNothing_data();
+    void saveThatCannotBeWrittenChangesNothing();
     void closingTheWindowAsks();
     void wheelOverSceneFieldScrollsThePage();
     void groupNamesAreNoShortcuts();

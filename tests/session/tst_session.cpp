@@ -182,7 +182,7 @@ struct TSessionRig {
             ++data->Bytes()[pageOffset(page) + kPageSize / 2];
         data->IncreaseBaseVersion();
         TUploadStep last;
-        if (!session->StartUpload(4, 3))
+        if (!session->StartUpload({4, 7}))
             return last;
         if (silent)
             clock::advanceMs(kUploadAnswerTimeoutMs + 1);
