@@ -362,7 +362,15 @@ void TfrmMain::tmrTickTimer() {
     case asConnectedNoUSB: tickConnected(false); break;
     case asSendData: uploadStep(); break;
     case asWaitUnitReturn: tickWaitUnitReturn(); break;
-    default: break;
+    // Pages the user works on alone: nothing to do on a tick.
+    case asNone:
+    case asMenu:
+    case asWaitLocalLogin:
+    case asConnectedEndEdit:
+    case asShowBackupList:
+    case asCopyBackupFile:
+    case asEditBackup:
+    case asCompareBackup: break;
     }
 }
 
