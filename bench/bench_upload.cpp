@@ -21,7 +21,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
 #include <functional>
 
 namespace {

@@ -52,7 +52,7 @@ QByteArray buildStream(FuzzedDataProvider& in) {
 
 struct Session {
     TOrvantaZELData store;
-    TRCCommandRouterRemote router{nullptr, nullptr, &store};
+    TRCCommandRouterRemote router{&store};
 };
 
 QList<QByteArray> feed(TRCPacketCutter& cutter, const QByteArray& stream, const std::vector<int>& blockSizes,
@@ -62,7 +62,7 @@ QList<QByteArray> feed(TRCPacketCutter& cutter, const QByteArray& stream, const 
         check(HasPacketFrame(*packet.a), "packet handed on without L, u ... E");
         check(cutter.Buffer().GetBufferSize() <= cutter.Buffer().Capacity(), "stored count above capacity");
         packets.append(packet.toByteArray());
-        session.router.ProcessUnitCommand(packet, false);
+        session.router.ProcessUnitCommand(packet);
         if (packet.a->Command == unitcmd::kPage)
             check(session.router.DataPageReceived == PageNumber(*packet.a), "page number lost");
     };
@@ -75,10 +75,10 @@ QList<QByteArray> feed(TRCPacketCutter& cutter, const QByteArray& stream, const 
         check(buffer.FreeBytes() >= 0 && buffer.GetBufferSize() <= buffer.Capacity(), "free count out of range");
         check(buffer.GetBufferSize() < kPacketSize, "a whole packet's worth left uncut after a block");
     }
-    session.router.GetLastCommand();
-    session.router.GetIsStatusValid();
-    session.router.GetDataReceived();
-    session.router.GetReceivedSendStatus();
+    session.router.TakeLoginAnswer();
+    session.router.TakeNewStatus();
+    session.router.TakePageReceived();
+    session.router.TakeSendAnswer();
     return packets;
 }
 

@@ -51,7 +51,7 @@ private:
     std::function<void()> FOnPasswordNotSaved;
     bool FToldPasswordNotSaved = false;
     QStringList FIds;
-    QStringList FIdsInFile;              // as last read or written, to forget removed passwords
-    QHash<QString, QString> FKnown;      // passwords known in this run, by ID
+    QStringList FIdsInFile;         // as last read or written, to forget removed passwords
+    QHash<QString, QString> FKnown; // passwords known in this run, by ID
     bool FFileHasLegacyPasswords = false;
 };

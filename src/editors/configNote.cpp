@@ -18,7 +18,7 @@ void TConfigWatch::NoteNewFindings(QWidget* window, const TLanguage& lang, const
                              ? added[0].Place() + QStringLiteral(": ") + added[0].text
                              : lang.GetLang(zelr::Text("%1 problemas novos na configuração")).arg(added.size());
     ShowConfigNote(window, text + QLatin1Char('\n') +
-                              lang.GetLang(zelr::Text("Veja \"Verificar configuração\" no menu Tabelas.")));
+                               lang.GetLang(zelr::Text("Veja \"Verificar configuração\" no menu Tabelas.")));
 }
 
 void ShowConfigNote(QWidget* window, const QString& text) {

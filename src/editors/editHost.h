@@ -41,7 +41,7 @@ public:
 
     // --- What the screens work on ---
     virtual TOrvantaZELData& Data() const = 0; // the store: the image the screens edit
-    virtual TZelSession& Session() const = 0; // the connected unit
+    virtual TZelSession& Session() const = 0;  // the connected unit
     virtual TMessageService& Messages() const = 0;
     virtual TOrvantaZELProcessScene& ProcessScene() const = 0;
     virtual const TLanguage& Language() const = 0;

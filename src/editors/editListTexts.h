@@ -24,9 +24,9 @@ namespace zel::editors {
 QString CountText(const TLanguage& lang, int count);
 
 QString FixtureTypeDetail(const TLanguage& lang, const ZELFIXTURETYPE& type); // "3 canal(is)"
-QString FixtureDetail(const ZELFIXTURE& fixture);                            // "Un=0 Ch=512"
-QString ColorDetail(const ZELCOLOR& color);                                  // "R=255 G=0 ... L=0"
-QString SceneDetail(const ZELSCENE& scene);                                  // "Passos=2"
+QString FixtureDetail(const ZELFIXTURE& fixture);                             // "Un=0 Ch=512"
+QString ColorDetail(const ZELCOLOR& color);                                   // "R=255 G=0 ... L=0"
+QString SceneDetail(const ZELSCENE& scene);                                   // "Passos=2"
 
 // When a scheduler runs and what: "18:00 M=7 Amarelo", "06:00 * Desligar". The scene part names a
 // scene of the main window's image.

@@ -1,8 +1,8 @@
 #include "frameEdit.h"
 
 #include "designedText.h"
-#include "fixedText.h"
 #include "editHost.h"
+#include "fixedText.h"
 #include "headerBar.h"
 #include "messageService.h"
 #include "uLanguage.h"

@@ -3,10 +3,10 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
-#include "uLanguage.h"
 #include "frameEditItem.h"
 #include "headerBar.h"
 #include "phoneStyle.h"
+#include "uLanguage.h"
 #include "uiIcons.h"
 #include "verticalScrollArea.h"
 

@@ -2,8 +2,8 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "fixedText.h"
 #include "editHost.h"
+#include "fixedText.h"
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"

@@ -2,10 +2,10 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
+#include "editHost.h"
 #include "elidedLabel.h"
 #include "fixedText.h"
 #include "footerBar.h"
-#include "editHost.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
 #include "nameField.h"

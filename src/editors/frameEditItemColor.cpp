@@ -5,11 +5,11 @@
 #include "colorFolding.h"
 #include "colorSwatch.h"
 #include "designedText.h"
-#include "fixedText.h"
 #include "editHost.h"
-#include "zelSession.h"
+#include "fixedText.h"
 #include "nameField.h"
 #include "uiIcons.h"
+#include "zelSession.h"
 
 #include <QColorDialog>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
+#include "editHost.h"
 #include "fixedText.h"
 #include "fixtureRunName.h"
-#include "editHost.h"
 #include "messageService.h"
 #include "nameField.h"
 

@@ -3,14 +3,14 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "designedText.h"
-#include "fixedText.h"
 #include "editHost.h"
-#include "zelSession.h"
+#include "fixedText.h"
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
 #include "frameSimulator.h"
 #include "nameField.h"
 #include "partSummaryRow.h"
+#include "zelSession.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -392,12 +392,14 @@ void TfraEditItemScenes::btPartRemoveClick() {
 
 void TfraEditItemScenes::btPartColorsClick() {
     if (Host().SetAppEditState(aesItemScenesColors))
-        Host().Screen<TfraEditItemScenesColors>().EditColors(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
+        Host().Screen<TfraEditItemScenesColors>().EditColors(FCurrentId, FEditingStep, FEditingPart,
+                                                             [this] { PartUpdated(); });
 }
 
 void TfraEditItemScenes::btPartFixtureGroupClick() {
     if (Host().SetAppEditState(aesItemScenesGroups))
-        Host().Screen<TfraEditItemScenesGroups>().EditGroups(FCurrentId, FEditingStep, FEditingPart, [this] { PartUpdated(); });
+        Host().Screen<TfraEditItemScenesGroups>().EditGroups(FCurrentId, FEditingStep, FEditingPart,
+                                                             [this] { PartUpdated(); });
 }
 
 // The simulator plays the scene from the image, where every change already is. When the step

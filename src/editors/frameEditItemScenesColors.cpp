@@ -1,10 +1,10 @@
 #include "frameEditItemScenesColors.h"
 
 #include "classOrvantaZELData.h"
-#include "designedText.h"
-#include "fixedText.h"
 #include "colorFolding.h"
+#include "designedText.h"
 #include "editHost.h"
+#include "fixedText.h"
 #include "headerBar.h"
 #include "itemList.h"
 #include "scenePartTexts.h"

@@ -3,8 +3,8 @@
 #include "classOrvantaZELData.h"
 #include "commaText.h"
 #include "designedText.h"
-#include "fixedText.h"
 #include "editHost.h"
+#include "fixedText.h"
 #include "nameField.h"
 
 #include <QComboBox>

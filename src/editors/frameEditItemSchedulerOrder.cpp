@@ -2,10 +2,10 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
+#include "editHost.h"
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "footerBar.h"
-#include "editHost.h"
 #include "frameEditItemScheduler.h"
 #include "headerBar.h"
 #include "itemList.h"
@@ -70,8 +70,8 @@ void TfraEditItemSchedulerOrder::RefreshList() {
         const ZELSCHEDULER& s = FLocalSchedulers[slot];
         if (!isUsed(s))
             continue;
-        lst->AddItem(editors::SchedulePicture(Host().Data(), s), ReadFixedText(s.Name), editors::ScheduleText(Host().Language(), Host().Data().Data, s),
-                     QString::number(slot));
+        lst->AddItem(editors::SchedulePicture(Host().Data(), s), ReadFixedText(s.Name),
+                     editors::ScheduleText(Host().Language(), Host().Data().Data, s), QString::number(slot));
     }
     lst->setUpdatesEnabled(true);
     lstChange();

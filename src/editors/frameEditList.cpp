@@ -3,10 +3,10 @@
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
 #include "designedText.h"
+#include "editHost.h"
 #include "editListTexts.h"
 #include "fixedText.h"
 #include "footerBar.h"
-#include "editHost.h"
 #include "frameEditItem.h"
 #include "headerBar.h"
 #include "itemList.h"
@@ -84,8 +84,8 @@ void TfraEditList::RefreshList() {
 void TfraEditList::fillFixtureTypes() {
     SetTitle(Lang(zelr::Text("Tipos de luminárias")));
     fillTable(Host().Data().Data.ZELFixtureTypes, [this](int slot, const ZELFIXTURETYPE& t) {
-        lst->AddItem(ui::ListIcon(kIconFixtureTypes), ReadFixedText(t.Channels), editors::FixtureTypeDetail(Host().Language(), t),
-                     QString::number(slot));
+        lst->AddItem(ui::ListIcon(kIconFixtureTypes), ReadFixedText(t.Channels),
+                     editors::FixtureTypeDetail(Host().Language(), t), QString::number(slot));
     });
 }
 
@@ -110,16 +110,16 @@ void TfraEditList::fillColors() {
 void TfraEditList::fillScenes() {
     SetTitle(Lang(zelr::Text("Cenas")));
     fillTable(Host().Data().Data.ZELScenes, [this](int slot, const ZELSCENE& s) {
-        lst->AddItem(pictureOf(zel::CreateColorBitmapForScene(Host().Data(), slot)), ReadFixedText(s.Name), editors::SceneDetail(s),
-                     QString::number(slot));
+        lst->AddItem(pictureOf(zel::CreateColorBitmapForScene(Host().Data(), slot)), ReadFixedText(s.Name),
+                     editors::SceneDetail(s), QString::number(slot));
     });
 }
 
 void TfraEditList::fillSchedulers() {
     SetTitle(Lang(zelr::Text("Agendamentos")));
     fillTable(Host().Data().Data.ZELSchedulers, [this](int slot, const ZELSCHEDULER& s) {
-        lst->AddItem(editors::SchedulePicture(Host().Data(), s), ReadFixedText(s.Name), editors::ScheduleText(Host().Language(), Host().Data().Data, s),
-                     QString::number(slot));
+        lst->AddItem(editors::SchedulePicture(Host().Data(), s), ReadFixedText(s.Name),
+                     editors::ScheduleText(Host().Language(), Host().Data().Data, s), QString::number(slot));
     });
     btAction->setText(Lang(zelr::Text("Alterar ordem dos agendamentos")));
     BottomList->show();

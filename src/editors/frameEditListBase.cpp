@@ -1,7 +1,7 @@
 #include "frameEditListBase.h"
 
-#include "headerBar.h"
 #include "editHost.h"
+#include "headerBar.h"
 #include "itemList.h"
 #include "keyboardNavigation.h"
 #include "uiIcons.h"

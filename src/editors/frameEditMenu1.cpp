@@ -37,7 +37,9 @@ const MenuEntry kEntries[] = {
 
 } // namespace
 
-TfraEditMenu1::TfraEditMenu1(TEditHost& host) : TfraEditListBase(host) { setObjectName(QStringLiteral("fraEditMenu1")); }
+TfraEditMenu1::TfraEditMenu1(TEditHost& host) : TfraEditListBase(host) {
+    setObjectName(QStringLiteral("fraEditMenu1"));
+}
 
 void TfraEditMenu1::Edit() {
     const TOrvantaZELData& data = Host().Data();
@@ -60,6 +62,4 @@ void TfraEditMenu1::RefreshMenu() {
 
 void TfraEditMenu1::lstItemClick(QListWidgetItem* item) { OpenMenuItem(item); }
 
-void TfraEditMenu1::btReturnClick() {
-    Host().EndEditing();
-}
+void TfraEditMenu1::btReturnClick() { Host().EndEditing(); }

@@ -2,8 +2,8 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
-#include "editListTexts.h"
 #include "editHost.h"
+#include "editListTexts.h"
 #include "frameEditCheck.h"
 #include "itemList.h"
 
@@ -49,8 +49,8 @@ void TfraEditMenu2::RefreshMenu() {
         AddMenuItem(e.icon, Lang(QString::fromUtf8(e.text)), editors::CountText(Host().Language(), e.count(data)),
                     QString::fromLatin1(e.tag), e.target);
     AddMenuItem(kIconCheck, Lang(zelr::Text("Verificar configuração")),
-                TfraEditCheck::CountText(Host().Language(), zelconfig::CheckConfiguration(data)), QStringLiteral("check"),
-                aesCheckConfig);
+                TfraEditCheck::CountText(Host().Language(), zelconfig::CheckConfiguration(data)),
+                QStringLiteral("check"), aesCheckConfig);
 }
 
 void TfraEditMenu2::lstItemClick(QListWidgetItem* item) { OpenMenuItem(item); }

@@ -1,9 +1,9 @@
 #include "scenePartTexts.h"
 
 #include "classOrvantaZELData.h"
+#include "colorFolding.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "colorFolding.h"
 #include "uLanguage.h"
 
 #include <QStringList>

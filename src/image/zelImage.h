@@ -219,8 +219,9 @@ constexpr PageRange kFixtureTypePages =
 constexpr PageRange kColorPages = pagesOf(int(offsetof(ZELDATA, ZELColors)), int(sizeof(ZELDATA::ZELColors)));
 constexpr PageRange kFixturePages = pagesOf(int(offsetof(ZELDATA, ZELFixtures)), int(sizeof(ZELDATA::ZELFixtures)));
 // The members and the names of the groups, which are edited together.
-constexpr PageRange kGroupPages = {pageOfOffset(int(offsetof(ZELDATA, ZELGroups))),
-                                   pageOfOffset(int(offsetof(ZELDATA, ZELGroupNames) + sizeof(ZELDATA::ZELGroupNames)) - 1)};
+constexpr PageRange kGroupPages = {
+    pageOfOffset(int(offsetof(ZELDATA, ZELGroups))),
+    pageOfOffset(int(offsetof(ZELDATA, ZELGroupNames) + sizeof(ZELDATA::ZELGroupNames)) - 1)};
 constexpr PageRange kSchedulerPages =
     pagesOf(int(offsetof(ZELDATA, ZELSchedulers)), int(sizeof(ZELDATA::ZELSchedulers)));
 // The device settings: name, passwords, DMX and Art-Net outputs.

@@ -10,8 +10,8 @@
 using namespace zel::rc;
 
 TRCClientRemote::TRCClientRemote(QString host, quint16 port, QObject* parent)
-    : QObject(parent), FTCPClient(new QTcpSocket(this)), FTimerAutoReconnect(new QTimer(this)),
-      FHost(std::move(host)), FPort(port) {
+    : QObject(parent), FTCPClient(new QTcpSocket(this)), FTimerAutoReconnect(new QTimer(this)), FHost(std::move(host)),
+      FPort(port) {
     MyRemoteIndex.fill(-1);
     FTCPClient->setObjectName(QStringLiteral("FTCPClient"));
     FTimerAutoReconnect->setObjectName(QStringLiteral("FTimerAutoReconnect"));
@@ -130,9 +130,8 @@ bool TRCClientRemote::SendToPeer() {
         FTCPClient->abort();
     // A connect started here finishes in the event loop; the socket keeps the packet until then.
     ConnectToHost();
-    const bool written = FTCPClient->isOpen() &&
-                         FTCPClient->write(reinterpret_cast<const char*>(FSendBuffer.bytes()), kPacketSize) ==
-                             kPacketSize;
+    const bool written = FTCPClient->isOpen() && FTCPClient->write(reinterpret_cast<const char*>(FSendBuffer.bytes()),
+                                                                   kPacketSize) == kPacketSize;
     if (!written)
         CloseConnection(true);
     return written;
@@ -154,8 +153,7 @@ bool TRCClientRemote::SendNet(bool DHCP, Byte ip1, Byte ip2, Byte ip3, Byte ip4,
     return SendToPeer();
 }
 
-bool TRCClientRemote::SendDateTime(Byte second, Byte minute, Byte hour, Byte weekday, Byte day, Byte month,
-                                   Byte year) {
+bool TRCClientRemote::SendDateTime(Byte second, Byte minute, Byte hour, Byte weekday, Byte day, Byte month, Byte year) {
     WriteSendDateTime(Packet(), second, minute, hour, weekday, day, month, year);
     return SendToPeer();
 }

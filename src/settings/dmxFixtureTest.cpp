@@ -2,11 +2,11 @@
 
 #include "classOrvantaZELData.h"
 #include "designedText.h"
+#include "editHost.h"
 #include "editListTexts.h"
 #include "fixedText.h"
-#include "editHost.h"
-#include "uLanguage.h"
 #include "nameField.h"
+#include "uLanguage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

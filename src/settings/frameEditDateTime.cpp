@@ -4,11 +4,11 @@
 #include "dateTimeText.h"
 #include "designedText.h"
 #include "editHost.h"
-#include "uLanguage.h"
-#include "zelSession.h"
 #include "messageService.h"
 #include "sectionTyping.h"
+#include "uLanguage.h"
 #include "zelClock.h"
+#include "zelSession.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -71,9 +71,9 @@ void TfraEditDateTime::sendMoment(const QDateTime& moment) {
     const QTime time = moment.time();
     using Byte = zel::rc::Byte;
     // A send that could not be written keeps the screen, so the user sees nothing was set.
-    if (!Host().Session().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()), Byte(date.dayOfWeek()),
-                                  Byte(date.day()), Byte(date.month()),
-                                  Byte((date.year() - zel::rc::kUnitYearBase) & 0xFF)))
+    if (!Host().Session().RC().SendDateTime(Byte(time.second()), Byte(time.minute()), Byte(time.hour()),
+                                            Byte(date.dayOfWeek()), Byte(date.day()), Byte(date.month()),
+                                            Byte((date.year() - zel::rc::kUnitYearBase) & 0xFF)))
         return;
     Host().SetAppEditState(aesMenu1);
 }

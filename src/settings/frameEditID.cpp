@@ -4,8 +4,8 @@
 #include "classRC.h"
 #include "designedText.h"
 #include "editHost.h"
-#include "zelSession.h"
 #include "messageService.h"
+#include "zelSession.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

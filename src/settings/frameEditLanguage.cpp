@@ -3,8 +3,8 @@
 #include "classRC.h"
 #include "designedText.h"
 #include "editHost.h"
-#include "zelSession.h"
 #include "rcProtocol.h"
+#include "zelSession.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -4,8 +4,8 @@
 #include "classRC.h"
 #include "designedText.h"
 #include "editHost.h"
-#include "zelSession.h"
 #include "messageService.h"
+#include "zelSession.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -131,9 +131,9 @@ void TfraEditNet::btSendClick() {
 void TfraEditNet::sendNet(const TNetSettings& net) {
     btSend->setEnabled(false);
     // The command always carries all twelve octets, whether or not DHCP is on.
-    const bool sent =
-        Host().Session().RC().SendNet(net.dhcp, net.ip[0], net.ip[1], net.ip[2], net.ip[3], net.mask[0], net.mask[1], net.mask[2],
-                            net.mask[3], net.gateway[0], net.gateway[1], net.gateway[2], net.gateway[3]);
+    const bool sent = Host().Session().RC().SendNet(net.dhcp, net.ip[0], net.ip[1], net.ip[2], net.ip[3], net.mask[0],
+                                                    net.mask[1], net.mask[2], net.mask[3], net.gateway[0],
+                                                    net.gateway[1], net.gateway[2], net.gateway[3]);
     btSend->setEnabled(true);
     if (!sent)
         return;

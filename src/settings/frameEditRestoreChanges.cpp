@@ -1,7 +1,7 @@
 #include "frameEditRestoreChanges.h"
-#include "designedText.h"
 
 #include "changeList.h"
+#include "designedText.h"
 #include "editHost.h"
 #include "frameEditRestore.h"
 #include "headerBar.h"

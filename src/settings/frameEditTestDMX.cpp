@@ -4,8 +4,8 @@
 #include "designedText.h"
 #include "dmxFixtureTest.h"
 #include "editHost.h"
-#include "zelSession.h"
 #include "verticalScrollArea.h"
+#include "zelSession.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

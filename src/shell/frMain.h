@@ -275,8 +275,8 @@ private:
     std::unique_ptr<TSavedCloudConnections> FSavedConnections;
     std::unique_ptr<TOrvantaZELData> FData;
     std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
-    TRC* FRC = nullptr;              // child QObject
-    TZelSession* FSession = nullptr; // child QObject: the session with the unit that the tick drives
+    TRC* FRC = nullptr;                   // child QObject
+    TZelSession* FSession = nullptr;      // child QObject: the session with the unit that the tick drives
     std::function<void()> FAfterDownload; // what a download asked for by a screen goes on with
     TLanDiscovery* FDiscovery = nullptr;
     TMessageService* FMessages = nullptr;

@@ -2,10 +2,10 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "colorFolding.h"
 #include "dateTimeText.h"
 #include "designedText.h"
 #include "fixedText.h"
-#include "colorFolding.h"
 #include "frMain.h"
 #include "itemList.h"
 #include "rcProtocol.h"
@@ -55,8 +55,8 @@ void TfrmMain::FillSceneList() {
         const ZELSCENE& scene = FData->Data.ZELScenes[slot];
         if (!isUsed(scene))
             continue;
-        lstScenes->AddItem(QPixmap::fromImage(zel::CreateColorBitmapForScene(*FData, slot)), ReadFixedText(scene.Name), QString(),
-                           QString::number(scene.Id));
+        lstScenes->AddItem(QPixmap::fromImage(zel::CreateColorBitmapForScene(*FData, slot)), ReadFixedText(scene.Name),
+                           QString(), QString::number(scene.Id));
     }
     lstScenes->setUpdatesEnabled(true);
 }

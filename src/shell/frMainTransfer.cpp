@@ -120,9 +120,7 @@ void TfrmMain::uploadStep() {
     case TUploadStep::TimedOut: startAgainWith(kMsgNoAnswer); return;
     case TUploadStep::Reading:
     case TUploadStep::Page:
-    case TUploadStep::Confirming:
-        showUploadProgress(step.counter, step.count);
-        return;
+    case TUploadStep::Confirming: showUploadProgress(step.counter, step.count); return;
     case TUploadStep::Done:
         if (!step.fileError.isEmpty())
             Messages().ShowMessage(step.fileError);

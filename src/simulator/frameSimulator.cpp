@@ -5,9 +5,9 @@
 #include "classOrvantaZELProcessScene.h"
 #include "colorFolding.h"
 #include "designedText.h"
+#include "editHost.h"
 #include "fixedText.h"
 #include "footerBar.h"
-#include "editHost.h"
 #include "headerBar.h"
 #include "zelClock.h"
 

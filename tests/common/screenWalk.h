@@ -33,8 +33,8 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QSet>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include <functional>

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QWheelEvent>
+
 #include <cstring>
 
 using namespace zelrtest;
@@ -19,16 +20,12 @@ using zel::rc::appcmd::kStartEditColor;
 
 namespace {
 
-const char* const kLevelFields[] = {"edRed",   "edGreen", "edBlue", "edWhite",
-                                    "edAmbar", "edUV",    "edCyan", "edLime"};
+const char* const kLevelFields[] = {"edRed", "edGreen", "edBlue", "edWhite", "edAmbar", "edUV", "edCyan", "edLime"};
 
-const QString kInUse =
-    QString::fromUtf8("Esta cor está sendo usada em %1 cena(s), remova a cor das cenas e tente "
-                      "apagar esta cor novamente.");
+const QString kInUse = QString::fromUtf8("Esta cor está sendo usada em %1 cena(s), remova a cor das cenas e tente "
+                                         "apagar esta cor novamente.");
 
-QLineEdit* nameField(const TfrmMain& w) {
-    return childOf<QLineEdit>(w.Screens().Made<TfraEditItemColor>(), "edName");
-}
+QLineEdit* nameField(const TfrmMain& w) { return childOf<QLineEdit>(w.Screens().Made<TfraEditItemColor>(), "edName"); }
 QSpinBox* levelField(const TfrmMain& w, const char* name) {
     return childOf<QSpinBox>(w.Screens().Made<TfraEditItemColor>(), name);
 }
@@ -51,9 +48,7 @@ void typeLevel(TfrmMain& w, const char* name, const QString& text) {
 }
 
 // The eight levels of a preview packet, in the order the unit takes them.
-QByteArray levelsOf(const TZelSimCommand& command) {
-    return command.data.left(8);
-}
+QByteArray levelsOf(const TZelSimCommand& command) { return command.data.left(8); }
 
 // Scene 20 with two steps of two parts each; colour c sits where the arguments say.
 void useColorInScene(ZELDATA& d, int color, int step, int part, int entries) {
@@ -81,11 +76,10 @@ void TestColorsEditor::fieldsLoadTheColor() {
     QCOMPARE(w.AppEditState(), aesItemColors);
     QCOMPARE(titleOf(w), QString("Cores"));
     QStringList captions;
-    for (const char* label :
-         {"lbName", "lbRed", "lbGreen", "lbBlue", "lbWhite", "lbAmbar", "lbUV", "lbCyan", "lbLime"})
+    for (const char* label : {"lbName", "lbRed", "lbGreen", "lbBlue", "lbWhite", "lbAmbar", "lbUV", "lbCyan", "lbLime"})
         captions << childOf<QLabel>(w.Screens().Made<TfraEditItemColor>(), label)->text();
-    QCOMPARE(captions, QStringList({"Nome", "Vermelho", "Verde", "Azul", "Branco", "Ambar", "UV", "Ciano",
-                                    "Verde lima"}));
+    QCOMPARE(captions,
+             QStringList({"Nome", "Vermelho", "Verde", "Azul", "Branco", "Ambar", "UV", "Ciano", "Verde lima"}));
     QCOMPARE(nameField(w)->text(), QString("Rosa"));
     QList<int> levels;
     for (const char* name : kLevelFields) {

@@ -82,9 +82,9 @@ void TestEditMenus::deviceMenuOnlineAndItsReturn() {
     TfrmMain& w = *s.window;
     QCOMPARE(titleOf(w), QString("Editando: a123456789"));
     TItemList* list = listOf(w);
-    QCOMPARE(textsOf(list), QStringList({"Editar tabelas", "Universos DMX", "Senhas", "Data e hora", "Rede",
-                                         "Reiniciar", "Backup", "Restaurar backup", "ZEL ID", "Teste",
-                                         "Idioma do ZEL"}));
+    QCOMPARE(textsOf(list),
+             QStringList({"Editar tabelas", "Universos DMX", "Senhas", "Data e hora", "Rede", "Reiniciar", "Backup",
+                          "Restaurar backup", "ZEL ID", "Teste", "Idioma do ZEL"}));
     QStringList tags;
     for (int row = 0; row < list->count(); ++row)
         tags << TItemList::Tag(list->item(row));
@@ -114,8 +114,11 @@ void TestEditMenus::tablesMenuOverDefaultImage() {
     QVERIFY(list->ItemWithTag("fixturetypes") && list->ItemWithTag("scheduler"));
 
     const std::pair<const char*, TAppEditState> targets[] = {
-        {"fixturetypes", aesListFixtureTypes}, {"fixtures", aesListFixtures}, {"colors", aesListColors},
-        {"scenes", aesListScenes},             {"scheduler", aesListScheduler},
+        {"fixturetypes", aesListFixtureTypes},
+        {"fixtures", aesListFixtures},
+        {"colors", aesListColors},
+        {"scenes", aesListScenes},
+        {"scheduler", aesListScheduler},
     };
     for (const auto& [tag, state] : targets) {
         clickRow(listOf(w), listOf(w)->ItemWithTag(QString::fromLatin1(tag)));
@@ -153,26 +156,39 @@ void TestEditMenus::listLines_data() {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("fixture type") << int(aesListFixtureTypes) << "Tipos de luminárias" << 1 << "0" << "RGB"
+    QTest::newRow("fixture type") << int(aesListFixtureTypes) << "Tipos de luminárias" << 1 << "0"
+                                  << "RGB"
                                   << "3 canal(is)";
-    QTest::newRow("fixture on channel 512") << int(aesListFixtures) << "Luminárias" << 4 << "0" << "Fix1"
+    QTest::newRow("fixture on channel 512") << int(aesListFixtures) << "Luminárias" << 4 << "0"
+                                            << "Fix1"
                                             << "Un=0 Ch=512";
-    QTest::newRow("fixture in universe 2") << int(aesListFixtures) << "Luminárias" << 4 << "1" << "Fix2"
+    QTest::newRow("fixture in universe 2") << int(aesListFixtures) << "Luminárias" << 4 << "1"
+                                           << "Fix2"
                                            << "Un=2 Ch=1";
-    QTest::newRow("fixture untouched") << int(aesListFixtures) << "Luminárias" << 4 << "3" << "Fix4" << "Un=0 Ch=10";
-    QTest::newRow("colour") << int(aesListColors) << "Cores" << 10 << "0" << "Vermelho"
+    QTest::newRow("fixture untouched") << int(aesListFixtures) << "Luminárias" << 4 << "3"
+                                       << "Fix4"
+                                       << "Un=0 Ch=10";
+    QTest::newRow("colour") << int(aesListColors) << "Cores" << 10 << "0"
+                            << "Vermelho"
                             << "R=255 G=0 B=0 W=0 A=0 U=0 Y=0 L=0";
-    QTest::newRow("colour, all levels") << int(aesListColors) << "Cores" << 10 << "3" << "Azul cl"
+    QTest::newRow("colour, all levels") << int(aesListColors) << "Cores" << 10 << "3"
+                                        << "Azul cl"
                                         << "R=64 G=64 B=255 W=1 A=2 U=3 Y=4 L=5";
-    QTest::newRow("scene") << int(aesListScenes) << "Cenas" << 11 << "0" << "RGB Teste" << "Passos=1";
-    QTest::newRow("scene of three steps") << int(aesListScenes) << "Cenas" << 11 << "2" << "Roxo/Laranja"
+    QTest::newRow("scene") << int(aesListScenes) << "Cenas" << 11 << "0"
+                           << "RGB Teste"
+                           << "Passos=1";
+    QTest::newRow("scene of three steps") << int(aesListScenes) << "Cenas" << 11 << "2"
+                                          << "Roxo/Laranja"
                                           << "Passos=3";
-    QTest::newRow("scheduler, output off") << int(aesListScheduler) << "Agendamentos" << 14 << "0" << "Off"
+    QTest::newRow("scheduler, output off") << int(aesListScheduler) << "Agendamentos" << 14 << "0"
+                                           << "Off"
                                            << "06:00 * Desligar";
-    QTest::newRow("scheduler, month") << int(aesListScheduler) << "Agendamentos" << 14 << "7" << "Julho-Amarelo"
+    QTest::newRow("scheduler, month") << int(aesListScheduler) << "Agendamentos" << 14 << "7"
+                                      << "Julho-Amarelo"
                                       << "18:00 M=7 Amarelo";
     QTest::newRow("scheduler, day and weekday, scene 112") << int(aesListScheduler) << "Agendamentos" << 14 << "13"
-                                                           << "Todo dia" << "07:05 D=15 W=3 * Desligar";
+                                                           << "Todo dia"
+                                                           << "07:05 D=15 W=3 * Desligar";
 }
 
 void TestEditMenus::listLines() {

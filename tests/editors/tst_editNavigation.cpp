@@ -88,10 +88,20 @@ void TestEditNavigation::startEditOnEveryEntryOnline() {
         int startEdits;
     };
     const Step walk[] = {
-        {aesMenu2, 0},        {aesListFixtureTypes, 1}, {aesListFixtureTypes, 0}, {aesMenu2, 0},
-        {aesListFixtures, 1}, {aesMenu2, 0},            {aesListColors, 1},       {aesMenu2, 0},
-        {aesListScenes, 1},   {aesMenu2, 0},            {aesListScheduler, 1},    {aesMenu2, 0},
-        {aesMenu1, 1},        {aesMenu1, 0},
+        {aesMenu2, 0},
+        {aesListFixtureTypes, 1},
+        {aesListFixtureTypes, 0},
+        {aesMenu2, 0},
+        {aesListFixtures, 1},
+        {aesMenu2, 0},
+        {aesListColors, 1},
+        {aesMenu2, 0},
+        {aesListScenes, 1},
+        {aesMenu2, 0},
+        {aesListScheduler, 1},
+        {aesMenu2, 0},
+        {aesMenu1, 1},
+        {aesMenu1, 0},
     };
     for (const Step& step : walk) {
         const auto before = s.commandCount(kStartEdit);

@@ -30,7 +30,9 @@ using zel::rc::appcmd::kSetEditScene;
 
 namespace {
 
-QSpinBox* levelField(const TfrmMain& w, const char* name) { return childOf<QSpinBox>(w.Screens().Made<TfraEditItemColor>(), name); }
+QSpinBox* levelField(const TfrmMain& w, const char* name) {
+    return childOf<QSpinBox>(w.Screens().Made<TfraEditItemColor>(), name);
+}
 
 void typeLevel(TfrmMain& w, const char* name, int level) {
     QSpinBox* field = levelField(w, name);
@@ -81,7 +83,9 @@ void openScenePart(TfrmMain& w, std::initializer_list<Byte> colors) {
     QCOMPARE(w.AppEditState(), aesItemScenes);
 }
 
-TItemList* partList(const TfrmMain& w) { return childOf<TItemList>(w.Screens().Made<TfraEditItemScenesColors>(), "lst2"); }
+TItemList* partList(const TfrmMain& w) {
+    return childOf<TItemList>(w.Screens().Made<TfraEditItemScenesColors>(), "lst2");
+}
 QAbstractButton* colorsButton(const TfrmMain& w, const char* name) {
     return childOf<QAbstractButton>(w.Screens().Made<TfraEditItemScenesColors>(), name);
 }
@@ -98,7 +102,8 @@ void selectLine(TItemList* list, int row) {
 }
 
 TPartSummaryRow* summaryRow(const TfrmMain& w, int part) {
-    return w.Screens().Made<TfraEditItemScenes>()->findChild<TPartSummaryRow*>(QStringLiteral("pnPartSummary%1").arg(part + 1));
+    return w.Screens().Made<TfraEditItemScenes>()->findChild<TPartSummaryRow*>(
+        QStringLiteral("pnPartSummary%1").arg(part + 1));
 }
 
 } // namespace
@@ -278,7 +283,9 @@ void TestEditingTools::partSummariesTellWhatEachPartPaints() {
 
     // The default part paints all groups; each line names its groups, colours and effect.
     QCOMPARE(summaryRow(w, 0)->text(), QString("Todos os grupos · Vermelho, Verde, Azul · Cor fixa"));
-    QCOMPARE(summaryRow(w, 0)->Summary().colors, QList<QColor>({zel::GetRGBColor(w.Data(), 0), zel::GetRGBColor(w.Data(), 1), zel::GetRGBColor(w.Data(), 2)}));
+    QCOMPARE(
+        summaryRow(w, 0)->Summary().colors,
+        QList<QColor>({zel::GetRGBColor(w.Data(), 0), zel::GetRGBColor(w.Data(), 1), zel::GetRGBColor(w.Data(), 2)}));
     QCOMPARE(summaryRow(w, 1)->text(), QString("Grupo 2, Frente · Amarelo, Rosa · Cores alternadas com fade"));
     QCOMPARE(summaryRow(w, 2)->text(), QString("Nenhum grupo · Nenhuma cor · Cor fixa"));
     QVERIFY(summaryRow(w, 0)->IsCurrent());

@@ -124,8 +124,8 @@ const char* openAndChange(TfrmMain& w, const QString& editor) {
 }
 
 struct Leaving {
-    TAppEditState left;  // after leaving, with or without saving
-    bool savesFile;      // "Salvar" writes the backup file (the members screen keeps it in the image)
+    TAppEditState left; // after leaving, with or without saving
+    bool savesFile;     // "Salvar" writes the backup file (the members screen keeps it in the image)
 };
 
 Leaving leavingOf(const QString& editor) {
@@ -140,8 +140,8 @@ Leaving leavingOf(const QString& editor) {
     return {listOfEditor(editor), true};
 }
 
-const QStringList kEditors = {"fixture types", "colours",         "fixtures",        "scenes",        "schedulers",
-                              "groups",        "group members",   "scheduler order", "DMX universes", "passwords"};
+const QStringList kEditors = {"fixture types", "colours",       "fixtures",        "scenes",        "schedulers",
+                              "groups",        "group members", "scheduler order", "DMX universes", "passwords"};
 
 } // namespace
 
@@ -151,14 +151,21 @@ void TestEditorSafety::nameFieldsHoldWhatTheImageCan_data() {
     QTest::addColumn<QString>("stored"); // shown, saved, and read back after a restart
     const QString sun = QString::fromUtf8("☀ ");
     const QString euro = QString::fromUtf8("€");
-    QTest::newRow("fixture types") << "fixture types" << sun + "rgb" << " RGB";
-    QTest::newRow("colours, sun") << "colours" << sun + "Sol" << " Sol";
-    QTest::newRow("colours, euro") << "colours" << euro + "uro" << "uro";
+    QTest::newRow("fixture types") << "fixture types" << sun + "rgb"
+                                   << " RGB";
+    QTest::newRow("colours, sun") << "colours" << sun + "Sol"
+                                  << " Sol";
+    QTest::newRow("colours, euro") << "colours" << euro + "uro"
+                                   << "uro";
     QTest::newRow("colours, Latin-1 kept") << "colours" << QString::fromUtf8("Ação") << QString::fromUtf8("Ação");
-    QTest::newRow("fixtures") << "fixtures" << sun + "Par" << " Par";
-    QTest::newRow("groups") << "groups" << euro + " palco" << " palco";
-    QTest::newRow("scenes") << "scenes" << sun + "Sol" << " Sol";
-    QTest::newRow("schedulers") << "schedulers" << sun + "Noite" << " Noite";
+    QTest::newRow("fixtures") << "fixtures" << sun + "Par"
+                              << " Par";
+    QTest::newRow("groups") << "groups" << euro + " palco"
+                            << " palco";
+    QTest::newRow("scenes") << "scenes" << sun + "Sol"
+                            << " Sol";
+    QTest::newRow("schedulers") << "schedulers" << sun + "Noite"
+                                << " Noite";
     QTest::newRow("schedulers, nothing storable") << "schedulers" << sun + euro << " ";
 }
 

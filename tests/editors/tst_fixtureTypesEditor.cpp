@@ -22,7 +22,9 @@ namespace {
 const QString kInUse = QString::fromUtf8("Este tipo de luminária está sendo usado em %1 luminária(s), altere as "
                                          "luminárias e tente apagar novamente.");
 
-QLineEdit* nameField(const TfrmMain& w) { return childOf<QLineEdit>(w.Screens().Made<TfraEditItemFixtureTypes>(), "edName"); }
+QLineEdit* nameField(const TfrmMain& w) {
+    return childOf<QLineEdit>(w.Screens().Made<TfraEditItemFixtureTypes>(), "edName");
+}
 
 void openList(TfrmMain& w) {
     w.SetAppEditState(aesMenu2);
@@ -73,11 +75,11 @@ void TestFixtureTypesEditor::fieldsAndLegend() {
     QStringList legend;
     for (int line = 0; line < 16; ++line)
         legend << childOf<QLabel>(editor, qPrintable(QStringLiteral("lbLegend%1").arg(line)))->text();
-    QCOMPARE(legend, QStringList({"R = Red / Vermelho", "G = Green / Verde", "B = Blue / Azul", "W = White / Branco",
-                                  "A = Ambar", "U = UV", "Y = Ciano", "L = Verde lima", "D = Dimmer", "S = Strobo",
-                                  "E = Efeito", "P = Parametro da luminária", "V = Velocidade",
-                                  "C = Quantidade de pixels no efeito", "T = Total de pixels na saída",
-                                  "X = Ignorar canal"}));
+    QCOMPARE(legend,
+             QStringList({"R = Red / Vermelho", "G = Green / Verde", "B = Blue / Azul", "W = White / Branco",
+                          "A = Ambar", "U = UV", "Y = Ciano", "L = Verde lima", "D = Dimmer", "S = Strobo",
+                          "E = Efeito", "P = Parametro da luminária", "V = Velocidade",
+                          "C = Quantidade de pixels no efeito", "T = Total de pixels na saída", "X = Ignorar canal"}));
     QCOMPARE(nameField(*s.window)->maxLength(), kFixtureTypeChannelsWidth);
 }
 
@@ -85,10 +87,14 @@ void TestFixtureTypesEditor::typedText_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("canSave");
-    QTest::newRow("lower case becomes capitals") << "rgbw" << "RGBW" << true;
-    QTest::newRow("blanks only") << "   " << "   " << false;
-    QTest::newRow("leading blank counts as a channel") << " RGB" << " RGB" << true;
-    QTest::newRow("letters outside the legend") << "rgb q1" << "RGB Q1" << true;
+    QTest::newRow("lower case becomes capitals") << "rgbw"
+                                                 << "RGBW" << true;
+    QTest::newRow("blanks only") << "   "
+                                 << "   " << false;
+    QTest::newRow("leading blank counts as a channel") << " RGB"
+                                                       << " RGB" << true;
+    QTest::newRow("letters outside the legend") << "rgb q1"
+                                                << "RGB Q1" << true;
     QTest::newRow("cut at 63") << QString(70, 'd') << QString(63, 'D') << true;
 }
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+
 #include <cstring>
 
 using namespace zelrtest;
@@ -19,11 +20,11 @@ using zel::rc::appcmd::kSendPage;
 
 namespace {
 
-const QString kInGroups =
-    QString::fromUtf8("Esta luminária está sendo usada em %1 grupo(s) de luminária(s), altere "
-                      "os grupos e tente apagar novamente.");
+const QString kInGroups = QString::fromUtf8("Esta luminária está sendo usada em %1 grupo(s) de luminária(s), altere "
+                                            "os grupos e tente apagar novamente.");
 
-template <typename T> T* field(const TfrmMain& w, const char* name) {
+template <typename T>
+T* field(const TfrmMain& w, const char* name) {
     return childOf<T>(w.Screens().Made<TfraEditItemFixtures>(), name);
 }
 
@@ -75,7 +76,8 @@ QList<Placed> placedIn(const ZELDATA& d, const QList<int>& slotsUsed) {
 } // namespace
 
 namespace QTest {
-template <> char* toString(const Placed& p) {
+template <>
+char* toString(const Placed& p) {
     return qstrdup(QStringLiteral("%1 type %2 at %3/%4")
                        .arg(p.name)
                        .arg(p.type)
@@ -99,8 +101,7 @@ void TestFixturesEditor::newFixtureFields() {
     QStringList captions;
     for (const char* label : {"lbType", "lbName", "lbUniverse", "lbChannel", "lbQtd"})
         captions << field<QLabel>(w, label)->text();
-    QCOMPARE(captions,
-             QStringList({"Tipo de luminária", "Nome", "Universo DMX", "Canal DMX", "Quantidade total"}));
+    QCOMPARE(captions, QStringList({"Tipo de luminária", "Nome", "Universo DMX", "Canal DMX", "Quantidade total"}));
     QCOMPARE(field<QCheckBox>(w, "ckMany")->text(), QString("Criar mais luminárias deste tipo ao salvar"));
 
     auto* types = field<QComboBox>(w, "cbType");
@@ -203,8 +204,7 @@ void TestFixturesEditor::runName_data() {
                                                       << "A2B" << qint64(10);
     QTest::newRow("too large a number starts at 1") << "L99999999999"
                                                     << "L" << qint64(1);
-    QTest::newRow("other digits are no number")
-        << QString::fromUtf8("P٣") << QString::fromUtf8("P٣") << qint64(1);
+    QTest::newRow("other digits are no number") << QString::fromUtf8("P٣") << QString::fromUtf8("P٣") << qint64(1);
 }
 
 void TestFixturesEditor::runName() {
@@ -236,9 +236,8 @@ void TestFixturesEditor::saveRun_data() {
     QTest::newRow("stops after universe 7")
         << QList<int>() << 0 << "U07" << 7 << 504 << 4 << QList<int>({0, 1, 2, 3})
         << QList<Placed>({{"U7", 0, {7, 504}}, {"U8", 0, {7, 507}}, {"", 0, {0, 1}}, {"", 0, {0, 1}}});
-    QTest::newRow("long names are cut")
-        << QList<int>() << 0 << "ABCDEFGHIJKL9" << 0 << 1 << 2 << QList<int>({0, 1})
-        << QList<Placed>({{"ABCDEFGHIJKL9", 0, {0, 1}}, {"ABCDEFGHIJKL1", 0, {0, 4}}});
+    QTest::newRow("long names are cut") << QList<int>() << 0 << "ABCDEFGHIJKL9" << 0 << 1 << 2 << QList<int>({0, 1})
+                                        << QList<Placed>({{"ABCDEFGHIJKL9", 0, {0, 1}}, {"ABCDEFGHIJKL1", 0, {0, 4}}});
 }
 
 void TestFixturesEditor::saveRun() {

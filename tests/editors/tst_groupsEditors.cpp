@@ -28,7 +28,8 @@ QLineEdit* nameField(const TfrmMain& w, int group) {
     return childOf<QLineEdit>(w.Screens().Made<TfraEditGroups>(), QStringLiteral("listEdit%1").arg(group).toLatin1());
 }
 QCheckBox* memberBox(const TfrmMain& w, int slot) {
-    return childOf<QCheckBox>(w.Screens().Made<TfraEditGroupsFixtures>(), QStringLiteral("listCheckBox%1").arg(slot).toLatin1());
+    return childOf<QCheckBox>(w.Screens().Made<TfraEditGroupsFixtures>(),
+                              QStringLiteral("listCheckBox%1").arg(slot).toLatin1());
 }
 QList<QCheckBox*> memberBoxes(const TfrmMain& w) {
     QList<QCheckBox*> boxes = w.Screens().Made<TfraEditGroupsFixtures>()->findChildren<QCheckBox*>();
@@ -51,7 +52,9 @@ void openGroups(TfrmMain& w) {
     w.SetAppEditState(aesMenu2);
     w.SetAppEditState(aesListGroups);
 }
-void openMembers(TfrmMain& w, int group) { clickButton(w.Screens().Made<TfraEditGroups>(), QStringLiteral("listButton%1").arg(group)); }
+void openMembers(TfrmMain& w, int group) {
+    clickButton(w.Screens().Made<TfraEditGroups>(), QStringLiteral("listButton%1").arg(group));
+}
 void typeName(const TfrmMain& w, int group, const QString& text) {
     QLineEdit* field = nameField(w, group);
     field->selectAll();
@@ -86,8 +89,10 @@ void TestGroupsEditors::screensShowNamesAndMembers() {
     QCOMPARE(childOf<QToolButton>(w.FrameEdit(), "btSave")->text(), QString("Salvar"));
     for (int g = 0; g < kGroupCount; ++g) {
         const QString row = QString::number(g);
-        QCOMPARE(childOf<QLabel>(w.Screens().Made<TfraEditGroups>(), ("listLabel" + row).toLatin1())->text(), QString::number(g + 1));
-        QCOMPARE(childOf<QPushButton>(w.Screens().Made<TfraEditGroups>(), ("listButton" + row).toLatin1())->text(), QString("Luminárias"));
+        QCOMPARE(childOf<QLabel>(w.Screens().Made<TfraEditGroups>(), ("listLabel" + row).toLatin1())->text(),
+                 QString::number(g + 1));
+        QCOMPARE(childOf<QPushButton>(w.Screens().Made<TfraEditGroups>(), ("listButton" + row).toLatin1())->text(),
+                 QString("Luminárias"));
         QCOMPARE(nameField(w, g)->maxLength(), kGroupNameWidth);
         QTRY_COMPARE(nameField(w, g)->parentWidget()->y() / 46, g); // rows of 46 px hold a field and a button
     }

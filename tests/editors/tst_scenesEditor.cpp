@@ -1,14 +1,16 @@
 // The scenes editor inside the real window: step and part navigation, fields written into the
 // image as they change, cancel by reloading, delete refused while scheduled, and the unit's preview.
 
+#include "tst_scenesEditor.h"
+
 #include "editSession.h"
 #include "fixedText.h"
 #include "frameEditItemScenes.h"
-#include "tst_scenesEditor.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+
 #include <cstring>
 
 using namespace zelrtest;

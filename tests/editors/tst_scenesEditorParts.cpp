@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+
 #include <cstring>
 
 using namespace zelrtest;
@@ -38,7 +39,9 @@ QStringList tagsOf(const TItemList* list) {
         tags << TItemList::Tag(list->item(row));
     return tags;
 }
-TItemList* colorList(const TfrmMain& w, const char* name) { return childOf<TItemList>(w.Screens().Made<TfraEditItemScenesColors>(), name); }
+TItemList* colorList(const TfrmMain& w, const char* name) {
+    return childOf<TItemList>(w.Screens().Made<TfraEditItemScenesColors>(), name);
+}
 QPushButton* colorButton(const TfrmMain& w, const char* name) {
     return childOf<QPushButton>(w.Screens().Made<TfraEditItemScenesColors>(), name);
 }
@@ -130,7 +133,8 @@ void TestScenesEditorParts::groupBoxesFollowTheBits() {
     QCOMPARE(w.AppEditState(), aesItemScenesGroups);
     QCOMPARE(titleOf(w), QString::fromUtf8("Grupos de luminárias"));
     const auto box = [&w](int k) {
-        return childOf<QCheckBox>(w.Screens().Made<TfraEditItemScenesGroups>(), QByteArray("CheckBox" + QByteArray::number(k)).constData());
+        return childOf<QCheckBox>(w.Screens().Made<TfraEditItemScenesGroups>(),
+                                  QByteArray("CheckBox" + QByteArray::number(k)).constData());
     };
     QList<int> ticked;
     for (int k = 1; k <= 16; ++k)

@@ -1,13 +1,14 @@
 // The scene simulator inside the real window. Time only moves when a test moves the clock, and the
 // timer's handler is called directly, so every tick the processor plays is one the test asked for.
 
+#include "tst_simulator.h"
+
 #include "cellGrid.h"
 #include "classOrvantaZELProcessScene.h"
 #include "editSession.h"
 #include "fixedText.h"
 #include "frameEditItemScenes.h"
 #include "frameSimulator.h"
-#include "tst_simulator.h"
 #include "zelClock.h"
 
 #include <QLabel>
@@ -89,7 +90,9 @@ void play(TfraSimulator& sim, int ms) {
 }
 
 QString title(const TfrmMain& w) { return childOf<QLabel>(w.Screens().Made<TfraSimulator>(), "lbHeader")->text(); }
-bool enabled(const TfrmMain& w, const char* button) { return childOf<QPushButton>(w.Screens().Made<TfraSimulator>(), button)->isEnabled(); }
+bool enabled(const TfrmMain& w, const char* button) {
+    return childOf<QPushButton>(w.Screens().Made<TfraSimulator>(), button)->isEnabled();
+}
 
 const QColor kTransparent = QColor(Qt::transparent);
 
@@ -168,7 +171,7 @@ void TestSimulator::pages() {
 }
 
 void TestSimulator::pacing_data() {
-    QTest::addColumn<QList<int>>("delays");  // ms between timer events
+    QTest::addColumn<QList<int>>("delays"); // ms between timer events
     QTest::addColumn<QList<int>>("played"); // ticks played in all after each event
     QTest::newRow("every 20 ms: a tick every second event")
         << QList<int>{20, 20, 20, 20, 20, 20, 20} << QList<int>{0, 0, 1, 1, 2, 2, 3};
@@ -196,21 +199,20 @@ void TestSimulator::pacing() {
 }
 
 void TestSimulator::cellColors_data() {
-    QTest::addColumn<QString>("letters"); // channels of the fixtures' type
+    QTest::addColumn<QString>("letters");  // channels of the fixtures' type
     QTest::addColumn<QList<int>>("color"); // red, green, blue, white, amber, UV, cyan, lime
     QTest::addColumn<QColor>("fill");
     QTest::addColumn<QColor>("label");
     QTest::newRow("white 255") << "RGBW" << QList<int>{0, 0, 0, 255, 0, 0, 0, 0} << QColor(Qt::white)
                                << QColor(Qt::black);
-    QTest::newRow("blue 255") << "RGB" << QList<int>{0, 0, 255, 0, 0, 0, 0, 0} << QColor(Qt::blue)
-                              << QColor(Qt::white);
+    QTest::newRow("blue 255") << "RGB" << QList<int>{0, 0, 255, 0, 0, 0, 0, 0} << QColor(Qt::blue) << QColor(Qt::white);
     QTest::newRow("yellow") << "RGB" << QList<int>{255, 255, 0, 0, 0, 0, 0, 0} << QColor(255, 255, 0)
                             << QColor(Qt::black);
     QTest::newRow("amber 200") << "DRGBA" << QList<int>{0, 0, 0, 0, 200, 0, 0, 0} << QColor(200, 100, 0)
                                << QColor(Qt::white);
     // The type has no white channel, so the fixture stays dark.
-    QTest::newRow("white on an RGB fixture") << "RGB" << QList<int>{0, 0, 0, 255, 0, 0, 0, 0}
-                                             << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("white on an RGB fixture")
+        << "RGB" << QList<int>{0, 0, 0, 255, 0, 0, 0, 0} << QColor(Qt::black) << QColor(Qt::white);
 }
 
 void TestSimulator::cellColors() {

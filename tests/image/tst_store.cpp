@@ -1,9 +1,8 @@
-#include "tst_image.h"
-
 #include "classOrvantaZELData.h"
 #include "fixedText.h"
 #include "imageFixtures.h"
 #include "tempDataFolder.h"
+#include "tst_image.h"
 
 #include <QTest>
 
@@ -314,7 +313,7 @@ void TestStore::failedWriteKeepsOldFile() {
     }
     QCOMPARE(folder->read("zel-" + kId), old);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"zel-" + kId}); // no leftovers
-    store->SaveData(); // and with room again it works
+    store->SaveData();                                                                // and with room again it works
     QCOMPARE(int(Byte(folder->read("zel-" + kId).at(554))), 200);
 }
 

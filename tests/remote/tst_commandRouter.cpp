@@ -1,8 +1,7 @@
-#include "tst_remote.h"
-
 #include "classOrvantaZELData.h"
 #include "classRCCommandRouterRemote.h"
 #include "rcUnitPackets.h"
+#include "tst_remote.h"
 #include "zelClock.h"
 
 #include <QTest>

@@ -1,5 +1,3 @@
-#include "tst_link.h"
-
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "classRCCommandRouterRemote.h"
@@ -9,6 +7,7 @@
 #include "loopbackPeer.h"
 #include "passwordDigest.h"
 #include "relayHandshake.h"
+#include "tst_link.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,14 +1,13 @@
 // The link against the stand-in unit and relay, over loopback, through the facade as the main
 // window uses it.
 
-#include "tst_link.h"
-
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "classRCCommandRouterRemote.h"
 #include "classRCLocalClientRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "lanDiscovery.h"
+#include "tst_link.h"
 #include "zelClock.h"
 #include "zelSimRelay.h"
 #include "zelSimUnit.h"

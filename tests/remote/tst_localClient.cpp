@@ -1,10 +1,9 @@
-#include "tst_link.h"
-
 #include "classRCCommandRouterRemote.h"
 #include "classRCLocalClientRemote.h"
 #include "linkPackets.h"
 #include "loopbackPeer.h"
 #include "passwordDigest.h"
+#include "tst_link.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,10 +1,9 @@
-#include "tst_link.h"
-
 #include "classRCCommandRouterRemote.h"
 #include "classRCProxyClientRemote.h"
 #include "linkPackets.h"
 #include "loopbackPeer.h"
 #include "relayHandshake.h"
+#include "tst_link.h"
 #include "zelClock.h"
 
 #include <QSignalSpy>

@@ -466,7 +466,8 @@ void TestUnitBackup::restoreChangesListedOnRequest() {
     QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
     QTest::mouseClick(boxButton(w, "btSeeChanges"), Qt::LeftButton);
     QCOMPARE(w.AppEditState(), aesRestoreChanges);
-    QCOMPARE(w.Screens().Made<TfraEditRestoreChanges>()->Changes().Lines(), QStringList({kCounterLine, kPaleColourLine}));
+    QCOMPARE(w.Screens().Made<TfraEditRestoreChanges>()->Changes().Lines(),
+             QStringList({kCounterLine, kPaleColourLine}));
     QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbWhat")->text(),
              QString::fromUtf8("O que muda no Orvanta ZEL ao restaurar o backup \"palido\":"));
 

@@ -5,8 +5,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runTests(
-        argc, argv,
-        {newLanguageTest, newCommaTextTest, newSavedConnectionsTest, newUnitImageSyncTest, newUploadPlanTest,
-         newDataFolderTest});
+    return zelrtest::runTests(argc, argv,
+                              {newLanguageTest, newCommaTextTest, newSavedConnectionsTest, newUnitImageSyncTest,
+                               newUploadPlanTest, newDataFolderTest});
 }

@@ -46,12 +46,24 @@ void TestDataFolder::rule_data() {
     QTest::addColumn<QString>("userFolder");  // missing (parents too), present, blocked (a file is in the way)
     QTest::addColumn<QString>("expected");    // portable, user, none
 
-    QTest::newRow("data folder in the working folder wins") << "folder" << "missing" << "portable";
-    QTest::newRow("data folder wins over an existing user folder") << "folder" << "present" << "portable";
-    QTest::newRow("no data folder: the user's, created") << "none" << "missing" << "user";
-    QTest::newRow("no data folder: the user's, already there") << "none" << "present" << "user";
-    QTest::newRow("a file named data is not a data folder") << "file" << "missing" << "user";
-    QTest::newRow("user folder cannot be made") << "none" << "blocked" << "none";
+    QTest::newRow("data folder in the working folder wins") << "folder"
+                                                            << "missing"
+                                                            << "portable";
+    QTest::newRow("data folder wins over an existing user folder") << "folder"
+                                                                   << "present"
+                                                                   << "portable";
+    QTest::newRow("no data folder: the user's, created") << "none"
+                                                         << "missing"
+                                                         << "user";
+    QTest::newRow("no data folder: the user's, already there") << "none"
+                                                               << "present"
+                                                               << "user";
+    QTest::newRow("a file named data is not a data folder") << "file"
+                                                            << "missing"
+                                                            << "user";
+    QTest::newRow("user folder cannot be made") << "none"
+                                                << "blocked"
+                                                << "none";
 }
 
 void TestDataFolder::rule() {
