@@ -2,6 +2,7 @@
 #include "changeList.h"
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
+#include "dateTimeText.h"
 #include "elidedLabel.h"
 #include "fixedText.h"
 #include "lineEditCase.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -287,6 +290,37 @@ private slots:
     }
 
     // Over a field without focus the wheel scrolls the page; a chosen field takes it.
+    // A date a reader of the language cannot take for another: the 13th of December is never
+    // "12/13/26"; and the date picker shows the same form and still reads back what it shows.
+    void datesReadOneWayOnly_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English (US)") << "en_US"
+                                      << "13 Dec 2026 07:05";
+        QTest::newRow("English (UK)") << "en_GB"
+                                      << "13 Dec 2026 07:05";
+        QTest::newRow("Portuguese (Brazil)") << "pt_BR"
+                                             << "13/12/2026 07:05";
+        QTest::newRow("Portuguese (Portugal)") << "pt_PT"
+                                               << "13/12/2026 07:05";
+    }
+    void datesReadOneWayOnly() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        const QLocale language(locale);
+        const QDateTime moment(QDate(2026, 12, 13), QTime(7, 5, 59));
+        QCOMPARE(zel::ui::DateTimeText(moment, language), text);
+        // A day below 10 and a month that is not: nothing else to confuse it with.
+        QDateEdit picker;
+        picker.setLocale(language);
+        picker.setDisplayFormat(zel::ui::DateFormat(language));
+        picker.setDate(QDate(2027, 2, 3));
+        QCOMPARE(picker.text(),
+                 locale.startsWith(QLatin1String("pt")) ? QStringLiteral("03/02/2027") : QStringLiteral("3 Feb 2027"));
+        picker.setDate(QDate(2026, 12, 13));
+        QCOMPARE(language.toDate(picker.text(), picker.displayFormat()), QDate(2026, 12, 13));
+    }
+
     void wheelScrollsThePage() {
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);

@@ -163,7 +163,7 @@ void TestZelctlOnline::commands_data() {
         << local({"backup", "out.backup"}) << kAdmin << Fault::MarkersDiffer << 6 << ""
         << "the unit's configuration is incomplete";
     QTest::newRow("restore repairs an incomplete image")
-        << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::MarkersDiffer << 0 << "changed.backup -> "
+        << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::MarkersDiffer << 0 << "changed.backup → "
         << "the restore replaces it whole";
     QTest::newRow("no USB drive") << local({"backup", "out.backup"}) << kAdmin << Fault::NoUsb << 6 << ""
                                   << "the unit has no valid USB drive";
@@ -246,7 +246,7 @@ void TestZelctlOnline::restoreReplacesTheImage() {
     const ZelctlResult r = rig.run(local({"--yes", "restore", "changed.backup"}));
     QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
     // The diff summary came first.
-    QVERIFY2(r.outText().startsWith("changed.backup -> a123456789: "), qPrintable(r.outText()));
+    QVERIFY2(r.outText().startsWith(u"changed.backup → a123456789: "_qs), qPrintable(r.outText()));
     QVERIFY2(r.outText().contains(": Colors ("), qPrintable(r.outText()));
     // The unit holds the backup under the next change counter, and is no longer in edit mode.
     QCOMPARE(zel::ReadFixedText(rig.unit->Image().ZELColors[3].Name), QString("Azul cl"));
