@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>inclui posições de luminárias livres (%1): uma luminária criada ali entra no grupo</source>
-        <translation>includes free fixture slots (%1): a fixture created there joins the group</translation>
+        <translation>includes unused fixture numbers (%1): a fixture created there joins the group</translation>
     </message>
     <message>
         <source>passo %1 parte %2</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>posições livres %1</source>
-        <translation>free slots %1</translation>
+        <translation>unused fixture numbers %1</translation>
     </message>
     <message>
         <source>luminárias incluídas: %1</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Simulação - luminárias </source>
-        <translation>Preview – fixtures </translation>
+        <translation>Preview: fixtures </translation>
     </message>
     <message>
         <source> até </source>

@@ -140,13 +140,15 @@ private slots:
         changes.resize(300, 200);
         QStringList many;
         for (int i = 0; i < 40; ++i)
-            many << QStringLiteral("Cores %1 'Azul cl': Azul 255 -> 200").arg(i);
+            many << QStringLiteral("Cor %1 'Azul cl': Azul 255 → 200").arg(i + 1);
         changes.ShowChanges("40 alteracoes: Cores (40)", many);
-        const QStringList wide{"Equipamento: Nome '" + QString(32, 'W') + "' -> 'Palco'"};
+        const QStringList wide{"Equipamento: Nome '" + QString(32, 'W') + QStringLiteral("' → 'Palco'")};
         changes.ShowChanges("1 alteracao: Equipamento (1)", wide);
         QCOMPARE(changes.Lines(), wide);
         auto* text = changes.findChild<QTextEdit*>("txChanges");
-        QCOMPARE(text->toPlainText().remove(QChar(0x2060)), wide[0]); // the arrow kept whole
+        QCOMPARE(text->toPlainText(), wide[0]);
+        // The arrow never starts a line: it stays beside the value before it.
+        QVERIFY(text->document()->toRawText().contains(QStringLiteral("'\u00a0→ ")));
         QCOMPARE(changes.findChild<QLabel*>("lbSummary")->text(), QString("1 alteracao: Equipamento (1)"));
         changes.show();
         QVERIFY(QTest::qWaitForWindowExposed(&changes));

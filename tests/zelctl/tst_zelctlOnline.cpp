@@ -130,7 +130,7 @@ void TestZelctlOnline::commands_data() {
     QTest::newRow("check of the unit") << cloud({"check", "unit:"}) << kAdmin << Fault::None << 0 << ""
                                        << "";
     QTest::newRow("diff of the unit and a backup")
-        << local({"diff", "unit:", "changed.backup"}) << kAdmin << Fault::None << 0 << "Colors 3 'Azul cl'"
+        << local({"diff", "unit:", "changed.backup"}) << kAdmin << Fault::None << 0 << "Color 4 'Azul cl'"
         << "";
 
     QTest::newRow("no unit named") << QStringList{"status"} << kAdmin << Fault::None << 2 << ""
@@ -257,7 +257,7 @@ void TestZelctlOnline::restoreReplacesTheImage() {
     const ZelctlResult d = rig.run(cloud({"diff", "unit:", "changed.backup"}));
     QCOMPARE(d.exitCode, 0);
     QCOMPARE(d.outText().count('\n'), 2);
-    QVERIFY2(d.outText().contains("Change counter"), qPrintable(d.outText()));
+    QVERIFY2(d.outText().contains("Revision"), qPrintable(d.outText()));
 }
 
 // Of a restore only the pages that differ from the unit's image go (page 0 and page 1023 always),
