@@ -450,7 +450,8 @@ void TestUnitBackup::restoreQuestionSumsUpTheChanges() {
     const QString question = w.Messages().LastMessage();
     QVERIFY2(question.startsWith(QString::fromUtf8("Restaurar o backup \"palido\" neste Orvanta ZEL?")),
              qPrintable(question));
-    QVERIFY2(question.endsWith(QString::fromUtf8("\n\n2 alterações: Configuração (1), Cores (1)")), qPrintable(question));
+    QVERIFY2(question.endsWith(QString::fromUtf8("\n\n2 alterações: Configuração (1), Cores (1)")),
+             qPrintable(question));
     QVERIFY(boxButton(w, "btSeeChanges"));
     answerBox(w, QMessageBox::No);
     QVERIFY(shared->syncWithUnit());
