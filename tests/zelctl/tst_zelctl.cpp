@@ -153,7 +153,7 @@ void TestZelctl::checkAndImportRefuseAnUnusableImage() {
     folder.write("format1.backup", b.Bytes());
     ZelctlResult r = runZelctl(folder.path(), {"check", "format1.backup"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.outText().contains("error: Image: "), qPrintable(r.outText()));
+    QVERIFY2(r.outText().contains("error: Configuration: "), qPrintable(r.outText()));
 
     r = runZelctl(folder.path(), {"export", "format1.backup", "format1.json"});
     QCOMPARE(r.exitCode, 0);

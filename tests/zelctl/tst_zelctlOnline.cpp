@@ -138,7 +138,7 @@ void TestZelctlOnline::commands_data() {
     // The window refuses it too: one rule for both.
     QTest::newRow("cloud ID that starts with b")
         << QStringList{"--cloud", "b123456789", "status"} << kAdmin << Fault::None << 2 << ""
-        << "\"b123456789\" is no ZEL ID";
+        << "\"b123456789\" is not a ZEL ID";
     QTest::newRow("no password") << local({"status"}) << QString() << Fault::None << 2 << ""
                                  << "no password: set ZELR_PASSWORD";
     QTest::newRow("wrong password") << local({"backup", "out.backup"}) << "senha" << Fault::None << 5 << ""
