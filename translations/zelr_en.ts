@@ -16,16 +16,12 @@
         <translation>its channels run from %1 to %2, past channel 512 of universe %3</translation>
     </message>
     <message>
-        <source>os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4 &apos;%5&apos;</source>
-        <translation>channels %1 to %2 of universe %3 overlap those of fixture %4 &apos;%5&apos;</translation>
-    </message>
-    <message>
         <source> e de mais %1</source>
         <translation> and %1 more</translation>
     </message>
     <message>
         <source>inclui posições de luminárias livres (%1): uma luminária criada ali entra no grupo</source>
-        <translation>includes free fixture slots (%1): a fixture created there joins the group</translation>
+        <translation>includes unused fixture numbers (%1): a fixture created there joins the group</translation>
     </message>
     <message>
         <source>passo %1 parte %2</source>
@@ -44,10 +40,6 @@
         <translation>paints no group</translation>
     </message>
     <message>
-        <source>pinta o grupo %1 &apos;%2&apos;, que não tem luminárias</source>
-        <translation>paints group %1 &apos;%2&apos;, which has no fixtures</translation>
-    </message>
-    <message>
         <source>o fade entre as cores (%1 s) é maior que a troca das cores (%2 s)</source>
         <translation>the color fade (%1 s) is longer than the color change (%2 s)</translation>
     </message>
@@ -60,16 +52,8 @@
         <translation>starts scene %1, which does not exist</translation>
     </message>
     <message>
-        <source>o dia %1 do mês %2 não existe: este agendamento nunca dispara</source>
-        <translation>day %1 of month %2 does not exist: this schedule never fires</translation>
-    </message>
-    <message>
-        <source>pode disparar no mesmo minuto que o agendamento %1 &apos;%2&apos;; a ordem da lista decide</source>
-        <translation>may fire in the same minute as schedule %1 &apos;%2&apos;; the order of the list decides</translation>
-    </message>
-    <message>
         <source>o nome também é usado na posição %1</source>
-        <translation>the name is also used in slot %1</translation>
+        <translation>the same name is also used by number %1</translation>
     </message>
     <message>
         <source>adicionada</source>
@@ -88,16 +72,8 @@
         <translation>removed</translation>
     </message>
     <message>
-        <source>Contador de alterações</source>
-        <translation>Change counter</translation>
-    </message>
-    <message>
         <source>Versão do formato</source>
         <translation>Format version</translation>
-    </message>
-    <message>
-        <source>Contador no fim da imagem</source>
-        <translation>Counter at the end of the image</translation>
     </message>
     <message>
         <source>não enviado</source>
@@ -113,7 +89,7 @@
     </message>
     <message>
         <source>Art-Net do universo %1</source>
-        <translation>Art-Net of universe %1</translation>
+        <translation>Art-Net for universe %1</translation>
     </message>
     <message>
         <source>senha do administrador alterada</source>
@@ -141,11 +117,11 @@
     </message>
     <message>
         <source>Canal DMX</source>
-        <translation>DMX channel</translation>
+        <translation>Start address</translation>
     </message>
     <message>
         <source>posições livres %1</source>
-        <translation>free slots %1</translation>
+        <translation>unused fixture numbers %1</translation>
     </message>
     <message>
         <source>luminárias incluídas: %1</source>
@@ -216,10 +192,6 @@
         <translation>step %1 added</translation>
     </message>
     <message>
-        <source>todos</source>
-        <translation>all</translation>
-    </message>
-    <message>
         <source>* Desligar</source>
         <translation>* Blackout</translation>
     </message>
@@ -257,7 +229,7 @@
     </message>
     <message>
         <source>deve ser uma lista crescente de posições, como &quot;0, 4-639&quot;</source>
-        <translation>must be a rising list of slots, such as &quot;0, 4-639&quot;</translation>
+        <translation>must be an ascending list of slots, such as &quot;0, 4-639&quot;</translation>
     </message>
     <message>
         <source>a luminária %1 está em uso: ponha-a em &quot;members&quot;</source>
@@ -378,10 +350,6 @@
     <message>
         <source>Dia da semana</source>
         <translation>Weekday</translation>
-    </message>
-    <message>
-        <source>Imagem</source>
-        <translation>Image</translation>
     </message>
     <message>
         <source>Equipamento</source>
@@ -513,11 +481,11 @@
     </message>
     <message>
         <source>Un=%1 Ch=%2</source>
-        <translation>U=%1 Ch=%2</translation>
+        <translation>Universe %1, address %2</translation>
     </message>
     <message>
         <source>Passos=%1</source>
-        <translation>Steps=%1</translation>
+        <translation>Steps: %1</translation>
     </message>
     <message>
         <source>Há alterações não salvas nesta tela.</source>
@@ -613,7 +581,7 @@
     </message>
     <message>
         <source>Apagar TODAS as %% luminárias</source>
-        <translation>Delete ALL %% fixtures</translation>
+        <translation>Delete all %% fixtures</translation>
     </message>
     <message>
         <source>Esta luminária está sendo usada em %% grupo(s) de luminária(s), altere os grupos e tente apagar novamente.</source>
@@ -893,7 +861,7 @@
     </message>
     <message>
         <source>Simulação - luminárias </source>
-        <translation>Preview - fixtures </translation>
+        <translation>Preview: fixtures </translation>
     </message>
     <message>
         <source> até </source>
@@ -1097,7 +1065,7 @@
     </message>
     <message>
         <source>Enviar Art-Net em BROADCAST</source>
-        <translation>Send Art-Net as BROADCAST</translation>
+        <translation>Broadcast Art-Net</translation>
     </message>
     <message>
         <source>Universo Art-Net</source>
@@ -1165,7 +1133,7 @@
     </message>
     <message>
         <source>&quot;Default&quot; é a imagem de fábrica, refeita a cada início do programa: as alterações são feitas em uma cópia com outro nome.</source>
-        <translation>&quot;Default&quot; is the factory image, rebuilt every time the program starts: changes are made in a copy with another name.</translation>
+        <translation>&quot;Default&quot; is the factory configuration, rebuilt every time the program starts: changes are made in a copy with another name.</translation>
     </message>
     <message>
         <source>Editar backup</source>
@@ -1317,7 +1285,7 @@
     </message>
     <message>
         <source>imagem de fábrica</source>
-        <translation>factory image</translation>
+        <translation>factory configuration</translation>
     </message>
     <message>
         <source>Não foi possível excluir o backup.</source>
@@ -1337,7 +1305,7 @@
     </message>
     <message>
         <source>ID, contador de alterações, relógio, cena em execução, edição, pen drive, rede</source>
-        <translation>ID, change counter, clock, running scene, edit mode, USB drive, network</translation>
+        <translation>ID, revision, clock, running scene, edit mode, USB drive, network</translation>
     </message>
     <message>
         <source>as cenas do ZEL: posição, nome, marca da cena em execução</source>
@@ -1385,7 +1353,7 @@
     </message>
     <message>
         <source>O ZEL &lt;zelid&gt; pelo servidor Nimbora das configurações.</source>
-        <translation>The unit &lt;zelid&gt; through the relay of the settings.</translation>
+        <translation>The unit &lt;zelid&gt; through the Nimbora server in the settings.</translation>
     </message>
     <message>
         <source>Saída para programas (discover, status, scenes, check, diff).</source>
@@ -1417,11 +1385,11 @@
     </message>
     <message>
         <source>SOURCE é um arquivo de backup (uma imagem inteira), um documento de configuração (JSON) ou unit:</source>
-        <translation>SOURCE is a backup file (one whole image), a configuration document (JSON), or unit:</translation>
+        <translation>SOURCE is a backup file (a whole configuration), a configuration document (JSON), or unit:</translation>
     </message>
     <message>
         <source>(a imagem do ZEL indicado por --host ou --cloud).</source>
-        <translation>(the image of the unit given by --host or --cloud).</translation>
+        <translation>(the configuration of the unit given by --host or --cloud).</translation>
     </message>
     <message>
         <source>A senha vem de ZELR_PASSWORD, senão do que o zelr guardou para o ZEL ID,</source>
@@ -1549,7 +1517,7 @@
     </message>
     <message>
         <source>contador:          %1</source>
-        <translation>change counter: %1</translation>
+        <translation>revision:       %1</translation>
     </message>
     <message>
         <source>relógio:           %1</source>
@@ -1573,7 +1541,7 @@
     </message>
     <message>
         <source>pen drive:         %1</source>
-        <translation>usb drive:      %1</translation>
+        <translation>USB drive:      %1</translation>
     </message>
     <message>
         <source>rede:              %1 máscara %2 gateway %3, dhcp %4</source>
@@ -1645,11 +1613,11 @@
     </message>
     <message>
         <source>não foi possível alcançar o servidor Nimbora em %1:%2</source>
-        <translation>cannot reach the relay at %1:%2</translation>
+        <translation>cannot reach the Nimbora server at %1:%2</translation>
     </message>
     <message>
         <source>o ZEL %1 não respondeu pelo servidor Nimbora (não registrado nele, ou offline)</source>
-        <translation>unit %1 did not answer through the relay (not registered with it, or offline)</translation>
+        <translation>unit %1 did not answer through the Nimbora server (not registered with it, or offline)</translation>
     </message>
     <message>
         <source>login recusado: senha incorreta</source>
@@ -1669,7 +1637,7 @@
     </message>
     <message>
         <source>o ZEL está sem um pen drive válido conectado</source>
-        <translation>the unit has no valid USB drive connected</translation>
+        <translation>the unit has no valid USB drive plugged in</translation>
     </message>
     <message>
         <source>outro controle remoto está editando o ZEL</source>
@@ -1701,7 +1669,7 @@
     </message>
     <message>
         <source>a imagem foi lida mas não guardada como os últimos dados do ZEL: </source>
-        <translation>the image was read but not kept as the unit&apos;s last data: </translation>
+        <translation>the configuration was read but not kept as the unit&apos;s last data: </translation>
     </message>
     <message>
         <source>o ZEL parou de responder durante o envio</source>
@@ -1713,7 +1681,7 @@
     </message>
     <message>
         <source>o ZEL aceitou a imagem, mas ela não foi guardada como os últimos dados dele: </source>
-        <translation>the unit took the image, but it was not kept as its last data: </translation>
+        <translation>the unit took the configuration, but it was not kept as its last data: </translation>
     </message>
     <message>
         <source>esta senha só executa cenas; um restore precisa da senha do administrador</source>
@@ -1730,18 +1698,6 @@
     <message>
         <source>seg</source>
         <translation>s</translation>
-    </message>
-    <message>
-        <source> D=%1</source>
-        <translation> D=%1</translation>
-    </message>
-    <message>
-        <source> M=%1</source>
-        <translation> M=%1</translation>
-    </message>
-    <message>
-        <source> W=%1</source>
-        <translation> W=%1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1857,7 +1813,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; não é mais uma imagem inteira e não pode ser comparado.</source>
-        <translation>&quot;%1&quot; is no longer a whole image and cannot be compared.</translation>
+        <translation>&quot;%1&quot; is no longer a whole backup and cannot be compared.</translation>
     </message>
     <message>
         <source>Comparar backup</source>
@@ -1896,16 +1852,12 @@
         <translation>the configuration&apos;s format (version %1) is not the one the Orvanta ZEL and this program use (0)</translation>
     </message>
     <message>
-        <source>a configuração está incompleta: os contadores de alterações do início (%1) e do fim (%2) diferem</source>
-        <translation>the configuration is incomplete: the change counters at its start (%1) and end (%2) differ</translation>
-    </message>
-    <message>
         <source>a senha do administrador não está gravada como um resumo MD5 (32 dígitos hexadecimais minúsculos): nenhuma senha entraria</source>
         <translation>the administrator password is not stored as an MD5 digest (32 lower-case hexadecimal digits): no password would log in</translation>
     </message>
     <message>
         <source>a senha de usuário apenas execução não está gravada como um resumo MD5 (32 dígitos hexadecimais minúsculos): nenhuma senha entraria</source>
-        <translation>the play-only password is not stored as an MD5 digest (32 lower-case hexadecimal digits): no password would log in</translation>
+        <translation>the run-only password is not stored as an MD5 digest (32 lower-case hexadecimal digits): no password would log in</translation>
     </message>
     <message>
         <source>Restaurar o backup &quot;%1&quot; neste Orvanta ZEL?</source>
@@ -2001,7 +1953,7 @@
     </message>
     <message>
         <source>a lista de cores tem posições vazias entre as cores</source>
-        <translation>the colour list has empty places between its colours</translation>
+        <translation>the color list has empty places between its colors</translation>
     </message>
     <message>
         <source>o efeito %1 não existe (0 a %2)</source>
@@ -2025,11 +1977,7 @@
     </message>
     <message>
         <source>a posição %1, antes dele, está livre: a lista de agendamentos deve ser contínua, e o ZEL pode parar de ler na posição livre</source>
-        <translation>slot %1, before it, is free: the scheduler list must have no gaps, and the ZEL may stop reading at the free slot</translation>
-    </message>
-    <message>
-        <source>a cena %1 não existe (0 a %2): este agendamento desliga a saída</source>
-        <translation>scene %1 does not exist (0 to %2): this scheduler switches the output off</translation>
+        <translation>number %1, before it, is empty: the schedule list must have no gaps, and the ZEL may stop reading at the gap</translation>
     </message>
     <message>
         <source>o dia</source>
@@ -2045,15 +1993,7 @@
     </message>
     <message>
         <source>o horário %1:%2 não existe: este agendamento nunca dispara</source>
-        <translation>the time %1:%2 does not exist: this scheduler never fires</translation>
-    </message>
-    <message>
-        <source>o dia 29 do mês 2 só vem em anos bissextos</source>
-        <translation>29 February only comes in leap years</translation>
-    </message>
-    <message>
-        <source>outros bytes</source>
-        <translation>other bytes</translation>
+        <translation>the time %1:%2 does not exist: this schedule never fires</translation>
     </message>
     <message>
         <source>Endereço DMX</source>
@@ -2261,7 +2201,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; não é um ZEL ID (dez letras e dígitos, começando pela letra a)</source>
-        <translation>&quot;%1&quot; is no ZEL ID (ten letters and digits, starting with the letter a)</translation>
+        <translation>&quot;%1&quot; is not a ZEL ID (ten letters and digits, starting with the letter a)</translation>
     </message>
     <message>
         <source>versão de formato %1 não suportada (esta versão do programa lê das versões %2 a %3)</source>
@@ -2269,7 +2209,327 @@
     </message>
     <message>
         <source>deve ter até %1 posições de cor de 0 a %2 em ordem, como &quot;8, 4, 8&quot;</source>
-        <translation>must be up to %1 colour slots from 0 to %2 in playing order, such as &quot;8, 4, 8&quot;</translation>
+        <translation>must be up to %1 color slots from 0 to %2 in playing order, such as &quot;8, 4, 8&quot;</translation>
+    </message>
+    <message>
+        <source>os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4</source>
+        <translation>channels %1 to %2 of universe %3 overlap fixture %4</translation>
+    </message>
+    <message>
+        <source>pinta o grupo %1, que não tem luminárias</source>
+        <translation>paints group %1, which has no fixtures</translation>
+    </message>
+    <message>
+        <source>a cena %1 não existe (1 a %2): este agendamento desliga a saída</source>
+        <translation>scene %1 does not exist (1 to %2): this schedule switches the output off</translation>
+    </message>
+    <message>
+        <source>outros dados</source>
+        <translation>other data</translation>
+    </message>
+    <message>
+        <source>Revisão</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Revisão repetida no fim</source>
+        <translation>Revision repeated at the end</translation>
+    </message>
+    <message>
+        <source>saída desligada</source>
+        <translation>blackout</translation>
+    </message>
+    <message>
+        <source>Quando</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>dia 1</source>
+        <translation>the 1st</translation>
+    </message>
+    <message>
+        <source>dia 2</source>
+        <translation>the 2nd</translation>
+    </message>
+    <message>
+        <source>dia 3</source>
+        <translation>the 3rd</translation>
+    </message>
+    <message>
+        <source>dia 4</source>
+        <translation>the 4th</translation>
+    </message>
+    <message>
+        <source>dia 5</source>
+        <translation>the 5th</translation>
+    </message>
+    <message>
+        <source>dia 6</source>
+        <translation>the 6th</translation>
+    </message>
+    <message>
+        <source>dia 7</source>
+        <translation>the 7th</translation>
+    </message>
+    <message>
+        <source>dia 8</source>
+        <translation>the 8th</translation>
+    </message>
+    <message>
+        <source>dia 9</source>
+        <translation>the 9th</translation>
+    </message>
+    <message>
+        <source>dia 10</source>
+        <translation>the 10th</translation>
+    </message>
+    <message>
+        <source>dia 11</source>
+        <translation>the 11th</translation>
+    </message>
+    <message>
+        <source>dia 12</source>
+        <translation>the 12th</translation>
+    </message>
+    <message>
+        <source>dia 13</source>
+        <translation>the 13th</translation>
+    </message>
+    <message>
+        <source>dia 14</source>
+        <translation>the 14th</translation>
+    </message>
+    <message>
+        <source>dia 15</source>
+        <translation>the 15th</translation>
+    </message>
+    <message>
+        <source>dia 16</source>
+        <translation>the 16th</translation>
+    </message>
+    <message>
+        <source>dia 17</source>
+        <translation>the 17th</translation>
+    </message>
+    <message>
+        <source>dia 18</source>
+        <translation>the 18th</translation>
+    </message>
+    <message>
+        <source>dia 19</source>
+        <translation>the 19th</translation>
+    </message>
+    <message>
+        <source>dia 20</source>
+        <translation>the 20th</translation>
+    </message>
+    <message>
+        <source>dia 21</source>
+        <translation>the 21st</translation>
+    </message>
+    <message>
+        <source>dia 22</source>
+        <translation>the 22nd</translation>
+    </message>
+    <message>
+        <source>dia 23</source>
+        <translation>the 23rd</translation>
+    </message>
+    <message>
+        <source>dia 24</source>
+        <translation>the 24th</translation>
+    </message>
+    <message>
+        <source>dia 25</source>
+        <translation>the 25th</translation>
+    </message>
+    <message>
+        <source>dia 26</source>
+        <translation>the 26th</translation>
+    </message>
+    <message>
+        <source>dia 27</source>
+        <translation>the 27th</translation>
+    </message>
+    <message>
+        <source>dia 28</source>
+        <translation>the 28th</translation>
+    </message>
+    <message>
+        <source>dia 29</source>
+        <translation>the 29th</translation>
+    </message>
+    <message>
+        <source>dia 30</source>
+        <translation>the 30th</translation>
+    </message>
+    <message>
+        <source>dia 31</source>
+        <translation>the 31st</translation>
+    </message>
+    <message>
+        <source>janeiro</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>fevereiro</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>março</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>abril</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maio</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>junho</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>julho</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>setembro</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>outubro</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>novembro</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>dezembro</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>às segundas-feiras</source>
+        <translation>on Mondays</translation>
+    </message>
+    <message>
+        <source>às terças-feiras</source>
+        <translation>on Tuesdays</translation>
+    </message>
+    <message>
+        <source>às quartas-feiras</source>
+        <translation>on Wednesdays</translation>
+    </message>
+    <message>
+        <source>às quintas-feiras</source>
+        <translation>on Thursdays</translation>
+    </message>
+    <message>
+        <source>às sextas-feiras</source>
+        <translation>on Fridays</translation>
+    </message>
+    <message>
+        <source>aos sábados</source>
+        <translation>on Saturdays</translation>
+    </message>
+    <message>
+        <source>aos domingos</source>
+        <translation>on Sundays</translation>
+    </message>
+    <message>
+        <source>segunda-feira</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>terça-feira</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>quarta-feira</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>quinta-feira</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>sexta-feira</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>todos os dias às %1</source>
+        <translation>every day at %1</translation>
+    </message>
+    <message>
+        <source>em %1, às %2</source>
+        <translation>in %1, at %2</translation>
+    </message>
+    <message>
+        <source>no %1 de cada mês às %2</source>
+        <translation>on %1 of every month at %2</translation>
+    </message>
+    <message>
+        <source>no %1 de %2 às %3</source>
+        <translation>on %1 of %2 at %3</translation>
+    </message>
+    <message>
+        <source>%1 às %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>%1 de %2 às %3</source>
+        <translation>%1 in %2 at %3</translation>
+    </message>
+    <message>
+        <source>no %1 de cada mês, se for %2, às %3</source>
+        <translation>on %1 of every month, if it is a %2, at %3</translation>
+    </message>
+    <message>
+        <source>no %1 de %2, se for %3, às %4</source>
+        <translation>on %1 of %2, if it is a %3, at %4</translation>
+    </message>
+    <message>
+        <source>%1: essa data não existe, então este agendamento nunca dispara</source>
+        <translation>%1: that date does not exist, so this schedule never fires</translation>
+    </message>
+    <message>
+        <source>%1: essa data só vem em anos bissextos</source>
+        <translation>%1: that date only comes in leap years</translation>
+    </message>
+    <message>
+        <source>pode disparar no mesmo minuto que o agendamento %1 (%2); a ordem da lista decide</source>
+        <translation>may fire in the same minute as schedule %1 (%2); the order of the list decides</translation>
+    </message>
+    <message>
+        <source>Configuração</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>every</translation>
+    </message>
+    <message>
+        <source>a configuração está incompleta: a revisão do início (%1) e a do fim (%2) diferem</source>
+        <translation>the configuration is incomplete: the revision at its start (%1) and the one at its end (%2) differ</translation>
     </message>
 </context>
 </TS>

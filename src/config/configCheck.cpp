@@ -1,6 +1,7 @@
 #include "configCheck.h"
 
 #include "configPatch.h"
+#include "configSchedule.h"
 #include "designedText.h"
 #include "fixedText.h"
 #include "imageSoundness.h"
@@ -13,11 +14,7 @@ using namespace zel;
 
 namespace zelconfig {
 
-QString TConfigFinding::Place() const {
-    if (slot < 0)
-        return EntryWord(table);
-    return QStringLiteral("%1 %2 '%3'").arg(EntryWord(table)).arg(slot).arg(name);
-}
+QString TConfigFinding::Place() const { return EntryLabel(table, slot, name); }
 
 namespace {
 
@@ -86,7 +83,7 @@ void checkFixtures(const ZELDATA& image, TFindings& out) {
             out.Add(TFindingLevel::Error, TConfigTable::Fixtures, f, FixtureName(image, f), text);
         };
         if (fixture.FixtureType >= kFixtureTypeCount || !isUsed(image.ZELFixtureTypes[fixture.FixtureType]))
-            error(zelr::Tr("o tipo de luminária %1 não existe").arg(fixture.FixtureType));
+            error(zelr::Tr("o tipo de luminária %1 não existe").arg(EntryNumber(fixture.FixtureType)));
         const int address = fixtureAddress(fixture);
         if (address < 1 || address > kLastAddress)
             error(zelr::Tr("o endereço DMX %1 não é um canal de universo algum").arg(address));
@@ -118,12 +115,11 @@ void checkFixtures(const ZELDATA& image, TFindings& out) {
         }
         if (first < 0)
             continue;
-        QString text = zelr::Tr("os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4 '%5'")
+        QString text = zelr::Tr("os canais %1 a %2 do universo %3 se sobrepõem aos da luminária %4")
                            .arg(mine.first)
                            .arg(mine.end())
                            .arg(mine.universe)
-                           .arg(patched[first].slot)
-                           .arg(patched[first].name);
+                           .arg(NumberedName(patched[first].slot, patched[first].name));
         if (others > 0)
             text += zelr::Tr(" e de mais %1").arg(others);
         error(text);
@@ -150,7 +146,7 @@ void checkGroups(const ZELDATA& image, TFindings& out) {
         if (!free.isEmpty())
             out.Add(TFindingLevel::Warning, TConfigTable::Groups, g, GroupName(image, g),
                     zelr::Tr("inclui posições de luminárias livres (%1): uma luminária criada ali entra no grupo")
-                        .arg(SlotRangesText(free)));
+                        .arg(EntryNumbersText(free)));
     }
 }
 
@@ -170,7 +166,7 @@ void checkPart(const ZELDATA& image, int slot, int step, int p, const ZELSCENEPA
         add(TFindingLevel::Error, zelr::Tr("o efeito %1 não existe (0 a %2)").arg(part.Effect).arg(kEffectCount - 1));
     for (int c : colors)
         if (c >= kColorCount || !isUsed(image.ZELColors[c]))
-            add(TFindingLevel::Error, zelr::Tr("usa a cor %1, que não existe").arg(c));
+            add(TFindingLevel::Error, zelr::Tr("usa a cor %1, que não existe").arg(EntryNumber(c)));
     const QList<int> groups = PartGroups(part);
     if (groups.isEmpty())
         add(TFindingLevel::Warning, zelr::Tr("não pinta grupo algum"));
@@ -179,7 +175,7 @@ void checkPart(const ZELDATA& image, int slot, int step, int p, const ZELSCENEPA
         for (int g : groups)
             if (!hasUsedMember(image, g))
                 add(TFindingLevel::Warning,
-                    zelr::Tr("pinta o grupo %1 '%2', que não tem luminárias").arg(g).arg(GroupName(image, g)));
+                    zelr::Tr("pinta o grupo %1, que não tem luminárias").arg(NumberedName(g, GroupName(image, g))));
     if (part.Effect == 2 && part.FadeTime > std::max<int>(part.ColorTime, 1))
         add(TFindingLevel::Warning, zelr::Tr("o fade entre as cores (%1 s) é maior que a troca das cores (%2 s)")
                                         .arg(part.FadeTime)
@@ -196,8 +192,8 @@ void checkScenes(const ZELDATA& image, TFindings& out) {
         };
         if (scene.Id != slot)
             error(zelr::Tr("o número gravado na cena é %1, não %2: a lista de cenas iniciaria outra cena")
-                      .arg(scene.Id)
-                      .arg(slot));
+                      .arg(EntryNumber(scene.Id))
+                      .arg(EntryNumber(slot)));
         if (scene.StepCount == 0 || scene.StepCount > kStepCount)
             error(zelr::Tr("diz ter %1 passos; uma cena tem de 1 a %2").arg(scene.StepCount).arg(kStepCount));
         for (int s = 0; s < PlayedSteps(scene); ++s) {
@@ -261,13 +257,13 @@ void checkSchedulers(const ZELDATA& image, TFindings& out) {
         if (k > 0 && !isUsed(image.ZELSchedulers[k - 1]))
             add(TFindingLevel::Error, zelr::Tr("a posição %1, antes dele, está livre: a lista de agendamentos deve "
                                                "ser contínua, e o ZEL pode parar de ler na posição livre")
-                                          .arg(k - 1));
+                                          .arg(EntryNumber(k - 1)));
         if (s.Scene < kSceneCount && !isUsed(image.ZELScenes[s.Scene]))
-            add(TFindingLevel::Error, zelr::Tr("inicia a cena %1, que não existe").arg(s.Scene));
+            add(TFindingLevel::Error, zelr::Tr("inicia a cena %1, que não existe").arg(EntryNumber(s.Scene)));
         else if (s.Scene >= kSceneCount && s.Scene != kSceneOff)
-            add(TFindingLevel::Warning, zelr::Tr("a cena %1 não existe (0 a %2): este agendamento desliga a saída")
-                                            .arg(s.Scene)
-                                            .arg(kSceneCount - 1));
+            add(TFindingLevel::Warning, zelr::Tr("a cena %1 não existe (1 a %2): este agendamento desliga a saída")
+                                            .arg(EntryNumber(s.Scene))
+                                            .arg(kSceneCount));
         checkEveryValue(s.Day, 31, zelr::Tr("o dia"), add);
         checkEveryValue(s.Month, 12, zelr::Tr("o mês"), add);
         checkEveryValue(s.DayOfWeek, 7, zelr::Tr("o dia da semana"), add);
@@ -280,19 +276,18 @@ void checkSchedulers(const ZELDATA& image, TFindings& out) {
         const int day = specific(s.Day, 31), month = specific(s.Month, 12);
         if (!dateExists(day, month)) {
             add(TFindingLevel::Error,
-                zelr::Tr("o dia %1 do mês %2 não existe: este agendamento nunca dispara").arg(day).arg(month));
+                zelr::Tr("%1: essa data não existe, então este agendamento nunca dispara").arg(ScheduleWhen(s)));
             continue;
         }
         if (day == 29 && month == 2)
-            add(TFindingLevel::Warning, zelr::Tr("o dia 29 do mês 2 só vem em anos bissextos"));
+            add(TFindingLevel::Warning, zelr::Tr("%1: essa data só vem em anos bissextos").arg(ScheduleWhen(s)));
         for (int earlier = 0; earlier < k; ++earlier) {
             const ZELSCHEDULER& e = image.ZELSchedulers[earlier];
             if (isUsed(e) && e.Hour == s.Hour && e.Minute == s.Minute &&
                 dateExists(specific(e.Day, 31), specific(e.Month, 12)) && canMeet(e, s)) {
                 out.Add(TFindingLevel::Warning, TConfigTable::Schedulers, k, name,
-                        zelr::Tr("pode disparar no mesmo minuto que o agendamento %1 '%2'; a ordem da lista decide")
-                            .arg(earlier)
-                            .arg(SchedulerName(image, earlier)));
+                        zelr::Tr("pode disparar no mesmo minuto que o agendamento %1 (%2); a ordem da lista decide")
+                            .arg(NumberedName(earlier, SchedulerName(image, earlier)), ScheduleWhen(e)));
                 break;
             }
         }
@@ -312,7 +307,7 @@ void checkNames(TConfigTable table, int count, NameOf nameOf, TFindings& out) {
             firstSlot.insert(name, slot);
         else
             out.Add(TFindingLevel::Warning, table, slot, name,
-                    zelr::Tr("o nome também é usado na posição %1").arg(*it));
+                    zelr::Tr("o nome também é usado na posição %1").arg(EntryNumber(*it)));
     }
 }
 

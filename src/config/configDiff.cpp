@@ -14,7 +14,15 @@ bool IsFeminine(TConfigTable table) {
 }
 QString AddedWord(TConfigTable table) { return IsFeminine(table) ? zelr::Tr("adicionada") : zelr::Tr("adicionado"); }
 QString RemovedWord(TConfigTable table) { return IsFeminine(table) ? zelr::Tr("removida") : zelr::Tr("removido"); }
-QString OtherBytesWord() { return zelr::Tr("outros bytes"); }
+QString OtherBytesWord() { return zelr::Tr("outros dados"); }
+
+QString ChangeText(const QString& caption, const QString& before, const QString& after, int rawBefore, int rawAfter) {
+    QString what = QStringLiteral("%1 %2 → %3").arg(caption, before, after);
+    // Two stored values the screens read the same ("todos" for 0 and 13) still differ.
+    if (before == after && rawBefore != rawAfter)
+        what += QStringLiteral(" (%1 → %2)").arg(rawBefore).arg(rawAfter);
+    return what;
+}
 
 TDiffAccount::TDiffAccount(const ZELDATA& a, const ZELDATA& b)
     : before(a), after(b), FChanged(kImageSize), FTold(kImageSize) {
@@ -45,9 +53,7 @@ int TDiffWriter::Add(const QString& what, const QList<TByteSpan>& spans) {
     QList<TByteSpan> told = FAccount.Claim(spans);
     if (told.isEmpty())
         return -1;
-    const QString head =
-        FSlot < 0 ? EntryWord(FTable) : QStringLiteral("%1 %2 '%3'").arg(EntryWord(FTable)).arg(FSlot).arg(FName);
-    FOut.append({FTable, FSlot, head + QStringLiteral(": ") + what, std::move(told)});
+    FOut.append({FTable, FSlot, EntryLabel(FTable, FSlot, FName) + QStringLiteral(": ") + what, std::move(told)});
     ++FCount;
     return int(FOut.size()) - 1;
 }
@@ -61,11 +67,7 @@ void TDiffWriter::Field(const QString& caption, const QString& before, const QSt
                         int rawBefore, int rawAfter) {
     if (before == after && rawBefore == rawAfter)
         return; // what differs here, if anything, is told by another line or as other bytes
-    QString what = QStringLiteral("%1 %2 -> %3").arg(caption, before, after);
-    // Two stored values the screens read the same ("todos" for 0 and 13) still differ.
-    if (before == after)
-        what += QStringLiteral(" (%1 -> %2)").arg(rawBefore).arg(rawAfter);
-    Add(what, {span});
+    Add(ChangeText(caption, before, after, rawBefore, rawAfter), {span});
 }
 
 void TDiffWriter::Rest(const QList<TByteSpan>& entry) { Add(OtherBytesWord(), entry); }
@@ -80,13 +82,11 @@ void diffMarkers(TDiffAccount& account, QList<TConfigChange>& out) {
     // The end marker normally repeats the begin marker's counter; it is only spoken of when it does not.
     const auto endFollows = [](const ZELDATA& d) { return d.ZELEnd.BaseVersion == d.ZELBegin.BaseVersion; };
     if (endFollows(a) && endFollows(b))
-        w.Add(QStringLiteral("%1 %2 -> %3")
-                  .arg(zelr::Tr("Contador de alterações"))
-                  .arg(a.ZELBegin.BaseVersion)
-                  .arg(b.ZELBegin.BaseVersion),
+        w.Add(ChangeText(zelr::Tr("Revisão"), QString::number(a.ZELBegin.BaseVersion),
+                         QString::number(b.ZELBegin.BaseVersion)),
               {begin, end});
-    w.Field(zelr::Tr("Contador de alterações"), a.ZELBegin.BaseVersion, b.ZELBegin.BaseVersion, begin);
-    w.Field(zelr::Tr("Contador no fim da imagem"), a.ZELEnd.BaseVersion, b.ZELEnd.BaseVersion, end);
+    w.Field(zelr::Tr("Revisão"), a.ZELBegin.BaseVersion, b.ZELBegin.BaseVersion, begin);
+    w.Field(zelr::Tr("Revisão repetida no fim"), a.ZELEnd.BaseVersion, b.ZELEnd.BaseVersion, end);
     w.Field(zelr::Tr("Versão do formato"), a.ZELBegin.ZELVersion, b.ZELBegin.ZELVersion,
             SpanOf(account, b.ZELBegin.ZELVersion));
     w.Rest({SpanOf(account, b.ZELBegin), SpanOf(account, b.ZELEnd)});
@@ -145,9 +145,7 @@ void diffFixtureTypes(TDiffAccount& account, QList<TConfigChange>& out) {
             if (follows(x) && follows(y))
                 letters.append(SpanOf(account, y.ChannelCount));
             if (ReadFixedText(x.Channels) != ReadFixedText(y.Channels))
-                w.Add(QStringLiteral("%1 %2 -> %3")
-                          .arg(zelr::Tr("Canais"), ReadFixedText(x.Channels), ReadFixedText(y.Channels)),
-                      letters);
+                w.Add(ChangeText(zelr::Tr("Canais"), ReadFixedText(x.Channels), ReadFixedText(y.Channels)), letters);
             w.Field(zelr::Tr("Quantidade de canais"), x.ChannelCount, y.ChannelCount, SpanOf(account, y.ChannelCount));
         },
         out);
@@ -166,7 +164,7 @@ void diffColors(TDiffAccount& account, QList<TConfigChange>& out) {
 }
 
 QString fixtureTypeLabel(const ZELDATA& image, int type) {
-    return QStringLiteral("%1 '%2'").arg(type).arg(type < kFixtureTypeCount ? FixtureTypeText(image, type) : QString());
+    return NumberedName(type, type < kFixtureTypeCount ? FixtureTypeText(image, type) : QString());
 }
 
 void diffFixtures(TDiffAccount& account, QList<TConfigChange>& out) {
@@ -182,13 +180,9 @@ void diffFixtures(TDiffAccount& account, QList<TConfigChange>& out) {
             const DmxChannel at = decodeAddress(fixtureAddress(x)), to = decodeAddress(fixtureAddress(y));
             const TByteSpan address = SpanOf(account, y.Address);
             if (at.universe != to.universe && at.channel != to.channel)
-                w.Add(QStringLiteral("%1 %2 -> %3, %4 %5 -> %6")
-                          .arg(zelr::Tr("Universo DMX"))
-                          .arg(at.universe)
-                          .arg(to.universe)
-                          .arg(zelr::Tr("Canal DMX"))
-                          .arg(at.channel)
-                          .arg(to.channel),
+                w.Add(ChangeText(zelr::Tr("Universo DMX"), QString::number(at.universe), QString::number(to.universe)) +
+                          QStringLiteral(", ") +
+                          ChangeText(zelr::Tr("Canal DMX"), QString::number(at.channel), QString::number(to.channel)),
                       {address});
             w.Field(zelr::Tr("Universo DMX"), at.universe, to.universe, address);
             w.Field(zelr::Tr("Canal DMX"), at.channel, to.channel, address);
@@ -202,12 +196,12 @@ QString fixtureList(const ZELDATA& image, const QList<int>& fixtures) {
     QList<int> free;
     for (int f : fixtures) {
         if (isUsed(image.ZELFixtures[f]))
-            used.append(QStringLiteral("%1 '%2'").arg(f).arg(FixtureName(image, f)));
+            used.append(NumberedName(f, FixtureName(image, f)));
         else
             free.append(f);
     }
     if (!free.isEmpty())
-        used.append(zelr::Tr("posições livres %1").arg(SlotRangesText(free)));
+        used.append(zelr::Tr("posições livres %1").arg(EntryNumbersText(free)));
     return used.join(QStringLiteral(", "));
 }
 

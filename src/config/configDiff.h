@@ -1,6 +1,6 @@
 #pragma once
 // What changes between two images, table by table and field by field, in the words of the
-// program's screens: "Cores 3 'Azul cl': Azul 255 -> 200".
+// program's screens: "Cores 4 'Azul cl': Azul 255 → 200".
 
 #include "configModel.h"
 #include "zelImage.h"
@@ -37,7 +37,7 @@ struct TConfigDiff {
 };
 
 // before -> after. Every changed byte is told once, under the entry and field it belongs to (bytes
-// no field covers under the entry's "outros bytes"), and nothing that stayed. Schedulers are
+// no field covers under the entry's "outros dados"), and nothing that stayed. Schedulers are
 // matched by their records, then by name, then by slot, so a move, a rename or a deletion that
 // shifts the later ones reads as such; their lines name the slot a scheduler had before (the slot
 // it has after, for an added one). Steps and parts that only moved read as moved.

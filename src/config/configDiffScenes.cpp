@@ -57,14 +57,15 @@ QString colorList(const ZELDATA& image, const ZELSCENEPART& part) {
     QStringList names;
     for (Byte c : part.Colors)
         if (c != kNoColor)
-            names.append(c < kColorCount && !ColorName(image, c).isEmpty() ? ColorName(image, c) : QString::number(c));
+            names.append(c < kColorCount && !ColorName(image, c).isEmpty() ? ColorName(image, c)
+                                                                           : QString::number(EntryNumber(c)));
     return names.isEmpty() ? zelr::Tr("nenhuma") : names.join(QStringLiteral(", "));
 }
 
 QString groupList(const ZELDATA& image, const ZELSCENEPART& part) {
     QStringList names;
     for (int g : PartGroups(part))
-        names.append(GroupName(image, g).isEmpty() ? QString::number(g) : GroupName(image, g));
+        names.append(GroupName(image, g).isEmpty() ? QString::number(EntryNumber(g)) : GroupName(image, g));
     return names.isEmpty() ? zelr::Tr("nenhum") : names.join(QStringLiteral(", "));
 }
 
@@ -84,7 +85,7 @@ void partItems(const TDiffAccount& account, const QString& where, const ZELSCENE
                QList<TItem>& items) {
     const auto field = [&](const QString& caption, const QString& before, const QString& after, TByteSpan span) {
         if (before != after)
-            items.append({QStringLiteral("%1: %2 %3 -> %4").arg(where, caption, before, after), {span}});
+            items.append({where + QStringLiteral(": ") + ChangeText(caption, before, after), {span}});
     };
     field(zelr::Tr("Cores"), colorList(account.before, x), colorList(account.after, y), SpanOf(account, y.Colors));
     field(zelr::Tr("Grupos"), groupList(account.before, x), groupList(account.after, y),
@@ -155,7 +156,7 @@ int diffStep(TDiffWriter& w, const TListPair& at, const ZELSCENESTEP& x, const Z
         QList<TItem> items;
         if (x.StepTime != y.StepTime)
             items.append(
-                {QStringLiteral("%1 %2 -> %3").arg(zelr::Tr("Tempo deste passo")).arg(x.StepTime).arg(y.StepTime), {}});
+                {QStringLiteral("%1 %2 → %3").arg(zelr::Tr("Tempo deste passo")).arg(x.StepTime).arg(y.StepTime), {}});
         for (int p = 0; p < std::min(PlayedParts(x), PlayedParts(y)); ++p)
             partItems(w.Account(), zelr::Tr("parte %1").arg(p + 1), x.Parts[p], y.Parts[p], items);
         return writeItems(w, items, true, zelr::Tr("passo %1 agora é o passo %2").arg(at.before + 1).arg(number), slot);
@@ -163,7 +164,7 @@ int diffStep(TDiffWriter& w, const TListPair& at, const ZELSCENESTEP& x, const Z
     int first = -1;
     if (x.StepTime != y.StepTime)
         first = w.Add(
-            QStringLiteral("%1: %2 %3 -> %4").arg(where, zelr::Tr("Tempo deste passo")).arg(x.StepTime).arg(y.StepTime),
+            QStringLiteral("%1: %2 %3 → %4").arg(where, zelr::Tr("Tempo deste passo")).arg(x.StepTime).arg(y.StepTime),
             {SpanOf(w.Account(), y.StepTime)});
     const TListPlan parts =
         PlanList(PlayedParts(x), PlayedParts(y), [&](int i, int j) { return SameBytes(x.Parts[i], y.Parts[j]); });

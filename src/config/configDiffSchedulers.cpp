@@ -2,6 +2,7 @@
 // A scheduler is matched by its record, else by its name, else by its slot (a renamed one).
 
 #include "configDiffWriter.h"
+#include "configSchedule.h"
 #include "fixedText.h"
 
 #include <functional>
@@ -12,12 +13,12 @@ namespace zelconfig {
 
 namespace {
 
-QString everyText(Byte value, int last) {
+QString everyText(int value, int last) {
     return value >= 1 && value <= last ? QString::number(value) : zelr::Tr("todos");
 }
 
 QString sceneText(const ZELDATA& image, Byte scene) {
-    return scene < kSceneCount ? TDiffWriter::Quoted(SceneName(image, scene)) : zelr::Tr("* Desligar");
+    return scene < kSceneCount ? TDiffWriter::Quoted(SceneName(image, scene)) : zelr::Tr("saída desligada");
 }
 
 struct TFieldText {
@@ -25,34 +26,34 @@ struct TFieldText {
     TByteSpan span;
 };
 
-// The changed fields of a scheduler, compared by their bytes and told in the screens' words.
+// The changed fields of a scheduler, compared by their bytes and told in the screens' words: its
+// time and days in plain words, as one line.
 QList<TFieldText> schedulerFields(const TDiffAccount& account, const ZELSCHEDULER& x, const ZELSCHEDULER& y) {
     QList<TFieldText> fields;
-    const auto add = [&](const QString& caption, const QString& before, const QString& after, TByteSpan span,
-                         int rawBefore, int rawAfter) {
-        if (rawBefore == rawAfter && before == after)
-            return;
-        QString what = QStringLiteral("%1 %2 -> %3").arg(caption, before, after);
-        if (before == after)
-            what += QStringLiteral(" (%1 -> %2)").arg(rawBefore).arg(rawAfter);
-        fields.append({what, span});
-    };
     const QString nameX = ReadFixedText(x.Name), nameY = ReadFixedText(y.Name);
     if (nameX != nameY)
-        fields.append({QStringLiteral("%1 %2 -> %3")
-                           .arg(zelr::Tr("Nome"), TDiffWriter::Quoted(nameX), TDiffWriter::Quoted(nameY)),
+        fields.append({ChangeText(zelr::Tr("Nome"), TDiffWriter::Quoted(nameX), TDiffWriter::Quoted(nameY)),
                        SpanOf(account, y.Name)});
-    const int lasts[] = {31, 12, 7};
-    for (int i = 0; i < 3; ++i) {
-        const auto& field = kSchedulerTimes[i];
-        add(zelr::Tr(field.caption), everyText(x.*field.member, lasts[i]), everyText(y.*field.member, lasts[i]),
-            SpanOf(account, y.*field.member), x.*field.member, y.*field.member);
+    const QString whenX = ScheduleWhen(x), whenY = ScheduleWhen(y);
+    if (whenX != whenY) {
+        const TByteSpan first = SpanOf(account, y.Day), last = SpanOf(account, y.Minute);
+        fields.append(
+            {ChangeText(zelr::Tr("Quando"), whenX, whenY), {first.offset, last.offset + last.size - first.offset}});
+    } else {
+        // Two stored values that read the same ("todos" for 0 and 255) still differ: told by their numbers.
+        const int lasts[] = {31, 12, 7};
+        for (int i = 0; i < 3; ++i) {
+            const auto& field = kSchedulerTimes[i];
+            const int before = x.*field.member, after = y.*field.member;
+            if (before != after)
+                fields.append({ChangeText(zelr::Tr(field.caption), everyText(before, lasts[i]),
+                                          everyText(after, lasts[i]), before, after),
+                               SpanOf(account, y.*field.member)});
+        }
     }
-    add(zelr::Tr("Hora"), QString::number(x.Hour), QString::number(y.Hour), SpanOf(account, y.Hour), x.Hour, y.Hour);
-    add(zelr::Tr("Minuto"), QString::number(x.Minute), QString::number(y.Minute), SpanOf(account, y.Minute), x.Minute,
-        y.Minute);
-    add(zelr::Tr("Cena"), sceneText(account.before, x.Scene), sceneText(account.after, y.Scene),
-        SpanOf(account, y.Scene), x.Scene, y.Scene);
+    const QString sceneX = sceneText(account.before, x.Scene), sceneY = sceneText(account.after, y.Scene);
+    if (x.Scene != y.Scene || sceneX != sceneY)
+        fields.append({ChangeText(zelr::Tr("Cena"), sceneX, sceneY, x.Scene, y.Scene), SpanOf(account, y.Scene)});
     return fields;
 }
 

@@ -3,7 +3,7 @@
 // Every line names the bytes of the image it speaks of; a line is written only when one of them
 // changed and no earlier line spoke of it, so each changed byte is told once, under the entry it
 // belongs to, and nothing that stayed is told at all. What no field covers goes to the entry's
-// "outros bytes" line at the end.
+// "outros dados" line at the end.
 
 #include "configDiff.h"
 #include "designedText.h"
@@ -60,7 +60,7 @@ public:
     void Name(const QString& before, const QString& after, TByteSpan span) {
         Field(zelr::Tr("Nome"), Quoted(before), Quoted(after), span);
     }
-    // The changed bytes of the entry's spans that no line told: "outros bytes".
+    // The changed bytes of the entry's spans that no line told: "outros dados".
     void Rest(const QList<TByteSpan>& entry);
     int Count() const { return FCount; }
 
@@ -87,6 +87,9 @@ QString AddedWord(TConfigTable table);
 QString RemovedWord(TConfigTable table);
 // The bytes of an entry that no field of the screens shows.
 QString OtherBytesWord();
+// "Vermelho 255 → 200"; the stored numbers follow when the two values read the same.
+QString ChangeText(const QString& caption, const QString& before, const QString& after, int rawBefore = -1,
+                   int rawAfter = -1);
 
 void DiffScenes(TDiffAccount& account, QList<TConfigChange>& out);
 void DiffSchedulers(TDiffAccount& account, QList<TConfigChange>& out);

@@ -41,7 +41,7 @@ const TByteField<ZELSCHEDULER> kSchedulerTimes[5] = {
 
 QString TableWord(TConfigTable table) {
     switch (table) {
-    case TConfigTable::Markers: return zelr::Tr("Imagem");
+    case TConfigTable::Markers: return zelr::Tr("Configuração");
     case TConfigTable::Device: return zelr::Tr("Equipamento");
     case TConfigTable::FixtureTypes: return zelr::Tr("Tipos de luminárias");
     case TConfigTable::Colors: return zelr::Tr("Cores");
@@ -69,16 +69,34 @@ QString TableKey(TConfigTable table) {
 
 QString EntryWord(TConfigTable table) {
     switch (table) {
-    case TConfigTable::Markers: return zelr::Tr("Imagem");
+    case TConfigTable::Markers: return zelr::Tr("Configuração");
     case TConfigTable::Device: return zelr::Tr("Equipamento");
     case TConfigTable::FixtureTypes: return zelr::Tr("Tipo de luminária");
-    case TConfigTable::Colors: return zelr::Tr("Cores");
+    case TConfigTable::Colors: return zelr::Tr("Cor");
     case TConfigTable::Fixtures: return zelr::Tr("Luminária");
     case TConfigTable::Groups: return zelr::Tr("Grupo");
     case TConfigTable::Scenes: return zelr::Tr("Cena");
     case TConfigTable::Schedulers: return zelr::Tr("Agendamento");
     }
     return {};
+}
+
+QString NumberedName(int slot, const QString& name) {
+    return QStringLiteral("%1 '%2'").arg(EntryNumber(slot)).arg(name);
+}
+
+QString EntryLabel(TConfigTable table, int slot, const QString& name) {
+    if (slot < 0)
+        return EntryWord(table);
+    return EntryWord(table) + QLatin1Char(' ') + NumberedName(slot, name);
+}
+
+QString EntryNumbersText(const QList<int>& ascendingSlots) {
+    QList<int> numbers;
+    numbers.reserve(ascendingSlots.size());
+    for (int slot : ascendingSlots)
+        numbers.append(EntryNumber(slot));
+    return SlotRangesText(numbers);
 }
 
 QString EffectCaption(int effect) {

@@ -19,8 +19,19 @@ QString TableWord(TConfigTable table);
 // The table's key in the configuration document ("fixtureTypes", "colors", ...); also how
 // machine-readable output names it.
 QString TableKey(TConfigTable table);
-// How a line names one entry of a table: "Cores 3", "Cena 2", "Agendamento 5".
+// The word for one entry of a table: "Cor", "Cena", "Agendamento".
 QString EntryWord(TConfigTable table);
+
+// The number a person reads for a slot: counted from 1, as the screens count groups, steps, parts
+// and channels. The document and machine-readable output keep the slot itself.
+constexpr int EntryNumber(int slot) { return slot + 1; }
+// An entry as a sentence names it: "4 'Par3'" (its number and its name).
+QString NumberedName(int slot, const QString& name);
+// An entry as a line of the check or the change lists begins: "Luminária 4 'Par3'"; only the table's
+// word for an entry without a slot (the device, the markers).
+QString EntryLabel(TConfigTable table, int slot, const QString& name);
+// Slot numbers as a person reads them, counted from 1: "1, 5-640".
+QString EntryNumbersText(const QList<int>& ascendingSlots);
 
 // A byte field of a record with its key in the document and its caption in the editor.
 template <typename Record>

@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
+#include "configSchedule.h"
 #include "designedText.h"
 #include "fixedText.h"
 #include "uLanguage.h"
@@ -45,15 +46,18 @@ QString SceneDetail(const ZELSCENE& scene) { return zelr::Tr("Passos=%1").arg(sc
 bool SchedulesScene(const ZELSCHEDULER& scheduler) { return scheduler.Scene < kSceneCount; }
 
 QString ScheduleText(const TLanguage& lang, const ZELDATA& image, const ZELSCHEDULER& s) {
+    // The short codes are the list's designed Portuguese form; a translated list says it in words.
+    if (lang.HasTable())
+        return zelconfig::ScheduleWords(image, s, [&lang](const QString& text) { return lang.GetLang(text); });
     const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     QString text = twoDigits(s.Hour) + QLatin1Char(':') + twoDigits(s.Minute);
     // 0 and 255 mean "every day / month / weekday" and add nothing.
     if (s.Day >= 1 && s.Day <= 31)
-        text += lang.GetLang(zelr::Text(" D=%1")).arg(s.Day);
+        text += QStringLiteral(" D=%1").arg(s.Day);
     if (s.Month >= 1 && s.Month <= 12)
-        text += lang.GetLang(zelr::Text(" M=%1")).arg(s.Month);
+        text += QStringLiteral(" M=%1").arg(s.Month);
     if (s.DayOfWeek >= 1 && s.DayOfWeek <= 7)
-        text += lang.GetLang(zelr::Text(" W=%1")).arg(s.DayOfWeek);
+        text += QStringLiteral(" W=%1").arg(s.DayOfWeek);
     text += QLatin1Char(' ');
     if (SchedulesScene(s))
         text += ReadFixedText(image.ZELScenes[s.Scene].Name);

@@ -28,8 +28,9 @@ QString FixtureDetail(const ZELFIXTURE& fixture);                             //
 QString ColorDetail(const ZELCOLOR& color);                                   // "R=255 G=0 ... L=0"
 QString SceneDetail(const ZELSCENE& scene);                                   // "Passos=2"
 
-// When a scheduler runs and what: "18:00 M=7 Amarelo", "06:00 * Desligar". The scene part names a
-// scene of the main window's image.
+// When a scheduler runs and what: in Portuguese the list's short form "18:00 M=7 Amarelo",
+// "06:00 * Desligar"; in a translated list the plain words ("in July, at 18:00 – Amarelo"). The
+// scene part names a scene of the main window's image.
 QString ScheduleText(const TLanguage& lang, const ZELDATA& image, const ZELSCHEDULER& scheduler);
 // True when the scheduler starts a scene of the table (otherwise it switches the output off).
 bool SchedulesScene(const ZELSCHEDULER& scheduler);

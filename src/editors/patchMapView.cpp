@@ -1,5 +1,7 @@
 #include "patchMapView.h"
 
+#include "configModel.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -79,7 +81,7 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
         p.setBrush(FUsers.value(c) > 1 ? kOverlap.lighter(170) : palette().color(QPalette::AlternateBase));
         p.drawRect(cell);
     }
-    // The bars, one piece per row they cross, with the fixture's slot and name.
+    // The bars, one piece per row they cross, with the fixture's number (as the check names it) and name.
     for (qsizetype i = 0; i < FFixtures.size(); ++i) {
         const TPatchedFixture& f = FFixtures[i];
         const QColor colour = kBars[f.slot % std::size(kBars)];
@@ -93,7 +95,7 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
             p.setBrush(colour);
             p.drawRoundedRect(bar, 3, 3);
             p.setPen(Qt::white);
-            const QString label = QStringLiteral("%1 %2").arg(f.slot).arg(f.name);
+            const QString label = QStringLiteral("%1 %2").arg(zelconfig::EntryNumber(f.slot)).arg(f.name);
             p.drawText(bar.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetrics(small).elidedText(label, Qt::ElideRight, int(bar.width()) - 5));
             start = stop + 1;

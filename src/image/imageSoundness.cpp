@@ -33,8 +33,7 @@ QString DescribeImageFault(TImageFault fault, const ZELDATA& image) {
         return zelr::Tr("o formato da configuração (versão %1) não é o que o Orvanta ZEL e este programa usam (0)")
             .arg(image.ZELBegin.ZELVersion);
     case TImageFault::MarkersDiffer:
-        return zelr::Tr("a configuração está incompleta: os contadores de alterações do início (%1) e do fim (%2) "
-                        "diferem")
+        return zelr::Tr("a configuração está incompleta: a revisão do início (%1) e a do fim (%2) diferem")
             .arg(image.ZELBegin.BaseVersion)
             .arg(image.ZELEnd.BaseVersion);
     case TImageFault::AdminPassword:

@@ -26,15 +26,16 @@ const QString kPending = zelr::Text("Aguardando o Orvanta ZEL...");
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The unit's clock as every date and time on screen is shown; a clock that reads no real moment
-// (a unit whose clock was never set) is shown digit by digit, as the unit reports it.
+// (a unit whose clock was never set) is shown digit by digit, as the unit reports it, year first so
+// that no language reads its day and month the other way round.
 QString unitClockText(const TOrvantaZELData& d, const QLocale& locale) {
     const QDateTime moment(QDate(rc::kUnitYearBase + d.StatusYear(), d.StatusMonth(), d.StatusDay()),
                            QTime(d.StatusHour(), d.StatusMinute()));
     if (moment.isValid())
         return zel::ui::DateTimeText(moment, locale);
-    return QStringLiteral("%1/%2/%3 %4:%5")
-        .arg(twoDigits(d.StatusDay()), twoDigits(d.StatusMonth()), twoDigits(d.StatusYear()), twoDigits(d.StatusHour()),
-             twoDigits(d.StatusMinute()));
+    return QStringLiteral("%1-%2-%3 %4:%5")
+        .arg(QString::number(rc::kUnitYearBase + d.StatusYear()), twoDigits(d.StatusMonth()), twoDigits(d.StatusDay()),
+             twoDigits(d.StatusHour()), twoDigits(d.StatusMinute()));
 }
 
 // The row's scene number, or -1 when its tag is not a number.

@@ -11,10 +11,10 @@ namespace {
 constexpr int kLineGap = 7;
 constexpr int kCardPadding = 8;
 
-// "255 -> 200" reads as one arrow: a word joiner keeps the line from breaking inside it.
+// "255 → 200": a line never starts with the arrow, so the old value stays beside it.
 QString shown(const QString& line) {
     QString text = line;
-    return text.replace(QStringLiteral("->"), QStringLiteral("-\u2060>"));
+    return text.replace(QStringLiteral(" → "), QStringLiteral("\u00a0→ "));
 }
 } // namespace
 

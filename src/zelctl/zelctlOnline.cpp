@@ -198,7 +198,7 @@ TExit RunRestore(TZelctl& ctl, const QStringList& args) {
     if (passwords == TRestorePasswords::KeepUnits)
         copyPasswords(current, *restored);
     const zelconfig::TConfigDiff diff = zelconfig::DiffConfigurations(current, *restored);
-    PrintLine(QStringLiteral("%1 -> %2: %3").arg(args[0], unit.Data().ZelID(), diff.Summary()));
+    PrintLine(QStringLiteral("%1 → %2: %3").arg(args[0], unit.Data().ZelID(), diff.Summary()));
     PrintLine(passwords == TRestorePasswords::KeepUnits ? zelr::Tr("as senhas do ZEL continuam as dele")
                                                         : zelr::Tr("o ZEL passa a ter as senhas gravadas no backup"));
     if (!ctl.Yes()) {

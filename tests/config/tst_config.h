@@ -47,3 +47,11 @@ private slots:
     void newFindingsAfterASave();
     void textsPassThroughTheTranslator();
 };
+
+class TestConfigSchedule : public QObject {
+    Q_OBJECT
+private slots:
+    void words_data();
+    void words();
+    void everyDayOfTheMonthHasItsEnglishOrdinal();
+};

@@ -36,97 +36,95 @@ void TestConfigDiff::lines_data() {
     QTest::addColumn<QStringList>("expected");
     const Edit none = [](TImageBuilder&) {};
     QTest::newRow("colour level") << none << Edit([](TImageBuilder& b) { b.Image().ZELColors[3].Blue = 200; })
-                                  << QStringList{"Cores 3 'Azul cl': Azul 255 -> 200"};
+                                  << QStringList{"Cor 4 'Azul cl': Azul 255 → 200"};
     QTest::newRow("colour renamed") << none << Edit([](TImageBuilder& b) { b.Color(3, "Celeste", 64, 64, 255); })
-                                    << QStringList{"Cores 3 'Celeste': Nome 'Azul cl' -> 'Celeste'"};
+                                    << QStringList{"Cor 4 'Celeste': Nome 'Azul cl' → 'Celeste'"};
     QTest::newRow("colour added") << none << Edit([](TImageBuilder& b) { b.Color(12, "Ambar", 255, 191, 0); })
-                                  << QStringList{"Cores 12 'Ambar': adicionada"};
+                                  << QStringList{"Cor 13 'Ambar': adicionada"};
     QTest::newRow("colour removed") << none << Edit([](TImageBuilder& b) { b.DeleteColor(5); })
-                                    << QStringList{"Cores 5 'Dourado': removida"};
+                                    << QStringList{"Cor 6 'Dourado': removida"};
     QTest::newRow("middle step removed") << Edit(dinnerScene)
                                          << Edit([](TImageBuilder& b) { b.Store().DeleteSceneStep(2, 1); })
-                                         << QStringList{"Cena 2 'Jantar': passo 2 removido"};
+                                         << QStringList{"Cena 3 'Jantar': passo 2 removido"};
     QTest::newRow("step added") << none << Edit([](TImageBuilder& b) { b.AddStep(0, 4); })
-                                << QStringList{"Cena 0 'RGB Teste': passo 2 adicionado"};
+                                << QStringList{"Cena 1 'RGB Teste': passo 2 adicionado"};
     QTest::newRow("step time") << Edit(dinnerScene)
                                << Edit([](TImageBuilder& b) { b.Image().ZELScenes[2].Steps[2].StepTime = 9; })
-                               << QStringList{"Cena 2 'Jantar': passo 3: Tempo deste passo 7 -> 9"};
+                               << QStringList{"Cena 3 'Jantar': passo 3: Tempo deste passo 7 → 9"};
     QTest::newRow("part colours and effect")
         << none << Edit([](TImageBuilder& b) {
                b.PartPaints(0, 0, 0, {0, 1}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
                b.Part(0, 0, 0).Effect = 2;
            })
-        << QStringList{"Cena 0 'RGB Teste': passo 1 parte 1: Cores Vermelho, Verde, Azul -> Vermelho, Verde",
-                       "Cena 0 'RGB Teste': passo 1 parte 1: Efeito 'Cor fixa' -> 'Cores alternadas com fade'"};
+        << QStringList{"Cena 1 'RGB Teste': passo 1 parte 1: Cores Vermelho, Verde, Azul → Vermelho, Verde",
+                       "Cena 1 'RGB Teste': passo 1 parte 1: Efeito 'Cor fixa' → 'Cores alternadas com fade'"};
     QTest::newRow("part added") << none << Edit([](TImageBuilder& b) { b.AddPart(1, 0); })
-                                << QStringList{"Cena 1 'Branco': passo 1 parte 2 adicionada"};
+                                << QStringList{"Cena 2 'Branco': passo 1 parte 2 adicionada"};
     QTest::newRow("scene removed") << none << Edit([](TImageBuilder& b) { b.DeleteScene(0); })
-                                   << QStringList{"Cena 0 'RGB Teste': removida"};
+                                   << QStringList{"Cena 1 'RGB Teste': removida"};
     QTest::newRow("schedulers swapped") << none << Edit([](TImageBuilder& b) {
         b.Store().ReplaceScheduler(4, 5);
-    }) << QStringList{"Agendamento 5 'Maio-Amarelo': agora antes de 'Abril-Verde/Azul'"};
+    }) << QStringList{"Agendamento 6 'Maio-Amarelo': agora antes de 'Abril-Verde/Azul'"};
     QTest::newRow("scheduler deleted") << none << Edit([](TImageBuilder& b) { b.DeleteScheduler(2); })
-                                       << QStringList{"Agendamento 2 'Fevereiro-Roxo/Laranja': removido"};
+                                       << QStringList{"Agendamento 3 'Fevereiro-Roxo/Laranja': removido"};
     QTest::newRow("scheduler time and scene")
         << none << Edit([](TImageBuilder& b) {
                b.Image().ZELSchedulers[1].Hour = 19;
                b.Image().ZELSchedulers[1].Scene = kSceneOff;
                b.Image().ZELSchedulers[1].Day = 3;
            })
-        << QStringList{"Agendamento 1 'Janeiro-Branco': Dia todos -> 3",
-                       "Agendamento 1 'Janeiro-Branco': Hora 18 -> 19",
-                       "Agendamento 1 'Janeiro-Branco': Cena 'Branco' -> * Desligar"};
+        << QStringList{"Agendamento 2 'Janeiro-Branco': Quando em janeiro, às 18:00 → no dia 3 de janeiro às 19:00",
+                       "Agendamento 2 'Janeiro-Branco': Cena 'Branco' → saída desligada"};
     QTest::newRow("scheduler added") << none << Edit([](TImageBuilder& b) {
         b.Scheduler("Madrugada", 255, 255, 255, 3, 0, 255);
-    }) << QStringList{"Agendamento 13 'Madrugada': adicionado"};
+    }) << QStringList{"Agendamento 14 'Madrugada': adicionado"};
     QTest::newRow("fixture moved") << none << Edit([](TImageBuilder& b) { b.Fixture(1, "Fix2", 0, 1, 4); })
-                                   << QStringList{"Luminária 1 'Fix2': Universo DMX 0 -> 1"};
+                                   << QStringList{"Luminária 2 'Fix2': Universo DMX 0 → 1"};
     QTest::newRow("group named and filled") << none << Edit([](TImageBuilder& b) {
         b.Group(1, "Palco", {0, 2, 9});
     })
-                                            << QStringList{"Grupo 1 'Palco': Nome '' -> 'Palco'",
-                                                           "Grupo 1 'Palco': luminárias incluídas: 0 'Fix1', 2 'Fix3', "
-                                                           "posições livres 9"};
+                                            << QStringList{"Grupo 2 'Palco': Nome '' → 'Palco'",
+                                                           "Grupo 2 'Palco': luminárias incluídas: 1 'Fix1', 3 'Fix3', "
+                                                           "posições livres 10"};
     QTest::newRow("fixture type") << none << Edit([](TImageBuilder& b) { b.Type(0, "RGBW"); })
-                                  << QStringList{"Tipo de luminária 0 'RGBW': Canais RGB -> RGBW"};
+                                  << QStringList{"Tipo de luminária 1 'RGBW': Canais RGB → RGBW"};
     QTest::newRow("Art-Net") << none
                              << Edit([](TImageBuilder& b) { b.Image().ZELConfigs.ArtNetOutputUniverses[2] = 0; })
-                             << QStringList{"Equipamento: Art-Net do universo 2 não enviado -> 0"};
+                             << QStringList{"Equipamento: Art-Net do universo 2 não enviado → 0"};
     QTest::newRow("password") << none << Edit([](TImageBuilder& b) { b.Image().ZELConfigs.PasswordExec[0] ^= 1; })
                               << QStringList{"Equipamento: senha de execução alterada"};
     QTest::newRow("counter") << none << Edit([](TImageBuilder& b) { b.Store().IncreaseBaseVersion(); })
-                             << QStringList{"Imagem: Contador de alterações 10 -> 11"};
+                             << QStringList{"Configuração: Revisão 10 → 11"};
     QTest::newRow("free slot bytes only") << none << Edit([](TImageBuilder& b) { b.Image().ZELColors[20].Red = 5; })
-                                          << QStringList{"Cores 20 '': outros bytes"};
+                                          << QStringList{"Cor 21 '': outros dados"};
     QTest::newRow("scene renamed, schedulers start it by number")
         << none << Edit([](TImageBuilder& b) { WriteFixedText(QStringLiteral("Rosa"), b.Image().ZELScenes[5].Name); })
-        << QStringList{"Cena 5 'Rosa': Nome 'Amarelo' -> 'Rosa'"};
+        << QStringList{"Cena 6 'Rosa': Nome 'Amarelo' → 'Rosa'"};
     QTest::newRow("fixture type and a fixture changed")
         << none << Edit([](TImageBuilder& b) { b.Type(0, "RGBW").Fixture(1, "Par", 0, 0, 4); })
-        << QStringList{"Tipo de luminária 0 'RGBW': Canais RGB -> RGBW", "Luminária 1 'Par': Nome 'Fix2' -> 'Par'"};
+        << QStringList{"Tipo de luminária 1 'RGBW': Canais RGB → RGBW", "Luminária 2 'Par': Nome 'Fix2' → 'Par'"};
     QTest::newRow("unshown byte beside a shown change")
         << none << Edit([](TImageBuilder& b) {
                b.Image().ZELColors[3].Blue = 200;
                b.Image().ZELScenes[0].Spare[3] = 1;
                WriteFixedText(QStringLiteral("RGB"), b.Image().ZELScenes[0].Name);
            })
-        << QStringList{"Cores 3 'Azul cl': Azul 255 -> 200", "Cena 0 'RGB': Nome 'RGB Teste' -> 'RGB'",
-                       "Cena 0 'RGB': outros bytes"};
-    QTest::newRow("every reads the same")
-        << none << Edit([](TImageBuilder& b) { b.Image().ZELSchedulers[1].Day = 0; })
-        << QStringList{"Agendamento 1 'Janeiro-Branco': Dia todos -> todos (255 -> 0)"};
+        << QStringList{"Cor 4 'Azul cl': Azul 255 → 200", "Cena 1 'RGB': Nome 'RGB Teste' → 'RGB'",
+                       "Cena 1 'RGB': outros dados"};
+    QTest::newRow("every reads the same") << none << Edit([](TImageBuilder& b) { b.Image().ZELSchedulers[1].Day = 0; })
+                                          << QStringList{"Agendamento 2 'Janeiro-Branco': Dia todos → todos (255 → 0)"};
     QTest::newRow("scheduler renamed") << none << Edit([](TImageBuilder& b) {
         WriteFixedText(QStringLiteral("Ano novo"), b.Image().ZELSchedulers[1].Name);
-    }) << QStringList{"Agendamento 1 'Ano novo': Nome 'Janeiro-Branco' -> 'Ano novo'"};
+    }) << QStringList{"Agendamento 2 'Ano novo': Nome 'Janeiro-Branco' → 'Ano novo'"};
     QTest::newRow("steps swapped") << Edit(dinnerScene) << Edit([](TImageBuilder& b) {
         std::swap(b.Image().ZELScenes[2].Steps[0], b.Image().ZELScenes[2].Steps[2]);
-    }) << QStringList{"Cena 2 'Jantar': passo 1 agora é o passo 3"};
+    }) << QStringList{"Cena 3 'Jantar': passo 1 agora é o passo 3"};
     QTest::newRow("parts swapped") << Edit([](TImageBuilder& b) { b.AddPart(1, 0).PartPaints(1, 0, 1, {3}, {0}); })
                                    << Edit([](TImageBuilder& b) {
                                           ZELSCENESTEP& step = b.Image().ZELScenes[1].Steps[0];
                                           std::swap(step.Parts[0], step.Parts[1]);
                                       })
-                                   << QStringList{"Cena 1 'Branco': passo 1 parte 1 agora é a parte 2"};
+                                   << QStringList{"Cena 2 'Branco': passo 1 parte 1 agora é a parte 2"};
 }
 
 void TestConfigDiff::lines() {

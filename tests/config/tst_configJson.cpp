@@ -484,10 +484,11 @@ void TestConfigJson::importRefusesWhatLocksAUnit_data() {
                               << "\"baseVersion\": 10, \"zelVersion\": 1}"
                               << "$.markers.zelVersion: o formato da configuração (versão 1) não é o que o Orvanta ZEL "
                                  "e este programa usam (0)";
-    QTest::newRow("torn markers") << "\"baseVersion\": 10}"
-                                  << "\"baseVersion\": 10, \"endBaseVersion\": 9}"
-                                  << "$.markers.endBaseVersion: a configuração está incompleta: os contadores de "
-                                     "alterações do início (10) e do fim (9) diferem";
+    QTest::newRow("torn markers")
+        << "\"baseVersion\": 10}"
+        << "\"baseVersion\": 10, \"endBaseVersion\": 9}"
+        << "$.markers.endBaseVersion: a configuração está incompleta: a revisão do início (10) "
+           "e a do fim (9) diferem";
 }
 
 void TestConfigJson::importRefusesWhatLocksAUnit() { importErrors(); }

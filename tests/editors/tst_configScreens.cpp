@@ -43,7 +43,7 @@ void TestConfigScreens::tablesMenuCountsFindings() {
     clickRow(listOf(w), check);
     QCOMPARE(w.AppEditState(), aesCheckConfig);
     QCOMPARE(titleOf(w), QStringLiteral("Verificar configuração"));
-    QCOMPARE(row(w, 0)->findChild<QLabel*>(QStringLiteral("lbPlace"))->text(), QStringLiteral("Luminária 1 'Fix2'"));
+    QCOMPARE(row(w, 0)->findChild<QLabel*>(QStringLiteral("lbPlace"))->text(), QStringLiteral("Luminária 2 'Fix2'"));
     QVERIFY(row(w, 1));
     QVERIFY(!row(w, 2));
     clickTool(w, "btReturn");
@@ -99,7 +99,7 @@ void TestConfigScreens::noteOnlyAfterASaveThatAddsAFinding() {
     clickTool(w, "btSave");
     QCOMPARE(w.AppEditState(), aesListFixtures); // the note does not stop the save
     QVERIFY(note() && note()->isVisible());
-    QVERIFY2(note()->text().startsWith(QStringLiteral("Luminária 1 'Palco': os canais 2 a 4")),
+    QVERIFY2(note()->text().startsWith(QStringLiteral("Luminária 2 'Palco': os canais 2 a 4")),
              qPrintable(note()->text()));
     QTRY_VERIFY_WITH_TIMEOUT(!note()->isVisible(), kConfigNoteMilliseconds + 2000);
 }

@@ -8,6 +8,7 @@
 #include "frameEditItemFixtureTypes.h"
 #include "frameEditList.h"
 #include "tst_editors.h"
+#include "uLanguage.h"
 #include "uiIcons.h"
 
 #include <QLineEdit>
@@ -236,13 +237,18 @@ void TestEditMenus::scheduleText_data() {
     QTest::addColumn<int>("weekday");
     QTest::addColumn<int>("scene");
     QTest::addColumn<QString>("text");
-    QTest::newRow("every day") << 255 << 255 << 255 << 5 << "09:07 Amarelo";
-    QTest::newRow("zeros mean every") << 0 << 0 << 0 << 5 << "09:07 Amarelo";
-    QTest::newRow("all given") << 31 << 12 << 7 << 0 << "09:07 D=31 M=12 W=7 RGB Teste";
-    QTest::newRow("first of each") << 1 << 1 << 1 << 0 << "09:07 D=1 M=1 W=1 RGB Teste";
-    QTest::newRow("out of range") << 32 << 13 << 8 << 0 << "09:07 RGB Teste";
-    QTest::newRow("output off") << 255 << 255 << 255 << 255 << "09:07 * Desligar";
-    QTest::newRow("last scene slot") << 255 << 255 << 255 << 111 << "09:07 ";
+    // The designed short form stays in Portuguese; the English list says it in words.
+    QTest::addColumn<QString>("english");
+    QTest::newRow("every day") << 255 << 255 << 255 << 5 << "09:07 Amarelo" << u"every day at 09:07 – Amarelo"_qs;
+    QTest::newRow("zeros mean every") << 0 << 0 << 0 << 5 << "09:07 Amarelo" << u"every day at 09:07 – Amarelo"_qs;
+    QTest::newRow("all given") << 31 << 12 << 7 << 0 << "09:07 D=31 M=12 W=7 RGB Teste"
+                               << u"on the 31st of December, if it is a Sunday, at 09:07 – RGB Teste"_qs;
+    QTest::newRow("first of each") << 1 << 1 << 1 << 0 << "09:07 D=1 M=1 W=1 RGB Teste"
+                                   << u"on the 1st of January, if it is a Monday, at 09:07 – RGB Teste"_qs;
+    QTest::newRow("out of range") << 32 << 13 << 8 << 0 << "09:07 RGB Teste" << u"every day at 09:07 – RGB Teste"_qs;
+    QTest::newRow("output off") << 255 << 255 << 255 << 255 << "09:07 * Desligar"
+                                << u"every day at 09:07 – blackout"_qs;
+    QTest::newRow("last scene slot") << 255 << 255 << 255 << 111 << "09:07 " << u"every day at 09:07 – "_qs;
 }
 
 void TestEditMenus::scheduleText() {
@@ -251,6 +257,7 @@ void TestEditMenus::scheduleText() {
     QFETCH(int, weekday);
     QFETCH(int, scene);
     QFETCH(QString, text);
+    QFETCH(QString, english);
     BackupSession s;
     s.openBackup();
     ZELSCHEDULER scheduler{};
@@ -260,7 +267,8 @@ void TestEditMenus::scheduleText() {
     scheduler.Month = Byte(month);
     scheduler.DayOfWeek = Byte(weekday);
     scheduler.Scene = Byte(scene);
-    QCOMPARE(editors::ScheduleText(s.window->Language(), s.window->Data().Data, scheduler), text);
+    QCOMPARE(editors::ScheduleText(TLanguage(QStringLiteral("pt")), s.window->Data().Data, scheduler), text);
+    QCOMPARE(editors::ScheduleText(TLanguage(QStringLiteral("en")), s.window->Data().Data, scheduler), english);
 }
 
 void TestEditMenus::addButtonOpensLowestFreeSlot() {

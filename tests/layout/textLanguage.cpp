@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -27,12 +28,22 @@ QStringList wordsOf(const QString& text) {
 const QStringList kOwnNames{QStringLiteral("Português"), QStringLiteral("English")};
 
 // Words of the data the walk leaves as they are: the factory default fixture type, the default
-// passwords every backup carries.
-const QStringList kDataWords{QStringLiteral("rgb"), QStringLiteral("qarbeno")};
+// passwords every backup carries, the scheduler list's designed field codes ("D=3 M=12").
+const QStringList kDataWords{QStringLiteral("rgb"), QStringLiteral("qarbeno"), QStringLiteral("d"),
+                             QStringLiteral("m")};
 
-bool isDataWord(const QString& word) {
+// A date names its month in the language's own short form ("13 Dec 2026"): data, not a text.
+bool isMonthName(const QString& language, const QString& word) {
+    const QLocale locale(language);
+    for (int month = 1; month <= 12; ++month)
+        if (word == locale.monthName(month, QLocale::ShortFormat).toLower().remove(QLatin1Char('.')))
+            return true;
+    return false;
+}
+
+bool isDataWord(const QString& language, const QString& word) {
     static const QRegularExpression widestName(QStringLiteral("^w+$"));
-    return kDataWords.contains(word) || widestName.match(word).hasMatch();
+    return kDataWords.contains(word) || widestName.match(word).hasMatch() || isMonthName(language, word);
 }
 
 // The program's data shown beside the designed texts: folder names are the computer's.
@@ -112,7 +123,7 @@ QStringList TextsNotIn(const QString& language, const QStringList& texts, const 
         static const QRegularExpression colorCode(QStringLiteral("#[0-9A-Fa-f]{6}"));
         bool foreignWord = false;
         for (const QString& w : wordsOf(QString(text).remove(colorCode)))
-            foreignWord = foreignWord || foreign.contains(w) || !(words.all.contains(w) || isDataWord(w));
+            foreignWord = foreignWord || foreign.contains(w) || !(words.all.contains(w) || isDataWord(language, w));
         if (foreignWord || (english && text.contains(portugueseLetter)))
             wrong.append(text);
     }

@@ -432,8 +432,8 @@ void paleBackupOfTheUnit(TfrmMain& w, const QString& name) {
     backup->ZELColors[3].Blue = zel::Byte(unitImage.ZELColors[3].Blue - 55);
     writeData(name + QStringLiteral(".backup"), imageOf(*backup));
 }
-const QString kPaleColourLine = QStringLiteral("Cores 3 'Azul cl': Azul 255 -> 200");
-const QString kCounterLine = QString::fromUtf8("Imagem: Contador de alterações 41 -> 42");
+const QString kPaleColourLine = QStringLiteral("Cor 4 'Azul cl': Azul 255 → 200");
+const QString kCounterLine = QString::fromUtf8("Configuração: Revisão 41 → 42");
 QAbstractButton* boxButton(const TfrmMain& w, const char* name) {
     QMessageBox* box = w.Messages().OpenBox();
     return box && box->isVisible() ? box->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
@@ -450,7 +450,8 @@ void TestUnitBackup::restoreQuestionSumsUpTheChanges() {
     const QString question = w.Messages().LastMessage();
     QVERIFY2(question.startsWith(QString::fromUtf8("Restaurar o backup \"palido\" neste Orvanta ZEL?")),
              qPrintable(question));
-    QVERIFY2(question.endsWith(QString::fromUtf8("\n\n2 alterações: Imagem (1), Cores (1)")), qPrintable(question));
+    QVERIFY2(question.endsWith(QString::fromUtf8("\n\n2 alterações: Configuração (1), Cores (1)")),
+             qPrintable(question));
     QVERIFY(boxButton(w, "btSeeChanges"));
     answerBox(w, QMessageBox::No);
     QVERIFY(shared->syncWithUnit());

@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(onPage<QLabel>("tbCompareBackup", "lbCompareWith")->text(), QString("Comparar \"Default\" com"));
         auto* changes = onPage<TChangeList>("tbCompareBackup", "lstChanges");
         QCOMPARE(onPage<QComboBox>("tbCompareBackup", "cbCompareWith")->currentText(), QString("azul"));
-        QCOMPARE(changes->Lines(), QStringList{"Cores 3 'Azul cl': Azul 255 -> 200"});
+        QCOMPARE(changes->Lines(), QStringList{u"Cor 4 'Azul cl': Azul 255 → 200"_qs});
         QCOMPARE(changes->Summary(), QString::fromUtf8("1 alteração: Cores (1)"));
         // Back leads to the list.
         QTest::mouseClick(onPage<QToolButton>("tbCompareBackup", "btReturnCompare"), Qt::LeftButton);
@@ -297,10 +297,10 @@ private slots:
         QCOMPARE(choices->currentText(), QString::fromUtf8("Últimos dados do ZEL a123456789"));
         const QStringList lines = onPage<TChangeList>("tbCompareBackup", "lstChanges")->Lines();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].startsWith("Cena 0 'XGB Teste': Nome 'RGB Teste' -> 'XGB Teste'"), qPrintable(lines[0]));
+        QVERIFY2(lines[0].startsWith(u"Cena 1 'XGB Teste': Nome 'RGB Teste' → 'XGB Teste'"_qs), qPrintable(lines[0]));
         choices->setCurrentIndex(0); // the factory image
         QCOMPARE(onPage<TChangeList>("tbCompareBackup", "lstChanges")->Lines(),
-                 QStringList{"Cores 3 'Azul cl': Azul 200 -> 255"});
+                 QStringList{u"Cor 4 'Azul cl': Azul 200 → 255"_qs});
     }
 
     void compareWithNothingElse() {

@@ -2,6 +2,7 @@
 #include "changeList.h"
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
+#include "dateTimeText.h"
 #include "elidedLabel.h"
 #include "fixedText.h"
 #include "lineEditCase.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,13 +140,15 @@ private slots:
         changes.resize(300, 200);
         QStringList many;
         for (int i = 0; i < 40; ++i)
-            many << QStringLiteral("Cores %1 'Azul cl': Azul 255 -> 200").arg(i);
+            many << QStringLiteral("Cor %1 'Azul cl': Azul 255 → 200").arg(i + 1);
         changes.ShowChanges("40 alteracoes: Cores (40)", many);
-        const QStringList wide{"Equipamento: Nome '" + QString(32, 'W') + "' -> 'Palco'"};
+        const QStringList wide{"Equipamento: Nome '" + QString(32, 'W') + QStringLiteral("' → 'Palco'")};
         changes.ShowChanges("1 alteracao: Equipamento (1)", wide);
         QCOMPARE(changes.Lines(), wide);
         auto* text = changes.findChild<QTextEdit*>("txChanges");
-        QCOMPARE(text->toPlainText().remove(QChar(0x2060)), wide[0]); // the arrow kept whole
+        QCOMPARE(text->toPlainText(), wide[0]);
+        // The arrow never starts a line: it stays beside the value before it.
+        QVERIFY(text->document()->toRawText().contains(QStringLiteral("'\u00a0→ ")));
         QCOMPARE(changes.findChild<QLabel*>("lbSummary")->text(), QString("1 alteracao: Equipamento (1)"));
         changes.show();
         QVERIFY(QTest::qWaitForWindowExposed(&changes));
@@ -287,6 +292,37 @@ private slots:
     }
 
     // Over a field without focus the wheel scrolls the page; a chosen field takes it.
+    // A date a reader of the language cannot take for another: the 13th of December is never
+    // "12/13/26"; and the date picker shows the same form and still reads back what it shows.
+    void datesReadOneWayOnly_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English (US)") << "en_US"
+                                      << "13 Dec 2026 07:05";
+        QTest::newRow("English (UK)") << "en_GB"
+                                      << "13 Dec 2026 07:05";
+        QTest::newRow("Portuguese (Brazil)") << "pt_BR"
+                                             << "13/12/2026 07:05";
+        QTest::newRow("Portuguese (Portugal)") << "pt_PT"
+                                               << "13/12/2026 07:05";
+    }
+    void datesReadOneWayOnly() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        const QLocale language(locale);
+        const QDateTime moment(QDate(2026, 12, 13), QTime(7, 5, 59));
+        QCOMPARE(zel::ui::DateTimeText(moment, language), text);
+        // A day below 10 and a month that is not: nothing else to confuse it with.
+        QDateEdit picker;
+        picker.setLocale(language);
+        picker.setDisplayFormat(zel::ui::DateFormat(language));
+        picker.setDate(QDate(2027, 2, 3));
+        QCOMPARE(picker.text(),
+                 locale.startsWith(QLatin1String("pt")) ? QStringLiteral("03/02/2027") : QStringLiteral("3 Feb 2027"));
+        picker.setDate(QDate(2026, 12, 13));
+        QCOMPARE(language.toDate(picker.text(), picker.displayFormat()), QDate(2026, 12, 13));
+    }
+
     void wheelScrollsThePage() {
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);

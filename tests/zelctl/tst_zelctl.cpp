@@ -25,10 +25,10 @@ void TestZelctl::offlineCommands_data() {
         << "";
     QTest::newRow("check of the default image") << QStringList{"check", "default.backup"} << 0 << ""
                                                 << "";
-    QTest::newRow("check finds an overlap") << QStringList{"check", "overlap.backup"} << 1 << "error: Fixture 4 'Fix5'"
+    QTest::newRow("check finds an overlap") << QStringList{"check", "overlap.backup"} << 1 << "error: Fixture 5 'Fix5'"
                                             << "";
     QTest::newRow("diff in the screens' words")
-        << QStringList{"diff", "default.backup", "changed.backup"} << 0 << "Colors 3 'Azul cl'"
+        << QStringList{"diff", "default.backup", "changed.backup"} << 0 << "Color 4 'Azul cl'"
         << "";
     QTest::newRow("diff of equal images")
         << QStringList{"diff", "default.backup", "default.backup"} << 0 << "No changes"
@@ -153,7 +153,7 @@ void TestZelctl::checkAndImportRefuseAnUnusableImage() {
     folder.write("format1.backup", b.Bytes());
     ZelctlResult r = runZelctl(folder.path(), {"check", "format1.backup"});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.outText().contains("error: Image: "), qPrintable(r.outText()));
+    QVERIFY2(r.outText().contains("error: Configuration: "), qPrintable(r.outText()));
 
     r = runZelctl(folder.path(), {"export", "format1.backup", "format1.json"});
     QCOMPARE(r.exitCode, 0);
@@ -210,7 +210,7 @@ void TestZelctl::speaksTheTerminalsLanguage() {
     QVERIFY2(r.errText().contains("zelctl: nenhum comando (veja zelctl --help)"), qPrintable(r.errText()));
     r = runZelctl(folder.path(), {"check", "overlap.backup"}, portuguese);
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.outText().startsWith("erro: Luminária 4 'Fix5'"), qPrintable(r.outText()));
+    QVERIFY2(r.outText().startsWith(u"erro: Luminária 5 'Fix5'"_qs), qPrintable(r.outText()));
 }
 
 void TestZelctl::discover_data() {

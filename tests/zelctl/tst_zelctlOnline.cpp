@@ -130,7 +130,7 @@ void TestZelctlOnline::commands_data() {
     QTest::newRow("check of the unit") << cloud({"check", "unit:"}) << kAdmin << Fault::None << 0 << ""
                                        << "";
     QTest::newRow("diff of the unit and a backup")
-        << local({"diff", "unit:", "changed.backup"}) << kAdmin << Fault::None << 0 << "Colors 3 'Azul cl'"
+        << local({"diff", "unit:", "changed.backup"}) << kAdmin << Fault::None << 0 << "Color 4 'Azul cl'"
         << "";
 
     QTest::newRow("no unit named") << QStringList{"status"} << kAdmin << Fault::None << 2 << ""
@@ -138,7 +138,7 @@ void TestZelctlOnline::commands_data() {
     // The window refuses it too: one rule for both.
     QTest::newRow("cloud ID that starts with b")
         << QStringList{"--cloud", "b123456789", "status"} << kAdmin << Fault::None << 2 << ""
-        << "\"b123456789\" is no ZEL ID";
+        << "\"b123456789\" is not a ZEL ID";
     QTest::newRow("no password") << local({"status"}) << QString() << Fault::None << 2 << ""
                                  << "no password: set ZELR_PASSWORD";
     QTest::newRow("wrong password") << local({"backup", "out.backup"}) << "senha" << Fault::None << 5 << ""
@@ -163,7 +163,7 @@ void TestZelctlOnline::commands_data() {
         << local({"backup", "out.backup"}) << kAdmin << Fault::MarkersDiffer << 6 << ""
         << "the unit's configuration is incomplete";
     QTest::newRow("restore repairs an incomplete image")
-        << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::MarkersDiffer << 0 << "changed.backup -> "
+        << local({"--yes", "restore", "changed.backup"}) << kAdmin << Fault::MarkersDiffer << 0 << "changed.backup → "
         << "the restore replaces it whole";
     QTest::newRow("no USB drive") << local({"backup", "out.backup"}) << kAdmin << Fault::NoUsb << 6 << ""
                                   << "the unit has no valid USB drive";
@@ -246,7 +246,7 @@ void TestZelctlOnline::restoreReplacesTheImage() {
     const ZelctlResult r = rig.run(local({"--yes", "restore", "changed.backup"}));
     QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
     // The diff summary came first.
-    QVERIFY2(r.outText().startsWith("changed.backup -> a123456789: "), qPrintable(r.outText()));
+    QVERIFY2(r.outText().startsWith(u"changed.backup → a123456789: "_qs), qPrintable(r.outText()));
     QVERIFY2(r.outText().contains(": Colors ("), qPrintable(r.outText()));
     // The unit holds the backup under the next change counter, and is no longer in edit mode.
     QCOMPARE(zel::ReadFixedText(rig.unit->Image().ZELColors[3].Name), QString("Azul cl"));
@@ -257,7 +257,7 @@ void TestZelctlOnline::restoreReplacesTheImage() {
     const ZelctlResult d = rig.run(cloud({"diff", "unit:", "changed.backup"}));
     QCOMPARE(d.exitCode, 0);
     QCOMPARE(d.outText().count('\n'), 2);
-    QVERIFY2(d.outText().contains("Change counter"), qPrintable(d.outText()));
+    QVERIFY2(d.outText().contains("Revision"), qPrintable(d.outText()));
 }
 
 // Of a restore only the pages that differ from the unit's image go (page 0 and page 1023 always),
