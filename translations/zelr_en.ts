@@ -2271,5 +2271,37 @@
         <source>deve ter até %1 posições de cor de 0 a %2 em ordem, como &quot;8, 4, 8&quot;</source>
         <translation>must be up to %1 colour slots from 0 to %2 in playing order, such as &quot;8, 4, 8&quot;</translation>
     </message>
+    <message>
+        <source>Todas as luminárias (%1)</source>
+        <translation>All fixtures (%1)</translation>
+    </message>
+    <message>
+        <source>Nada muda entre os dois: a configuração é a mesma.</source>
+        <translation>Nothing differs: both hold the same configuration.</translation>
+    </message>
+    <message>
+        <source>Nenhuma conexão salva. Cada Orvanta ZEL conectado pela Nimbora fica guardado aqui.</source>
+        <translation>No saved connections yet. Every Orvanta ZEL you connect to through Nimbora is kept here.</translation>
+    </message>
+    <message>
+        <source>Nenhuma cena contém &quot;%1&quot;.</source>
+        <translation>No scene contains &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Matiz e saturação</source>
+        <translation>Hue and saturation</translation>
+    </message>
+    <message>
+        <source>Brilho</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Código da cor</source>
+        <translation>Hex code</translation>
+    </message>
+    <message>
+        <source>Cor escolhida</source>
+        <translation>Chosen color</translation>
+    </message>
 </context>
 </TS>

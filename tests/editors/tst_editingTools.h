@@ -11,6 +11,8 @@ private slots:
     void colorSliderSendsWhatTypingSends();
     void pickedColorSendsWhatTypingSends();
     void cancelledPickerBringsTheLevelsBack();
+    void pickerFollowsTheKeyboard_data();
+    void pickerFollowsTheKeyboard();
     void movedColorWritesWhatRemoveAndAddWrite();
     void colorMovesByKeyAndDrag();
     void partSummariesTellWhatEachPartPaints();

@@ -8,6 +8,7 @@
 #include "messageService.h"
 #include "nameField.h"
 #include "typeText.h"
+#include "uiIcons.h"
 #include "verticalScrollArea.h"
 
 #include <QApplication>
@@ -98,16 +99,60 @@ private slots:
         QWidget window;
         TMessageService messages(&window);
         bool deleted = false;
-        messages.Confirm("Quer mesmo excluir?", [&] { deleted = true; });
+        messages.Confirm("Quer mesmo excluir?", "3 Azul", [&] { deleted = true; });
         QMessageBox* box = messages.OpenBox();
         QVERIFY(box);
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         QVERIFY(!deleted);
-        messages.Confirm("Quer mesmo excluir?", [&] { deleted = true; });
+        messages.Confirm("Quer mesmo excluir?", "3 Azul", [&] { deleted = true; });
         QTest::mouseClick(messages.OpenBox()->button(QMessageBox::Yes), Qt::LeftButton);
         QVERIFY(deleted);
         QCOMPARE(messages.LastMessage(), QString("Quer mesmo excluir?"));
+    }
+
+    // Every box wears the program's flat icon of its kind, not the toolkit's.
+    void boxesWearTheProgramsIcons_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("message") << 0 << "warning";
+        QTest::newRow("information") << 1 << "information";
+        QTest::newRow("yes or no") << 2 << "question";
+        QTest::newRow("choice") << 3 << "question";
+    }
+    void boxesWearTheProgramsIcons() {
+        QFETCH(int, kind);
+        QFETCH(QString, icon);
+        QWidget window;
+        TMessageService messages(&window);
+        switch (kind) {
+        case 0: messages.ShowMessage("x"); break;
+        case 1: messages.ShowInformation("x"); break;
+        case 2: messages.Confirm("x", {}, [] {}); break;
+        default: messages.Choose("x", {}, {{"Ok", "btOk", {}}}, 0); break;
+        }
+        QMessageBox* box = messages.OpenBox();
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        const QImage expected = zel::ui::NamedIcon(icon).pixmap(40, 40).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(box->iconPixmap().toImage(), expected);
+    }
+
+    // What a question acts on stands under it, in bold, as text: a name is never markup, and the
+    // question itself is plain text too.
+    void questionNamesItsSubject() {
+        QWidget window;
+        TMessageService messages(&window);
+        messages.Confirm("Quer mesmo <i>excluir</i>?", "3 <b>Azul</b> & co\n2 alterações", [] {});
+        QMessageBox* box = messages.OpenBox();
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), QString("Quer mesmo <i>excluir</i>?"));
+        QCOMPARE(box->informativeText(),
+                 QString::fromUtf8("<b>3 &lt;b&gt;Azul&lt;/b&gt; &amp; co</b><br>2 alterações"));
+        messages.Confirm("Remover o backup \"x\"?", {}, [] {});
+        QVERIFY(messages.OpenBox()->informativeText().isEmpty());
     }
 
     // The third answer of a question runs its own action only; Escape still means No.
@@ -116,7 +161,7 @@ private slots:
         TMessageService messages(&window);
         QString done;
         auto ask = [&] {
-            messages.Confirm("Restaurar?", [&] { done = "yes"; },
+            messages.Confirm("Restaurar?", {}, [&] { done = "yes"; },
                              {QString::fromUtf8("Ver alterações"), "btSeeChanges", [&] { done = "changes"; }});
             return messages.OpenBox();
         };
@@ -230,7 +275,7 @@ private slots:
         TMessageService messages(&window);
         QString done;
         auto ask = [&] {
-            messages.Choose("?",
+            messages.Choose("?", {},
                             {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
                              {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
                              {"Continuar editando", "btAnswerContinue", {}}},
