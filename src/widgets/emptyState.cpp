@@ -4,9 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
-#include <QResizeEvent>
 #include <QLabel>
 #include <QListView>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {

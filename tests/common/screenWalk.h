@@ -168,12 +168,12 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          [](TfrmMain& w) {
              TOrvantaZELData copy(w.Data().DataPath());
              copy.LoadFile(copy.BackupFileName(QStringLiteral("Default")));
-             copy.SaveAsBackup(QStringLiteral("Default-copia"));
+             copy.SaveAsBackup(QStringLiteral("2026-12-13"));
              w.SetAppState(asShowBackupList);
              chooseBackup(w, "tbEditBackup", QStringLiteral("Default"));
              named<QAbstractButton>(w, "btCompareBackup")->click();
              auto* with = named<QComboBox>(w, "cbCompareWith");
-             with->setCurrentIndex(with->findText(QStringLiteral("Default-copia")));
+             with->setCurrentIndex(with->findText(QStringLiteral("2026-12-13")));
          }},
         // No connection saved yet: the list says so.
         {QStringLiteral("cloud"), false,
@@ -201,7 +201,7 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("scenesearchnone"), true,
          [](TfrmMain& w) {
              if (auto* search = named<QLineEdit>(w, "edSceneSearch"); search && search->isVisible())
-                 search->setText(QStringLiteral("xyz123"));
+                 search->setText(QStringLiteral("0000"));
          }},
         {QStringLiteral("settings"), true, editState(aesMenu1)},
         {QStringLiteral("datetime"), true, editState(aesDateTime)},

@@ -96,9 +96,13 @@ void TestUnitQuestions::askedBeforeActing() {
 
     // Declined: nothing goes out and the screen stays.
     click(w, button);
-    QVERIFY(w.Messages().OpenBox());
+    QMessageBox* box = w.Messages().OpenBox();
+    QVERIFY(box);
+    // The question, and under it what it acts on (the unit, or the backup's changes).
+    QVERIFY(!box->informativeText().isEmpty());
+    const QString shown = box->text() + QLatin1Char('\n') + box->informativeText();
     for (const QString& part : named)
-        QVERIFY2(s.lastMessage().contains(part), qPrintable(s.lastMessage()));
+        QVERIFY2(shown.contains(part), qPrintable(shown));
     answerBox(w, QMessageBox::No);
     QVERIFY(s.syncWithUnit());
     QCOMPARE(sentCount(s, sent), qsizetype(0));
