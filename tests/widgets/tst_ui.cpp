@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
 #include "elidedLabel.h"
+#include "emptyState.h"
 #include "fixedText.h"
 #include "lineEditCase.h"
 #include "messageService.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -153,6 +155,33 @@ private slots:
                  QString::fromUtf8("<b>3 &lt;b&gt;Azul&lt;/b&gt; &amp; co</b><br>2 alterações"));
         messages.Confirm("Remover o backup \"x\"?", {}, [] {});
         QVERIFY(messages.OpenBox()->informativeText().isEmpty());
+    }
+
+    // Over a list the sentence stands while no row is shown (none there, or every one filtered
+    // out), fills the list's inside as it grows, and leaves its picture out where it is low.
+    void emptyStateCoversAListWithoutRows() {
+        QListWidget list;
+        list.resize(300, 300);
+        auto* empty = new TEmptyState("pnEmpty");
+        empty->Cover(&list);
+        empty->SetText(QString::fromUtf8("Nenhuma conexão salva."));
+        list.show();
+        auto* icon = empty->findChild<QLabel*>("pnEmptyIcon");
+        QVERIFY(empty->isVisible() && icon->isVisible());
+        QCOMPARE(empty->geometry(), list.viewport()->rect());
+        list.addItem("a123456789");
+        QVERIFY(!empty->isVisible());
+        list.item(0)->setHidden(true);
+        empty->Refresh();
+        QVERIFY(empty->isVisible());
+        empty->SetText({});
+        QVERIFY(!empty->isVisible());
+        empty->SetText("x");
+        list.resize(300, 60);
+        QApplication::processEvents();
+        QCOMPARE(empty->geometry(), list.viewport()->rect());
+        QVERIFY(!icon->isVisible());
+        QVERIFY(empty->findChild<QLabel*>("pnEmptyText")->isVisible());
     }
 
     // The third answer of a question runs its own action only; Escape still means No.
