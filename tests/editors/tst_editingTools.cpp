@@ -236,6 +236,28 @@ void TestEditingTools::pickerFollowsTheKeyboard() {
     QCOMPARE(lastSent(s, kSetEditColor), shown);
 }
 
+// Tab goes through the picker in reading order, from the field of colours to Cancel and round.
+void TestEditingTools::pickerIsWalkedByTab() {
+    UnitSession s(QStringLiteral("127.0.0.174"));
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    openColor(w, 3);
+    TColorPicker* picker = openPicker(w);
+    QVERIFY(picker);
+    QApplication::setActiveWindow(picker);
+    picker->findChild<QWidget*>("fldHueSaturation")->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int step = 0; step < 9; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && picker->isAncestorOf(focused));
+        // A spin box's text line stands for the spin box.
+        order << (focused->objectName().isEmpty() ? focused->parentWidget()->objectName() : focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"fldHueSaturation", "slBrightness", "edPickRed", "edPickGreen", "edPickBlue", "edHex",
+                                 "btPickOk", "btPickCancel", "fldHueSaturation"}));
+}
+
 void TestEditingTools::cancelledPickerBringsTheLevelsBack() {
     UnitSession s(QStringLiteral("127.0.0.172"));
     QVERIFY(s.enterEdit());

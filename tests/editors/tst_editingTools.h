@@ -13,6 +13,7 @@ private slots:
     void cancelledPickerBringsTheLevelsBack();
     void pickerFollowsTheKeyboard_data();
     void pickerFollowsTheKeyboard();
+    void pickerIsWalkedByTab();
     void movedColorWritesWhatRemoveAndAddWrite();
     void colorMovesByKeyAndDrag();
     void partSummariesTellWhatEachPartPaints();
