@@ -66,4 +66,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELR_WEB_URL}")
 # platform plugins, and the SVG icon engine and image format (Debian ships them in libqt6svg6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+# Qt's own dialogs and buttons in the program's language; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -2531,5 +2531,37 @@
         <source>a configuração está incompleta: a revisão do início (%1) e a do fim (%2) diferem</source>
         <translation>the configuration is incomplete: the revision at its start (%1) and the one at its end (%2) differ</translation>
     </message>
+    <message>
+        <source>Todas as luminárias (%1)</source>
+        <translation>All fixtures (%1)</translation>
+    </message>
+    <message>
+        <source>Nada muda entre os dois: a configuração é a mesma.</source>
+        <translation>Nothing differs: both hold the same configuration.</translation>
+    </message>
+    <message>
+        <source>Nenhuma conexão salva. Cada Orvanta ZEL conectado pela Nimbora fica guardado aqui.</source>
+        <translation>No saved connections yet. Every Orvanta ZEL you connect to through Nimbora is kept here.</translation>
+    </message>
+    <message>
+        <source>Nenhuma cena contém &quot;%1&quot;.</source>
+        <translation>No scene contains &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Matiz e saturação</source>
+        <translation>Hue and saturation</translation>
+    </message>
+    <message>
+        <source>Brilho</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Código da cor</source>
+        <translation>Hex code</translation>
+    </message>
+    <message>
+        <source>Cor escolhida</source>
+        <translation>Chosen color</translation>
+    </message>
 </context>
 </TS>

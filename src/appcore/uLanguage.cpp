@@ -2,8 +2,10 @@
 
 #include "designedText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -73,6 +75,25 @@ QLocale TLanguage::Locale() const {
 }
 
 TLanguage::TLanguage(QString code) : FCode(std::move(code)), FCatalogue(catalogueOf(FCode)) {}
+
+bool TLanguage::InstallToolkitCatalogue() const {
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    // A language without a catalogue of ours shows the designed Portuguese texts: Qt's texts
+    // follow them rather than the computer's language.
+    const QString shown = HasTable() ? FCode : kPortuguese;
+    auto translator = std::make_unique<QTranslator>();
+    // QLocale("pt") looks for qtbase_pt_BR first, then qtbase_pt, as distributions ship either.
+    if (!translator->load(QLocale(shown), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    installed = std::move(translator);
+    return true;
+}
 
 QString TLanguage::GetLang(const QString& s) const {
     if (!FCatalogue)

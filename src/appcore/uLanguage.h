@@ -40,6 +40,12 @@ public:
     // The text to show for a Portuguese text: its translation when one exists, else the text itself.
     QString GetLang(const QString& s) const;
 
+    // Puts the toolkit's own catalogue (qtbase_<code>.qm where the system keeps Qt's translations)
+    // in force for the language the screens show, so Qt's dialogs and standard buttons speak it
+    // too; the one put in force before is taken away. False when the system has none for it: the
+    // toolkit's texts are English then.
+    bool InstallToolkitCatalogue() const;
+
 private:
     QString FCode;
     std::shared_ptr<const QTranslator> FCatalogue; // shared by copies; null for Portuguese

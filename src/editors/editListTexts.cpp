@@ -12,6 +12,13 @@
 
 namespace zel::editors {
 
+QString UnitText(const TOrvantaZELData& store) {
+    QString where = store.ZelID();
+    if (where.isEmpty() && store.IP != TOrvantaZELData::Octets{})
+        where = QStringLiteral("%1.%2.%3.%4").arg(store.IP[0]).arg(store.IP[1]).arg(store.IP[2]).arg(store.IP[3]);
+    return (QStringLiteral("Orvanta ZEL ") + where).trimmed();
+}
+
 QString CountText(const TLanguage& lang, int count) {
     if (count == 0)
         return lang.GetLang(zelr::Text("Nenhum item"));

@@ -20,6 +20,9 @@ struct ZELSCHEDULER;
 
 namespace zel::editors {
 
+// The unit a question acts on: "Orvanta ZEL" and its ID, or its address while it has none.
+QString UnitText(const TOrvantaZELData& store);
+
 // "Nenhum item", "1 item", "n itens".
 QString CountText(const TLanguage& lang, int count);
 

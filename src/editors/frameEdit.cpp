@@ -82,6 +82,11 @@ bool TfraEdit::HasUnsavedChanges() const {
     return !FUnchangedFields.isEmpty() && FieldsState() != FUnchangedFields;
 }
 
+QString TfraEdit::Subject() const {
+    const auto* bar = findChild<THeaderBar*>();
+    return bar ? bar->Title()->text() : QString();
+}
+
 void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<void()> afterSave) {
     if (!HasUnsavedChanges()) {
         discardAndLeave();
@@ -108,5 +113,5 @@ void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<
                        }});
     choices.push_back({Lang(zelr::Text("Continuar editando")), QStringLiteral("btAnswerContinue"), {}});
     const int stay = int(choices.size()) - 1;
-    FHost.Messages().Choose(Lang(kAskUnsaved), std::move(choices), stay);
+    FHost.Messages().Choose(Lang(kAskUnsaved), Subject(), std::move(choices), stay);
 }

@@ -59,6 +59,9 @@ protected:
     virtual void MarkUnchanged();
     // The button that saves this screen's changes (the answer "Salvar"), or nullptr.
     virtual QAbstractButton* SaveButton() const { return nullptr; }
+    // What this screen's questions act on, named under the question: the screen's title unless
+    // the screen edits one entry.
+    virtual QString Subject() const;
     // A digest of what every text, number, list and check box field of the screen holds.
     QByteArray FieldsState() const;
     // Writes a name only when its text changed: the bytes after a name's end stay as they were.

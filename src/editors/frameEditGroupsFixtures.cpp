@@ -63,6 +63,8 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TEditHost& host) : TfraEdit(host)
     connect(btNone, &QPushButton::clicked, this, &TfraEditGroupsFixtures::btNoneClick);
 }
 
+QString TfraEditGroupsFixtures::Subject() const { return lbGroup->text(); }
+
 void TfraEditGroupsFixtures::RefreshForGroup(int id) {
     FId = id;
     const QString name = ReadFixedText(Host().Data().Data.ZELGroupNames[id]);

@@ -31,6 +31,8 @@ public:
 
 protected:
     QAbstractButton* SaveButton() const override;
+    // The group whose members are edited, as the screen names it.
+    QString Subject() const override;
 
 private:
     void checkAll(bool checked);

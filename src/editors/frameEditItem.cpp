@@ -147,7 +147,7 @@ void TfraEditItem::btDeleteClick() {
         return;
     }
     const int id = FCurrentId;
-    Host().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this, id] {
+    Host().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), Subject(), [this, id] {
         // The box does not block: the unit may have gone offline, or the user moved on, meanwhile.
         if (!IsEditing() || FCurrentId != id)
             return;
@@ -156,6 +156,11 @@ void TfraEditItem::btDeleteClick() {
 }
 
 QAbstractButton* TfraEditItem::SaveButton() const { return btSave; }
+
+QString TfraEditItem::Subject() const {
+    const QString name = EntryName();
+    return name.isEmpty() ? TfraEdit::Subject() : QStringLiteral("%1 %2").arg(FCurrentId + 1).arg(name);
+}
 
 void TfraEditItem::Discard() { Host().SetAppEditState(FListState); }
 

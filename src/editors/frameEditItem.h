@@ -55,6 +55,10 @@ protected:
     virtual void Discard();
 
     QAbstractButton* SaveButton() const override;
+    // The entry edited, as its list names it: number and name (the title for a new entry).
+    QString Subject() const override;
+    // The name of entry FCurrentId as the image holds it.
+    virtual QString EntryName() const { return {}; }
 
     // The send-back after this edit: the pages it may touch (besides the marker pages 0 and 1023),
     // then the list state, which is also where cancel goes.

@@ -3,7 +3,9 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "colorFolding.h"
+#include "colorPicker.h"
 #include "colorSwatch.h"
+#include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
 #include "fixedText.h"
@@ -11,7 +13,6 @@
 #include "uiIcons.h"
 #include "zelSession.h"
 
-#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,14 +142,13 @@ void TfraEditItemColor::showPickedLevels(const std::array<int, 8>& levels) {
 void TfraEditItemColor::btPickColorClick() {
     const std::array<int, 8> before = levels();
     // A child of the window, not of this screen: its own fields are no fields of the colour.
-    FPicker = new QColorDialog(QColor(before[kRedField], before[kGreenField], before[kBlueField]), window());
+    FPicker = new TColorPicker(
+        QColor(before[kRedField], before[kGreenField], before[kBlueField]),
+        [this](const QString& text) { return Lang(text); }, window());
     FPicker->setObjectName(QStringLiteral("dlgPickColor"));
-    FPicker->setWindowTitle(Lang(zelr::Text("Escolher cor")));
     FPicker->setAttribute(Qt::WA_DeleteOnClose);
-    // The widget dialog reports each colour as it is chosen; a platform's own may not.
-    FPicker->setOption(QColorDialog::DontUseNativeDialog);
-    connect(FPicker, &QColorDialog::currentColorChanged, this, &TfraEditItemColor::SetPickedColor);
-    connect(FPicker, &QColorDialog::colorSelected, this, &TfraEditItemColor::SetPickedColor);
+    // Each colour is previewed as the user moves through them; OK keeps the last one shown.
+    connect(FPicker, &TColorPicker::currentColorChanged, this, &TfraEditItemColor::SetPickedColor);
     connect(FPicker, &QDialog::rejected, this, [this, before] { showPickedLevels(before); });
     FPicker->open();
 }
@@ -238,3 +238,5 @@ void TfraEditItemColor::Delete() {
     // Name and levels: an empty name frees the slot.
     std::memset(&Host().Data().Data.ZELColors[FCurrentId], 0, sizeof(ZELCOLOR));
 }
+
+QString TfraEditItemColor::EntryName() const { return zelconfig::ColorName(Host().Data().Data, FCurrentId); }

@@ -12,7 +12,7 @@
 #include <array>
 
 class QColor;
-class QColorDialog;
+class TColorPicker;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -24,7 +24,7 @@ class TfraEditItemColor : public TfraEditItem {
 public:
     explicit TfraEditItemColor(TEditHost& host);
 
-    // Opens the platform's colour picker (not blocking, named "dlgPickColor"); the unit previews
+    // Opens the colour picker (not blocking, named "dlgPickColor"); the unit previews
     // each colour chosen in it, and cancelling it brings the levels back.
     void btPickColorClick();
     // Red, green and blue become the colour's components, as if the three were typed; the unit
@@ -37,6 +37,7 @@ protected:
     void FillFields() override;
     void Save() override;
     QString DeleteAsk() override;
+    QString EntryName() const override;
     void Delete() override;
 
 private:
@@ -58,7 +59,7 @@ private:
     std::array<QSlider*, 8> FLevelSliders{};
     TColorSwatch* pnSwatch;
     QPushButton* btPickColor;
-    QPointer<QColorDialog> FPicker;
+    QPointer<TColorPicker> FPicker;
     bool FLoading = false;
     // The levels the unit was last sent, so it is not sent the same mix again.
     std::array<zel::Byte, 8> FShownLevels{};

@@ -1,6 +1,7 @@
 #include "frameEditItemFixtureTypes.h"
 
 #include "classOrvantaZELData.h"
+#include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
 #include "fixedText.h"
@@ -95,4 +96,8 @@ void TfraEditItemFixtureTypes::Delete() {
     ZELFIXTURETYPE& type = Host().Data().Data.ZELFixtureTypes[FCurrentId];
     ClearFixedBytes(type.Channels);
     type.ChannelCount = 0;
+}
+
+QString TfraEditItemFixtureTypes::EntryName() const {
+    return zelconfig::FixtureTypeText(Host().Data().Data, FCurrentId);
 }

@@ -16,6 +16,7 @@ protected:
     void FillFields() override;
     void Save() override;
     QString DeleteAsk() override;
+    QString EntryName() const override;
     void Delete() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "frameEditItemFixtures.h"
 
 #include "classOrvantaZELData.h"
+#include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
 #include "fixedText.h"
@@ -229,10 +230,15 @@ void TfraEditItemFixtures::DeleteAll() {
 }
 
 void TfraEditItemFixtures::btDeleteAllClick() {
-    Host().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")), [this] {
-        // The box does not block: the user may have left the editor, or lost the unit, meanwhile.
-        if (!IsEditing())
-            return;
-        SendChange([this] { DeleteAll(); });
-    });
+    Host().Messages().Confirm(Lang(zelr::Text("Quer mesmo excluir?")),
+                              Lang(zelr::Text("Todas as luminárias (%1)")).arg(Host().Data().GetFixtureCount()),
+                              [this] {
+                                  // The box does not block: the user may have left the editor, or lost the unit,
+                                  // meanwhile.
+                                  if (!IsEditing())
+                                      return;
+                                  SendChange([this] { DeleteAll(); });
+                              });
 }
+
+QString TfraEditItemFixtures::EntryName() const { return zelconfig::FixtureName(Host().Data().Data, FCurrentId); }

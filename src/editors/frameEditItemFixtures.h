@@ -25,6 +25,7 @@ protected:
     void FillFields() override;
     void Save() override;
     QString DeleteAsk() override;
+    QString EntryName() const override;
     void Delete() override;
     void DeleteAll();
 

@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "classRC.h"
+#include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
 #include "fixedText.h"
@@ -417,3 +418,5 @@ void TfraEditItemScenes::btSimSceneClick() {
     if (Host().SetAppEditState(aesSimulateScene))
         Host().Screen<TfraSimulator>().SimulateScene(FCurrentId);
 }
+
+QString TfraEditItemScenes::EntryName() const { return zelconfig::SceneName(Host().Data().Data, FCurrentId); }

@@ -37,6 +37,7 @@ protected:
     void BeforeInsert() override;
     void Save() override;
     QString DeleteAsk() override;
+    QString EntryName() const override;
     void Delete() override;
     // The edits are already in the image: only the stored image is free of them.
     void Discard() override;

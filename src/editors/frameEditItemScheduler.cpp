@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "commaText.h"
+#include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
 #include "fixedText.h"
@@ -164,3 +165,5 @@ void TfraEditItemScheduler::Delete() {
         data.ReplaceScheduler(slot, slot + 1);
     blankScheduler(data.Data.ZELSchedulers[kSchedulerCount - 1]);
 }
+
+QString TfraEditItemScheduler::EntryName() const { return zelconfig::SchedulerName(Host().Data().Data, FCurrentId); }

@@ -102,17 +102,16 @@ zel::TRestorePasswords TfraEditRestore::PasswordsAfterRestore() const {
     return ckBackupPasswords->isChecked() ? zel::TRestorePasswords::FromImage : zel::TRestorePasswords::KeepUnits;
 }
 
-QString TfraEditRestore::RestoreQuestion(const QString& backupName) const {
+QString TfraEditRestore::RestoreQuestion(const QString& backupName) const { return Lang(kQuestion).arg(backupName); }
+
+QString TfraEditRestore::PasswordsNote(const QString& backupName) const {
     const TOrvantaZELData& data = Host().Data();
-    const QString question = Lang(kQuestion).arg(backupName);
     if (PasswordsAfterRestore() == zel::TRestorePasswords::KeepUnits)
-        return question + QLatin1Char(' ') + Lang(kKeepPasswords);
+        return Lang(kKeepPasswords);
     const auto backup = readBackup(data, backupName);
     const zel::TDefaultPasswords& defaults = data.DefaultPasswords();
-    const QString passwords = backup && carriesDefaultPasswords(data, *backup)
-                                  ? Lang(kDefaultPasswords).arg(defaults.exec, defaults.admin)
-                                  : Lang(kBackupPasswords);
-    return question + QLatin1Char(' ') + passwords;
+    return backup && carriesDefaultPasswords(data, *backup) ? Lang(kDefaultPasswords).arg(defaults.exec, defaults.admin)
+                                                            : Lang(kBackupPasswords);
 }
 
 std::optional<zelconfig::TConfigDiff> TfraEditRestore::RestoreChanges(const QString& backupName) const {
@@ -155,11 +154,13 @@ void TfraEditRestore::btRestoreClick() {
     const std::optional<zelconfig::TConfigDiff> changes = RestoreChanges(chosen);
     // A backup that cannot be read whole now is told by the restore itself, which then sends nothing.
     if (!changes) {
-        ConfirmThen(RestoreQuestion(chosen), [this, chosen] { restore(chosen); });
+        ConfirmThen(
+            RestoreQuestion(chosen), [this, chosen] { restore(chosen); }, PasswordsNote(chosen));
         return;
     }
-    ConfirmThen(RestoreQuestion(chosen) + QStringLiteral("\n\n") + changes->Summary(),
-                [this, chosen] { restore(chosen); },
+    // Only the count per table: "Ver alterações" lists every change.
+    ConfirmThen(RestoreQuestion(chosen), [this, chosen] { restore(chosen); },
+                changes->Summary() + QLatin1Char('\n') + PasswordsNote(chosen),
                 {Lang(kSeeChanges), QStringLiteral("btSeeChanges"), [this, chosen] {
                      if (Host().SetAppEditState(aesRestoreChanges))
                          Host().Screen<TfraEditRestoreChanges>().ShowChangesOf(chosen);

@@ -30,8 +30,10 @@ public:
     void btRestoreClick();
     void btDeleteClick();
 
-    // The question asked before a restore: everything the user should know of what will change.
+    // The question asked before a restore names the backup; under it stand what changes (a count
+    // per table) and what becomes of the unit's passwords.
     QString RestoreQuestion(const QString& backupName) const;
+    QString PasswordsNote(const QString& backupName) const;
     // What restoring the backup would change on the unit, change counter included; nothing when
     // the backup cannot be read whole.
     std::optional<zelconfig::TConfigDiff> RestoreChanges(const QString& backupName) const;

@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "editHost.h"
+#include "editListTexts.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
@@ -56,11 +57,11 @@ bool TfraEditSettings::SendConfigPages(const std::function<void(zel::ZELCONFIG&)
     return outcome == TSendOutcome::Sending;
 }
 
-void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action) {
-    ConfirmThen(question, std::move(action), {});
+void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action, const QString& subject) {
+    ConfirmThen(question, std::move(action), subject, {});
 }
 
-void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action,
+void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()> action, const QString& subject,
                                    TMessageService::TChoice another) {
     const QPointer<TfraEditSettings> self(this);
     const TAppState state = Host().AppState();
@@ -73,5 +74,7 @@ void TfraEditSettings::ConfirmThen(const QString& question, std::function<void()
     };
     if (another.onChosen)
         another.onChosen = guarded(std::move(another.onChosen));
-    Host().Messages().Confirm(question, guarded(std::move(action)), std::move(another));
+    // The settings screens act on the unit as a whole.
+    const QString named = subject.isEmpty() ? zel::editors::UnitText(Host().Data()) : subject;
+    Host().Messages().Confirm(question, named, guarded(std::move(action)), std::move(another));
 }

@@ -35,9 +35,11 @@ protected:
     bool SendConfigPages(const std::function<void(zel::ZELCONFIG&)>& change);
     // Asks the (translated) question in the program's own Yes/No box; action runs on "Yes" only,
     // and only while this screen is still the one shown: the session may have ended meanwhile.
-    void ConfirmThen(const QString& question, std::function<void()> action);
+    // subject: what the question acts on (the unit, when empty).
+    void ConfirmThen(const QString& question, std::function<void()> action, const QString& subject = {});
     // The same with one more answer (its caption translated already), guarded the same way.
-    void ConfirmThen(const QString& question, std::function<void()> action, TMessageService::TChoice another);
+    void ConfirmThen(const QString& question, std::function<void()> action, const QString& subject,
+                     TMessageService::TChoice another);
     // The button that sends the screen's changes: "Salvar" of the unsaved-changes question.
     // It is the page's main button for the keys too (Enter, Ctrl+S).
     void SetSaveButton(QAbstractButton* button);

@@ -94,6 +94,7 @@ TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language.value_or
     FIniFile = zel::OpenSettingsFile(FDataPath + zel::kSettingsFileName);
     if (!options.language)
         FLanguage = TLanguage(TLanguage::CodeForChoice(TLanguage::ChosenCode(*FIniFile)));
+    FLanguage.InstallToolkitCatalogue();
     buildPages();
     lbVersion->setText(GetAppVersion());
     ShowTranslated(lbDataFolder, [this] { showDataFolder(); });

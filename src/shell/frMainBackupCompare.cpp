@@ -76,5 +76,6 @@ void TfrmMain::cbCompareWithChange() {
         return;
     }
     const zelconfig::TConfigDiff diff = zelconfig::DiffConfigurations(*chosen, *other);
-    lstChanges->ShowChanges(diff.Summary(), diff.Lines());
+    lstChanges->ShowChanges(diff.Summary(), diff.Lines(),
+                            GetLang(zelr::Text("Nada muda entre os dois: a configuração é a mesma.")));
 }

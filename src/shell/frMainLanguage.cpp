@@ -61,6 +61,7 @@ void TfrmMain::SetLanguageChoice(const QString& code) {
     if (language.Code() == FLanguage.Code())
         return;
     FLanguage = language;
+    FLanguage.InstallToolkitCatalogue();
     dropEditFrames();
     emit languageChanged();
     // The hints under "Conectar" say what is missing in the new language.

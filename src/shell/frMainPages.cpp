@@ -4,6 +4,7 @@
 #include "busyIndicator.h"
 #include "designedText.h"
 #include "elidedLabel.h"
+#include "emptyState.h"
 #include "frMain.h"
 #include "headerBar.h"
 #include "itemList.h"
@@ -243,6 +244,13 @@ QWidget* TfrmMain::buildCloudPage() {
     edCloudPassword = form.password;
     btCloudConnect = form.connectButton;
     lstCloudLast = form.list;
+    // Before the first connection the list of saved ones would be a blank box.
+    auto* noConnection = new TEmptyState(QStringLiteral("pnNoCloudConnection"));
+    noConnection->Cover(lstCloudLast);
+    ShowTranslated(noConnection, [this, noConnection] {
+        noConnection->SetText(GetLang(zelr::Text("Nenhuma conexão salva. Cada Orvanta ZEL conectado pela Nimbora "
+                                                 "fica guardado aqui.")));
+    });
     auto* listButtons = new QHBoxLayout;
     btCloudListRemove = newButton(QStringLiteral("btCloudListRemove"), zelr::Text("Remover"));
     btCloudListRemove->setEnabled(false);
@@ -321,9 +329,18 @@ QWidget* TfrmMain::buildSceneListPage() {
     connect(lstScenes, &QListWidget::itemClicked, this, &TfrmMain::lstScenesItemClick);
     // A unit with more scenes than fit on the screen gets a search field above them.
     auto* search = new TListSearch(lstScenes, QStringLiteral("edSceneSearch"), QString());
-    ShowTranslated(search, [this, field = search->Field()] {
+    // A search that keeps no scene says so, naming what was typed.
+    auto* noMatch = new TEmptyState(QStringLiteral("pnNoSceneMatch"));
+    noMatch->Cover(lstScenes);
+    const auto tellNoMatch = [this, noMatch, field = search->Field()] {
+        const QString typed = field->text().trimmed();
+        noMatch->SetText(typed.isEmpty() ? QString() : GetLang(zelr::Text("Nenhuma cena contém \"%1\".")).arg(typed));
+    };
+    connect(search, &TListSearch::filtered, noMatch, tellNoMatch);
+    ShowTranslated(search, [this, field = search->Field(), tellNoMatch] {
         field->setPlaceholderText(GetLang(zelr::Text("Buscar cena")));
         field->setAccessibleName(field->placeholderText());
+        tellNoMatch();
     });
     layout->addWidget(search);
     layout->addWidget(lstScenes, 1);

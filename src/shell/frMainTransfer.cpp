@@ -6,6 +6,7 @@
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "designedText.h"
+#include "editListTexts.h"
 #include "frMain.h"
 #include "frMainTexts.h"
 #include "messageService.h"
@@ -80,9 +81,11 @@ void TfrmMain::unitImageIncomplete() {
         return;
     }
     if (QFile::exists(FData->LastDataFileName()))
-        Messages().Confirm(what + QStringLiteral("\n\n") + GetLang(kAskResendLastData), [this] { resendLastData(); });
+        Messages().Confirm(what + QStringLiteral("\n\n") + GetLang(kAskResendLastData), zel::editors::UnitText(*FData),
+                           [this] { resendLastData(); });
     else
-        Messages().Confirm(what + QStringLiteral("\n\n") + GetLang(kAskRestoreBackup), [this] { openRestore(); });
+        Messages().Confirm(what + QStringLiteral("\n\n") + GetLang(kAskRestoreBackup), zel::editors::UnitText(*FData),
+                           [this] { openRestore(); });
 }
 
 void TfrmMain::resendLastData() {

@@ -97,7 +97,8 @@ void TBackupList::RemoveChosen() {
     const QString name = ChosenName();
     if (name.isEmpty())
         return;
-    F.messages.Confirm(F.lang(kAskRemove).arg(name), [this, name] {
+    // The question names the backup itself.
+    F.messages.Confirm(F.lang(kAskRemove).arg(name), {}, [this, name] {
         if (!existsAsBackup(name)) {
             TellGone(name);
         } else {
@@ -154,7 +155,7 @@ void TBackupList::importFile(const QString& source) {
         return;
     }
     if (target.exists() || target.isSymLink())
-        F.messages.Confirm(F.lang(kAskReplace).arg(name), [this, name, image] { writeImported(name, *image); });
+        F.messages.Confirm(F.lang(kAskReplace).arg(name), {}, [this, name, image] { writeImported(name, *image); });
     else
         writeImported(name, *image);
 }

@@ -1,5 +1,7 @@
 #include "changeList.h"
 
+#include "emptyState.h"
+
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -42,13 +44,17 @@ TChangeList::TChangeList(QWidget* parent) : QWidget(parent) {
     txChanges->setStyleSheet(QStringLiteral("QTextEdit { background: white; border-radius: 12px; }"));
     txChanges->document()->setDocumentMargin(kCardPadding + 4);
     column->addWidget(txChanges, 1);
+    pnNoChanges = new TEmptyState(QStringLiteral("pnNoChanges"));
+    column->addWidget(pnNoChanges, 1);
 }
 
 QString TChangeList::Summary() const { return lbSummary->text(); }
 
-void TChangeList::ShowChanges(const QString& summary, const QStringList& lines) {
+void TChangeList::ShowChanges(const QString& summary, const QStringList& lines, const QString& emptyText) {
     FLines = lines;
     lbSummary->setText(summary);
+    txChanges->setVisible(!lines.isEmpty());
+    pnNoChanges->SetText(lines.isEmpty() ? emptyText : QString());
     txChanges->clear();
     QTextCursor cursor(txChanges->document());
     QTextBlockFormat paragraph;

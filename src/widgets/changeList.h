@@ -10,13 +10,16 @@
 
 class QLabel;
 class QTextEdit;
+class TEmptyState;
 
 class TChangeList : public QWidget {
     Q_OBJECT
 public:
     explicit TChangeList(QWidget* parent = nullptr);
 
-    void ShowChanges(const QString& summary, const QStringList& lines);
+    // With no line, the card gives way to emptyText (an icon and the sentence); with no
+    // emptyText either, the summary stands alone.
+    void ShowChanges(const QString& summary, const QStringList& lines, const QString& emptyText = {});
     // What it shows, for the screens' tests.
     QString Summary() const;
     const QStringList& Lines() const { return FLines; }
@@ -24,5 +27,6 @@ public:
 private:
     QLabel* lbSummary;
     QTextEdit* txChanges;
+    TEmptyState* pnNoChanges;
     QStringList FLines;
 };

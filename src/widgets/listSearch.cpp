@@ -64,6 +64,7 @@ void TListSearch::applyFilter() {
     // The row the keys act on stays one the user can see.
     if (FList->currentItem() && FList->currentItem()->isHidden())
         zel::ui::ShowCurrentRow(FList);
+    emit filtered(typed.trimmed());
 }
 
 void TListSearch::updateNeed() {

@@ -18,6 +18,10 @@ public:
     // Whether text, as shown, contains what was typed ("acao" finds "Ação").
     static bool Matches(const QString& text, const QString& typed);
 
+signals:
+    // The rows kept have changed with what was typed.
+    void filtered(const QString& typed);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

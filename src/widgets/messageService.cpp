@@ -1,6 +1,7 @@
 #include "messageService.h"
 
 #include "designedText.h"
+#include "uiIcons.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kWindowMargin = 16;
+constexpr int kIconSize = 40;
 
 // QMessageBox sizes itself for a desktop screen (up to 500 px of text per line); in a portrait
 // window it wraps its text to the window's width instead, and stays centred over it.
@@ -57,34 +59,48 @@ private:
 
 TMessageService::TMessageService(QWidget* window) : QObject(window), FWindow(window) {}
 
-QMessageBox* TMessageService::newBox(const QString& text) {
+QMessageBox* TMessageService::newBox(const QString& text, const QString& iconName, const QString& subject) {
     auto* box = new TWindowBox(FWindow);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(FWindow ? FWindow->windowTitle() : QString());
+    // The program's flat icons, not the toolkit's: the box speaks the same picture language as
+    // the screens behind it.
+    box->setIconPixmap(zel::ui::NamedIcon(iconName).pixmap(kIconSize, kIconSize));
+    // Names go in as they are: an entry named "<b>" is shown, not obeyed.
+    box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    if (!subject.isEmpty()) {
+        // The first line names the object in bold; lines after it (a summary) in plain type.
+        QStringList lines = subject.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line = line.toHtmlEscaped();
+        lines.first() = QStringLiteral("<b>%1</b>").arg(lines.first());
+        box->setInformativeText(lines.join(QStringLiteral("<br>")));
+    }
     FOpen = box;
     FLastMessage = text;
     emit messageShown(text);
     return box;
 }
 
-void TMessageService::ShowMessage(const QString& text) { showOk(text, QMessageBox::Warning); }
+void TMessageService::ShowMessage(const QString& text) { showOk(text, QStringLiteral("warning")); }
 
-void TMessageService::ShowInformation(const QString& text) { showOk(text, QMessageBox::Information); }
+void TMessageService::ShowInformation(const QString& text) { showOk(text, QStringLiteral("information")); }
 
-void TMessageService::showOk(const QString& text, QMessageBox::Icon icon) {
-    QMessageBox* box = newBox(text);
-    box->setIcon(icon);
+void TMessageService::showOk(const QString& text, const QString& iconName) {
+    QMessageBox* box = newBox(text, iconName);
     box->setStandardButtons(QMessageBox::Ok);
     box->button(QMessageBox::Ok)->setText(zelr::Tr("OK"));
     box->open();
 }
 
-void TMessageService::Confirm(const QString& text, std::function<void()> onYes) { Confirm(text, std::move(onYes), {}); }
+void TMessageService::Confirm(const QString& text, const QString& subject, std::function<void()> onYes) {
+    Confirm(text, subject, std::move(onYes), {});
+}
 
-void TMessageService::Confirm(const QString& text, std::function<void()> onYes, TChoice another) {
-    QMessageBox* box = newBox(text);
-    box->setIcon(QMessageBox::Question);
+void TMessageService::Confirm(const QString& text, const QString& subject, std::function<void()> onYes,
+                              TChoice another) {
+    QMessageBox* box = newBox(text, QStringLiteral("question"), subject);
     QPushButton* anotherButton = nullptr;
     if (!another.caption.isEmpty()) {
         anotherButton = box->addButton(another.caption, QMessageBox::ActionRole);
@@ -95,6 +111,7 @@ void TMessageService::Confirm(const QString& text, std::function<void()> onYes, 
     box->button(QMessageBox::Yes)->setText(zelr::Tr("Sim"));
     box->button(QMessageBox::No)->setText(zelr::Tr("Não"));
     box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
     connect(box, &QMessageBox::finished, this,
             [box, anotherButton, onYes = std::move(onYes), onAnother = std::move(another.onChosen)] {
                 QAbstractButton* chosen = box->clickedButton();
@@ -106,9 +123,9 @@ void TMessageService::Confirm(const QString& text, std::function<void()> onYes, 
     box->open();
 }
 
-void TMessageService::Choose(const QString& text, std::vector<TChoice> choices, int defaultChoice) {
-    QMessageBox* box = newBox(text);
-    box->setIcon(QMessageBox::Question);
+void TMessageService::Choose(const QString& text, const QString& subject, std::vector<TChoice> choices,
+                             int defaultChoice) {
+    QMessageBox* box = newBox(text, QStringLiteral("question"), subject);
     auto actions = std::make_shared<std::vector<std::pair<QAbstractButton*, std::function<void()>>>>();
     for (int i = 0; i < int(choices.size()); ++i) {
         QPushButton* button = box->addButton(choices[i].caption, QMessageBox::ActionRole);

@@ -29,13 +29,17 @@ public:
         std::function<void()> onChosen;
     };
 
-    // "Yes" / "No" question, No being the default; onYes runs only when Yes is pressed.
-    void Confirm(const QString& text, std::function<void()> onYes);
+    // Every question names what it acts on: subject is shown in bold under the question (an
+    // entry, a backup, the unit, a short summary), or nothing when the question itself names it.
+
+    // "Yes" / "No" question, No being the default and Escape; onYes runs only when Yes is pressed.
+    void Confirm(const QString& text, const QString& subject, std::function<void()> onYes);
     // The same with one more answer before Yes and No ("Ver alterações"); it closes the box too.
-    void Confirm(const QString& text, std::function<void()> onYes, TChoice another);
+    void Confirm(const QString& text, const QString& subject, std::function<void()> onYes, TChoice another);
     // Asks with one button per choice, in order; the default (and Escape) is choice
-    // defaultChoice. The box does not block; the chosen action runs when it closes.
-    void Choose(const QString& text, std::vector<TChoice> choices, int defaultChoice);
+    // defaultChoice, which must be the safe one. The box does not block; the chosen action runs
+    // when it closes.
+    void Choose(const QString& text, const QString& subject, std::vector<TChoice> choices, int defaultChoice);
 
     // The box open now (the last one shown), or nullptr.
     QMessageBox* OpenBox() const { return FOpen; }
@@ -46,8 +50,8 @@ signals:
     void messageShown(const QString& text);
 
 private:
-    QMessageBox* newBox(const QString& text);
-    void showOk(const QString& text, QMessageBox::Icon icon);
+    QMessageBox* newBox(const QString& text, const QString& iconName, const QString& subject = {});
+    void showOk(const QString& text, const QString& iconName);
 
     QWidget* FWindow;
     QPointer<QMessageBox> FOpen;

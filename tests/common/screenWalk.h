@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -162,6 +163,19 @@ inline std::vector<ScreenVisit> ScreenWalk() {
              chooseBackup(w, "tbEditBackup", QStringLiteral("Default"));
              named<QAbstractButton>(w, "btCompareBackup")->click();
          }},
+        // Two backups that hold the same configuration: the card gives way to a sentence.
+        {QStringLiteral("comparesame"), false,
+         [](TfrmMain& w) {
+             TOrvantaZELData copy(w.Data().DataPath());
+             copy.LoadFile(copy.BackupFileName(QStringLiteral("Default")));
+             copy.SaveAsBackup(QStringLiteral("2026-12-13"));
+             w.SetAppState(asShowBackupList);
+             chooseBackup(w, "tbEditBackup", QStringLiteral("Default"));
+             named<QAbstractButton>(w, "btCompareBackup")->click();
+             auto* with = named<QComboBox>(w, "cbCompareWith");
+             with->setCurrentIndex(with->findText(QStringLiteral("2026-12-13")));
+         }},
+        // No connection saved yet: the list says so.
         {QStringLiteral("cloud"), false,
          [](TfrmMain& w) {
              w.SetAppState(asWaitCloudLogin);
@@ -183,6 +197,11 @@ inline std::vector<ScreenVisit> ScreenWalk() {
              w.SetAppState(asConnectedShowList);
              if (auto* search = named<QLineEdit>(w, "edSceneSearch"); search && search->isVisible())
                  search->setText(QStringLiteral("a"));
+         }},
+        {QStringLiteral("scenesearchnone"), true,
+         [](TfrmMain& w) {
+             if (auto* search = named<QLineEdit>(w, "edSceneSearch"); search && search->isVisible())
+                 search->setText(QStringLiteral("0000"));
          }},
         {QStringLiteral("settings"), true, editState(aesMenu1)},
         {QStringLiteral("datetime"), true, editState(aesDateTime)},
@@ -249,6 +268,11 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          }},
         {QStringLiteral("colors"), true, editState(aesListColors)},
         {QStringLiteral("color"), true, item(aesItemColors)},
+        {QStringLiteral("colorpicker"), true,
+         [item](TfrmMain& w) {
+             item(aesItemColors)(w);
+             named<QAbstractButton>(w, "btPickColor")->click();
+         }},
         {QStringLiteral("sceneslist"), true, editState(aesListScenes)},
         {QStringLiteral("sceneeditor"), true, item(aesItemScenes)},
         {QStringLiteral("sceneparts"), true,
@@ -283,7 +307,7 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("question"), true,
          [](TfrmMain& w) {
              w.Messages().Forget();
-             w.Messages().Confirm(LongestMessage(w), [] {});
+             w.Messages().Confirm(LongestMessage(w), LongestMessage(w), [] {});
          }},
         {QStringLiteral("waitother"), true,
          [](TfrmMain& w) {
@@ -303,10 +327,20 @@ inline std::vector<ScreenVisit> ScreenWalk() {
 
 // --- Where the keys are ---------------------------------------------------------------------------
 
-// The page or box the user looks at now: an open box, else the page of the window.
-inline QWidget* ScreenShown(TfrmMain& w) {
+// The box or dialog open over the window (a message, the colour picker), or nullptr.
+inline QWidget* OpenDialog(TfrmMain& w) {
     if (QMessageBox* box = w.Messages().OpenBox(); box && box->isVisible())
         return box;
+    for (QDialog* dialog : w.findChildren<QDialog*>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// The page or box the user looks at now: an open box, else the page of the window.
+inline QWidget* ScreenShown(TfrmMain& w) {
+    if (QWidget* dialog = OpenDialog(w))
+        return dialog;
     return w.findChild<QStackedWidget*>(QStringLiteral("tbMain"))->currentWidget();
 }
 

@@ -126,8 +126,8 @@ private slots:
         restoreFromScreen(s, QStringLiteral("show"), false);
         QVERIFY(waitUntil([&] { return s.window->Messages().OpenBox() != nullptr; }, 20000));
         QCOMPARE(s.unit->PagesRequested().size(), zel::kPageCount);
-        const QString question = s.window->Messages().OpenBox()->text();
-        QVERIFY2(question.contains(QString::fromUtf8("Cores")), qPrintable(question));
+        const QString summary = s.window->Messages().OpenBox()->informativeText();
+        QVERIFY2(summary.contains(QString::fromUtf8("Cores")), qPrintable(summary));
         answerBox(*s.window, QMessageBox::Yes);
         s.window->Messages().Forget();
         QVERIFY(waitForUploadDone(s));
@@ -181,7 +181,7 @@ private slots:
         restoreFromScreen(s, QStringLiteral("factory"), backupPasswords);
         QMessageBox* box = s.window->Messages().OpenBox();
         QVERIFY(box);
-        QCOMPARE(box->text().contains(QString::fromUtf8("continuam valendo")), !backupPasswords);
+        QCOMPARE(box->informativeText().contains(QString::fromUtf8("continuam valendo")), !backupPasswords);
         answerBox(*s.window, QMessageBox::Yes);
         QVERIFY(waitForUploadDone(s));
         QCOMPARE(s.unit->Image().ZELColors[2].Blue, zel::Byte(11));

@@ -5,6 +5,7 @@
 #include "tst_editingTools.h"
 
 #include "colorFolding.h"
+#include "colorPicker.h"
 #include "colorSwatch.h"
 #include "editSession.h"
 #include "elidedLabel.h"
@@ -15,7 +16,7 @@
 #include "frameEditItemScenesColors.h"
 #include "partSummaryRow.h"
 
-#include <QColorDialog>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
@@ -64,9 +65,9 @@ std::array<int, 8> fieldLevels(const TfrmMain& w) {
     return levels;
 }
 
-QColorDialog* openPicker(const TfrmMain& w) {
+TColorPicker* openPicker(const TfrmMain& w) {
     QTest::mouseClick(childOf<QPushButton>(w.Screens().Made<TfraEditItemColor>(), "btPickColor"), Qt::LeftButton);
-    auto* dialog = w.findChild<QColorDialog*>(QStringLiteral("dlgPickColor"));
+    auto* dialog = w.findChild<TColorPicker*>(QStringLiteral("dlgPickColor"));
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
@@ -150,7 +151,7 @@ void TestEditingTools::pickedColorSendsWhatTypingSends() {
     QVERIFY(s.syncWithUnit());
     const qsizetype before = s.unit->CommandsWithCode(kSetEditColor).size();
 
-    QColorDialog* picker = openPicker(w);
+    TColorPicker* picker = openPicker(w);
     QVERIFY(picker);
     QCOMPARE(picker->currentColor(), QColor(64, 64, 255));
     picker->setCurrentColor(QColor(10, 200, 30));
@@ -170,13 +171,100 @@ void TestEditingTools::pickedColorSendsWhatTypingSends() {
     QVERIFY(w.Screens().Made<TfraEditItemColor>()->HasUnsavedChanges());
 }
 
+// Colour 3 of the test image: 64, 64, 255 (hue 240, saturation 191, full brightness).
+void TestEditingTools::pickerFollowsTheKeyboard_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed"); // typed over the control's text, else the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QColor>("expected");
+    const QColor start(64, 64, 255);
+    QTest::newRow("red typed") << "edPickRed"
+                               << "10" << 0 << QColor(10, 64, 255);
+    QTest::newRow("green stepped up") << "edPickGreen"
+                                      << "" << int(Qt::Key_Up) << QColor(64, 65, 255);
+    QTest::newRow("hex code typed") << "edHex"
+                                    << "#0a141e" << 0 << QColor(10, 20, 30);
+    QTest::newRow("hue stepped right") << "fldHueSaturation"
+                                       << "" << int(Qt::Key_Right)
+                                       << QColor(QColor::fromHsv(242, start.hsvSaturation(), 255).rgb());
+    QTest::newRow("saturation to grey") << "fldHueSaturation"
+                                        << "" << int(Qt::Key_End) << QColor(255, 255, 255);
+    QTest::newRow("darker by a page") << "slBrightness"
+                                      << "" << int(Qt::Key_PageDown)
+                                      << QColor(QColor::fromHsv(240, start.hsvSaturation(), 255 - 16).rgb());
+}
+
+// The picker as a keyboard user meets it: each of its parts changes the colour, the editor's
+// levels and the unit's preview follow at once, and Escape puts everything back.
+void TestEditingTools::pickerFollowsTheKeyboard() {
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QColor, expected);
+    UnitSession s(QStringLiteral("127.0.0.173"));
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    openColor(w, 3);
+    const QByteArray shown = lastSent(s, kSetEditColor);
+    TColorPicker* picker = openPicker(w);
+    QVERIFY(picker);
+    QApplication::setActiveWindow(picker);
+    auto* part = picker->findChild<QWidget*>(control);
+    QVERIFY(part);
+    part->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused == part || part->isAncestorOf(focused));
+    if (typed.isEmpty()) {
+        QTest::keyClick(focused, Qt::Key(key));
+    } else {
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused, typed);
+    }
+    QCOMPARE(picker->currentColor(), expected);
+    const std::array<int, 8> levels = fieldLevels(w);
+    QCOMPARE((std::array<int, 3>{levels[0], levels[1], levels[2]}),
+             (std::array<int, 3>{expected.red(), expected.green(), expected.blue()}));
+    const char rgb[] = {char(expected.red()), char(expected.green()), char(expected.blue())};
+    QCOMPARE(lastSent(s, kSetEditColor).left(3), QByteArray(rgb, 3));
+    // Every other part shows the same colour.
+    QCOMPARE(picker->findChild<QSpinBox*>("edPickBlue")->value(), expected.blue());
+    QCOMPARE(picker->findChild<QLineEdit*>("edHex")->text(), expected.name());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!picker->isVisible());
+    QCOMPARE(fieldLevels(w), (std::array<int, 8>{64, 64, 255, 0, 0, 0, 0, 0}));
+    QCOMPARE(lastSent(s, kSetEditColor), shown);
+}
+
+// Tab goes through the picker in reading order, from the field of colours to Cancel and round.
+void TestEditingTools::pickerIsWalkedByTab() {
+    UnitSession s(QStringLiteral("127.0.0.174"));
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    openColor(w, 3);
+    TColorPicker* picker = openPicker(w);
+    QVERIFY(picker);
+    QApplication::setActiveWindow(picker);
+    picker->findChild<QWidget*>("fldHueSaturation")->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int step = 0; step < 9; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && picker->isAncestorOf(focused));
+        // A spin box's text line stands for the spin box.
+        order << (focused->objectName().isEmpty() ? focused->parentWidget()->objectName() : focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"fldHueSaturation", "slBrightness", "edPickRed", "edPickGreen", "edPickBlue", "edHex",
+                                 "btPickOk", "btPickCancel", "fldHueSaturation"}));
+}
+
 void TestEditingTools::cancelledPickerBringsTheLevelsBack() {
     UnitSession s(QStringLiteral("127.0.0.172"));
     QVERIFY(s.enterEdit());
     TfrmMain& w = *s.window;
     openColor(w, 3);
     const QByteArray shown = lastSent(s, kSetEditColor);
-    QColorDialog* picker = openPicker(w);
+    TColorPicker* picker = openPicker(w);
     QVERIFY(picker);
     // Browsing in the picker previews on the unit as typing does ...
     picker->setCurrentColor(QColor(1, 2, 3));

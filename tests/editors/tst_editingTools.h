@@ -11,6 +11,9 @@ private slots:
     void colorSliderSendsWhatTypingSends();
     void pickedColorSendsWhatTypingSends();
     void cancelledPickerBringsTheLevelsBack();
+    void pickerFollowsTheKeyboard_data();
+    void pickerFollowsTheKeyboard();
+    void pickerIsWalkedByTab();
     void movedColorWritesWhatRemoveAndAddWrite();
     void colorMovesByKeyAndDrag();
     void partSummariesTellWhatEachPartPaints();

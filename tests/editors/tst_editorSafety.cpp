@@ -230,6 +230,9 @@ void TestEditorSafety::leavingWithUnsavedChangesAsks() {
     QMessageBox* box = w.Messages().OpenBox();
     QVERIFY(box);
     QCOMPARE(box->findChildren<QPushButton*>().size(), 3);
+    // The question names the screen or entry it would leave.
+    QVERIFY2(box->informativeText().startsWith("<b>") && box->informativeText().size() > 7,
+             qPrintable(box->informativeText()));
     QCOMPARE(w.AppEditState(), editing);
     QCOMPARE(s.stored(), before);
 

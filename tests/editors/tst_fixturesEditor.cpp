@@ -371,6 +371,7 @@ void TestFixturesEditor::deleteAllKeepsGroups() {
     s.unit->ClearRecords();
     QTest::mouseClick(field<QPushButton>(w, "btDeleteAll"), Qt::LeftButton);
     QCOMPARE(w.Messages().OpenBox()->text(), QString("Quer mesmo excluir?"));
+    QCOMPARE(w.Messages().OpenBox()->informativeText(), QString::fromUtf8("<b>Todas as luminárias (5)</b>"));
     QCOMPARE(w.Messages().OpenBox()->defaultButton(), w.Messages().OpenBox()->button(QMessageBox::No));
     answerBox(w, yes ? QMessageBox::Yes : QMessageBox::No);
     if (!yes) {

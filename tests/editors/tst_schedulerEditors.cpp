@@ -220,9 +220,12 @@ void TestSchedulerEditors::deleteClosesTheGap() {
     QList<QByteArray> before;
     for (const ZELSCHEDULER& record : d.ZELSchedulers)
         before << bytesOf(record);
+    const QString name = ReadFixedText(d.ZELSchedulers[deleted].Name);
     openScheduler(w, deleted);
     clickTool(w, "btDelete");
     QCOMPARE(w.Messages().LastMessage(), QString("Quer mesmo excluir?")); // never refused
+    // The question names the entry as the list does: its number and name.
+    QCOMPARE(w.Messages().OpenBox()->informativeText(), QStringLiteral("<b>%1 %2</b>").arg(deleted + 1).arg(name));
     answerBox(w, QMessageBox::Yes);
     QCOMPARE(w.AppEditState(), aesListScheduler);
 

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,9 +62,9 @@ void TestLayout::everyScreenFits() {
         window, [&] { return session.loginAndDownload(); },
         [&](const ScreenVisit& visit) {
             QStringList found = LayoutFaults(&window) + UnnamedIconButtons(&window) + FocusFaults(window);
-            if (QMessageBox* box = window.Messages().OpenBox()) {
+            if (QWidget* box = OpenDialog(window)) {
                 if (box->width() > window.width())
-                    found << QStringLiteral("the message box is %1 px wide").arg(box->width());
+                    found << QStringLiteral("the box %1 is %2 px wide").arg(box->objectName()).arg(box->width());
                 found << LayoutFaults(box);
             }
             // A screen with many rows repeats one fault in each: the first few tell what it is.

@@ -447,11 +447,11 @@ void TestUnitBackup::restoreQuestionSumsUpTheChanges() {
     w.SetAppEditState(aesRestore);
     choose(w, QStringLiteral("palido"));
     QTest::mouseClick(buttonOf(w, "btRestore"), Qt::LeftButton);
-    const QString question = w.Messages().LastMessage();
-    QVERIFY2(question.startsWith(QString::fromUtf8("Restaurar o backup \"palido\" neste Orvanta ZEL?")),
-             qPrintable(question));
-    QVERIFY2(question.endsWith(QString::fromUtf8("\n\n2 alterações: Configuração (1), Cores (1)")),
-             qPrintable(question));
+    // A short question; under it the count of changes per table, then the passwords.
+    QCOMPARE(w.Messages().LastMessage(), QString::fromUtf8("Restaurar o backup \"palido\" neste Orvanta ZEL?"));
+    const QString summary = w.Messages().OpenBox()->informativeText();
+    QVERIFY2(summary.startsWith(QString::fromUtf8("<b>2 alterações: Configuração (1), Cores (1)</b><br>As senhas atuais")),
+             qPrintable(summary));
     QVERIFY(boxButton(w, "btSeeChanges"));
     answerBox(w, QMessageBox::No);
     QVERIFY(shared->syncWithUnit());

@@ -96,9 +96,13 @@ void TestUnitQuestions::askedBeforeActing() {
 
     // Declined: nothing goes out and the screen stays.
     click(w, button);
-    QVERIFY(w.Messages().OpenBox());
+    QMessageBox* box = w.Messages().OpenBox();
+    QVERIFY(box);
+    // The question, and under it what it acts on (the unit, or the backup's changes).
+    QVERIFY(!box->informativeText().isEmpty());
+    const QString shown = box->text() + QLatin1Char('\n') + box->informativeText();
     for (const QString& part : named)
-        QVERIFY2(s.lastMessage().contains(part), qPrintable(s.lastMessage()));
+        QVERIFY2(shown.contains(part), qPrintable(shown));
     answerBox(w, QMessageBox::No);
     QVERIFY(s.syncWithUnit());
     QCOMPARE(sentCount(s, sent), qsizetype(0));
@@ -140,19 +144,18 @@ void TestUnitQuestions::restoreQuestionNamesTheBackupsPasswords() {
     s.openBackup();
     w.SetAppEditState(aesRestore);
     // By default the unit keeps its own passwords, whatever the backup carries.
-    QString question = w.Screens().Made<TfraEditRestore>()->RestoreQuestion(QStringLiteral("fabrica"));
-    QVERIFY2(question.contains("\"fabrica\"") && question.contains("senhas atuais") && !question.contains("qarbeno"),
-             qPrintable(question));
+    auto& restore = *w.Screens().Made<TfraEditRestore>();
+    QCOMPARE(restore.RestoreQuestion(QStringLiteral("fabrica")),
+             QString::fromUtf8("Restaurar o backup \"fabrica\" neste Orvanta ZEL?"));
+    QString note = restore.PasswordsNote(QStringLiteral("fabrica"));
+    QVERIFY2(note.contains("senhas atuais") && !note.contains("qarbeno"), qPrintable(note));
     // Chosen, the backup's passwords are named.
     w.FrameEdit()->findChild<QCheckBox*>("ckBackupPasswords")->setChecked(true);
-    question = w.Screens().Made<TfraEditRestore>()->RestoreQuestion(QStringLiteral("fabrica"));
-    QVERIFY2(question.contains("\"fabrica\"") && question.contains("'qarbeno' (usuário apenas execução)") &&
-                 question.contains("'qarbeno507' (administrador)"),
-             qPrintable(question));
-    question = w.Screens().Made<TfraEditRestore>()->RestoreQuestion(QStringLiteral("outras"));
-    QVERIFY2(question.contains("\"outras\"") && question.contains("gravadas no backup") &&
-                 !question.contains("qarbeno"),
-             qPrintable(question));
+    note = restore.PasswordsNote(QStringLiteral("fabrica"));
+    QVERIFY2(note.contains("'qarbeno' (usuário apenas execução)") && note.contains("'qarbeno507' (administrador)"),
+             qPrintable(note));
+    note = restore.PasswordsNote(QStringLiteral("outras"));
+    QVERIFY2(note.contains("gravadas no backup") && !note.contains("qarbeno"), qPrintable(note));
 }
 
 void TestUnitQuestions::failedSendStopsHandler_data() {

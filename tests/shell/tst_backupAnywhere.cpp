@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -301,6 +302,29 @@ private slots:
         choices->setCurrentIndex(0); // the factory image
         QCOMPARE(onPage<TChangeList>("tbCompareBackup", "lstChanges")->Lines(),
                  QStringList{u"Cor 4 'Azul cl': Azul 200 → 255"_qs});
+    }
+
+    // Two backups that hold the same configuration: a sentence where the card of changes was.
+    void compareWithAnEqualBackup() {
+        QFile factory("data/Default.backup");
+        QVERIFY(factory.open(QIODevice::ReadOnly));
+        writeFile("data/copia.backup", factory.readAll());
+        writeFile("data/azul.backup", paleBlueImage());
+        showList();
+        list()->Choose("Default");
+        click("tbEditBackup", "btCompareBackup");
+        auto* changes = onPage<TChangeList>("tbCompareBackup", "lstChanges");
+        auto* choices = onPage<QComboBox>("tbCompareBackup", "cbCompareWith");
+        auto* card = changes->findChild<QWidget*>("txChanges");
+        auto* nothing = changes->findChild<QWidget*>("pnNoChanges");
+        choices->setCurrentIndex(choices->findText("copia"));
+        QCOMPARE(changes->Lines(), QStringList());
+        QCOMPARE(changes->Summary(), QString::fromUtf8("Nenhuma alteração"));
+        QVERIFY(nothing->isVisibleTo(changes) && !card->isVisibleTo(changes));
+        QCOMPARE(nothing->findChild<QLabel*>("pnNoChangesText")->text(),
+                 QString::fromUtf8("Nada muda entre os dois: a configuração é a mesma."));
+        choices->setCurrentIndex(choices->findText("azul"));
+        QVERIFY(!nothing->isVisibleTo(changes) && card->isVisibleTo(changes));
     }
 
     void compareWithNothingElse() {

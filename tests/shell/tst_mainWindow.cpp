@@ -9,6 +9,8 @@
 #include "tst_shellWidgets.h"
 #include "workingFolder.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +163,9 @@ private slots:
         auto window = newWindow(vault);
         auto* list = child<QListWidget>(*window, "lstCloudLast");
         QCOMPARE(list->count(), 2);
+        // With connections saved the list shows them; emptied, it says why it is blank.
+        auto* nothingSaved = child<QWidget>(*window, "pnNoCloudConnection");
+        QVERIFY(nothingSaved->isHidden());
         // The most recent entry is ready in the fields.
         QCOMPARE(child<QLineEdit>(*window, "edCloudID")->text(), QString("a222222222"));
         QCOMPARE(child<QLineEdit>(*window, "edCloudPassword")->text(), QString("two"));
@@ -177,6 +182,11 @@ private slots:
         QCOMPARE(list->count(), 1);
         QTest::mouseClick(child<QPushButton>(*window, "btCloudClearList"), Qt::LeftButton);
         QCOMPARE(list->count(), 0);
+        QVERIFY(!nothingSaved->isHidden());
+        QCOMPARE(nothingSaved->geometry(), list->viewport()->rect());
+        QVERIFY(child<QLabel>(*window, "pnNoCloudConnectionText")
+                    ->text()
+                    .startsWith(QString::fromUtf8("Nenhuma conexão salva.")));
     }
 
     void passwordNotSavedIsSaid() {
@@ -238,6 +248,53 @@ private slots:
         QCOMPARE(child<QLabel>(*window, "lbWaitNimbora")->text(), language == "en"
                                                                       ? QString("Looking for Orvanta server...")
                                                                       : QString("Procurando servidor da Orvanta..."));
+    }
+
+    // Qt's own dialogs and buttons speak the program's language, also after the user changes it;
+    // a language without texts of the program's own shows the designed Portuguese, Qt's parts too.
+    void toolkitTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("chosenLater");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("pt") << "pt"
+                            << ""
+                            << "Cancelar"
+                            << "&Abrir";
+        QTest::newRow("en") << "en"
+                            << ""
+                            << "Cancel"
+                            << "&Open";
+        QTest::newRow("pt, then en") << "pt"
+                                     << "en"
+                                     << "Cancel"
+                                     << "&Open";
+        QTest::newRow("en, then pt") << "en"
+                                     << "pt"
+                                     << "Cancelar"
+                                     << "&Abrir";
+        QTest::newRow("de") << "de"
+                            << ""
+                            << "Cancelar"
+                            << "&Abrir";
+    }
+    void toolkitTextsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, chosenLater);
+        QFETCH(QString, cancel);
+        QFETCH(QString, open);
+        MemoryVault vault;
+        auto window = newWindow(vault, language);
+        if (!chosenLater.isEmpty())
+            window->SetLanguageChoice(chosenLater);
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+        QFileDialog dialog(window.get());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        auto* dialogButtons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(dialogButtons);
+        QCOMPARE(dialogButtons->button(QDialogButtonBox::Open)->text(), open);
     }
 
     void sameStateDoesNothing() {

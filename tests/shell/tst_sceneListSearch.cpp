@@ -9,6 +9,7 @@
 #include "listSearch.h"
 #include "tst_shellWidgets.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -102,6 +103,17 @@ private slots:
         QTest::keyClicks(search, QStringLiteral("cena 10"));
         QCOMPARE(shownNames(scenes), QStringList({"Cena 10", "Cena 100", "Cena 101", "Cena 102", "Cena 103", "Cena 104",
                                                   "Cena 105", "Cena 106", "Cena 107", "Cena 108", "Cena 109"}));
+        // A search that keeps no scene says so, naming what was typed; a match takes it away.
+        auto* noMatch = s.child<QWidget>("pnNoSceneMatch");
+        QVERIFY(!noMatch->isVisible());
+        search->clear();
+        QTest::keyClicks(search, QStringLiteral("xyz"));
+        QCOMPARE(shownNames(scenes), QStringList());
+        QVERIFY(noMatch->isVisible());
+        QCOMPARE(s.child<QLabel>("pnNoSceneMatchText")->text(), QString::fromUtf8("Nenhuma cena contém \"xyz\"."));
+        search->clear();
+        QVERIFY(!noMatch->isVisible());
+        QTest::keyClicks(search, QStringLiteral("cena 10"));
         // A filled-again list keeps the filter; when the scenes fit again the field goes, and with
         // it the filter.
         QVERIFY(showListAgain(*s.window));

@@ -4,11 +4,13 @@
 #include "colorFolding.h"
 #include "dateTimeText.h"
 #include "elidedLabel.h"
+#include "emptyState.h"
 #include "fixedText.h"
 #include "lineEditCase.h"
 #include "messageService.h"
 #include "nameField.h"
 #include "typeText.h"
+#include "uiIcons.h"
 #include "verticalScrollArea.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -101,16 +104,87 @@ private slots:
         QWidget window;
         TMessageService messages(&window);
         bool deleted = false;
-        messages.Confirm("Quer mesmo excluir?", [&] { deleted = true; });
+        messages.Confirm("Quer mesmo excluir?", "3 Azul", [&] { deleted = true; });
         QMessageBox* box = messages.OpenBox();
         QVERIFY(box);
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         QVERIFY(!deleted);
-        messages.Confirm("Quer mesmo excluir?", [&] { deleted = true; });
+        messages.Confirm("Quer mesmo excluir?", "3 Azul", [&] { deleted = true; });
         QTest::mouseClick(messages.OpenBox()->button(QMessageBox::Yes), Qt::LeftButton);
         QVERIFY(deleted);
         QCOMPARE(messages.LastMessage(), QString("Quer mesmo excluir?"));
+    }
+
+    // Every box wears the program's flat icon of its kind, not the toolkit's.
+    void boxesWearTheProgramsIcons_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("message") << 0 << "warning";
+        QTest::newRow("information") << 1 << "information";
+        QTest::newRow("yes or no") << 2 << "question";
+        QTest::newRow("choice") << 3 << "question";
+    }
+    void boxesWearTheProgramsIcons() {
+        QFETCH(int, kind);
+        QFETCH(QString, icon);
+        QWidget window;
+        TMessageService messages(&window);
+        switch (kind) {
+        case 0: messages.ShowMessage("x"); break;
+        case 1: messages.ShowInformation("x"); break;
+        case 2: messages.Confirm("x", {}, [] {}); break;
+        default: messages.Choose("x", {}, {{"Ok", "btOk", {}}}, 0); break;
+        }
+        QMessageBox* box = messages.OpenBox();
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        const QImage expected = zel::ui::NamedIcon(icon).pixmap(40, 40).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(box->iconPixmap().toImage(), expected);
+    }
+
+    // What a question acts on stands under it, in bold, as text: a name is never markup, and the
+    // question itself is plain text too.
+    void questionNamesItsSubject() {
+        QWidget window;
+        TMessageService messages(&window);
+        messages.Confirm("Quer mesmo <i>excluir</i>?", "3 <b>Azul</b> & co\n2 alterações", [] {});
+        QMessageBox* box = messages.OpenBox();
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), QString("Quer mesmo <i>excluir</i>?"));
+        QCOMPARE(box->informativeText(),
+                 QString::fromUtf8("<b>3 &lt;b&gt;Azul&lt;/b&gt; &amp; co</b><br>2 alterações"));
+        messages.Confirm("Remover o backup \"x\"?", {}, [] {});
+        QVERIFY(messages.OpenBox()->informativeText().isEmpty());
+    }
+
+    // Over a list the sentence stands while no row is shown (none there, or every one filtered
+    // out), fills the list's inside as it grows, and leaves its picture out where it is low.
+    void emptyStateCoversAListWithoutRows() {
+        QListWidget list;
+        list.resize(300, 300);
+        auto* empty = new TEmptyState("pnEmpty");
+        empty->Cover(&list);
+        empty->SetText(QString::fromUtf8("Nenhuma conexão salva."));
+        list.show();
+        auto* icon = empty->findChild<QLabel*>("pnEmptyIcon");
+        QVERIFY(empty->isVisible() && icon->isVisible());
+        QCOMPARE(empty->geometry(), list.viewport()->rect());
+        list.addItem("a123456789");
+        QVERIFY(!empty->isVisible());
+        list.item(0)->setHidden(true);
+        empty->Refresh();
+        QVERIFY(empty->isVisible());
+        empty->SetText({});
+        QVERIFY(!empty->isVisible());
+        empty->SetText("x");
+        list.resize(300, 60);
+        QApplication::processEvents();
+        QCOMPARE(empty->geometry(), list.viewport()->rect());
+        QVERIFY(!icon->isVisible());
+        QVERIFY(empty->findChild<QLabel*>("pnEmptyText")->isVisible());
     }
 
     // The third answer of a question runs its own action only; Escape still means No.
@@ -119,7 +193,7 @@ private slots:
         TMessageService messages(&window);
         QString done;
         auto ask = [&] {
-            messages.Confirm("Restaurar?", [&] { done = "yes"; },
+            messages.Confirm("Restaurar?", {}, [&] { done = "yes"; },
                              {QString::fromUtf8("Ver alterações"), "btSeeChanges", [&] { done = "changes"; }});
             return messages.OpenBox();
         };
@@ -235,7 +309,7 @@ private slots:
         TMessageService messages(&window);
         QString done;
         auto ask = [&] {
-            messages.Choose("?",
+            messages.Choose("?", {},
                             {{"Salvar", "btAnswerSave", [&] { done = "save"; }},
                              {"Descartar", "btAnswerDiscard", [&] { done = "discard"; }},
                              {"Continuar editando", "btAnswerContinue", {}}},

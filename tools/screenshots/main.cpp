@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -25,7 +24,7 @@ namespace {
 // The window with the message box open over it, where it would be on screen.
 QPixmap render(TfrmMain& window) {
     QPixmap picture = window.grab();
-    if (QMessageBox* box = window.Messages().OpenBox()) {
+    if (QWidget* box = zelrtest::OpenDialog(window)) {
         QPainter painter(&picture);
         painter.fillRect(picture.rect(), QColor(0, 0, 0, 90));
         const QPoint at = window.mapFromGlobal(box->mapToGlobal(QPoint(0, 0)));
