@@ -2271,5 +2271,45 @@
         <source>deve ter até %1 posições de cor de 0 a %2 em ordem, como &quot;8, 4, 8&quot;</source>
         <translation>must be up to %1 colour slots from 0 to %2 in playing order, such as &quot;8, 4, 8&quot;</translation>
     </message>
+    <message>
+        <source>Passo anterior</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Próximo passo</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Adicionar passo</source>
+        <translation>Add step</translation>
+    </message>
+    <message>
+        <source>Remover passo</source>
+        <translation>Remove step</translation>
+    </message>
+    <message>
+        <source>Parte anterior</source>
+        <translation>Previous part</translation>
+    </message>
+    <message>
+        <source>Próxima parte</source>
+        <translation>Next part</translation>
+    </message>
+    <message>
+        <source>Adicionar parte</source>
+        <translation>Add part</translation>
+    </message>
+    <message>
+        <source>Remover parte</source>
+        <translation>Remove part</translation>
+    </message>
+    <message>
+        <source>Universo anterior</source>
+        <translation>Previous universe</translation>
+    </message>
+    <message>
+        <source>Próximo universo</source>
+        <translation>Next universe</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "frameEditItemFixtures.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -65,6 +66,7 @@ TfraEditItemFixtures::TfraEditItemFixtures(TEditHost& host) : TfraEditItem(host)
     manyOrAllLayout->addWidget(ckMany);
     btDeleteAll = new QPushButton;
     btDeleteAll->setObjectName(QStringLiteral("btDeleteAll"));
+    zel::ui::MarkButton(btDeleteAll, zel::ui::ButtonKind::Destructive);
     btDeleteAll->hide();
     manyOrAllLayout->addWidget(btDeleteAll);
     AddField(manyOrAll);

@@ -2,6 +2,7 @@
 
 #include "backupFiles.h"
 #include "backupList.h"
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -65,10 +66,10 @@ TfraEditRestore::TfraEditRestore(TEditHost& host)
     ckBackupPasswords->setObjectName(QStringLiteral("ckBackupPasswords"));
     Body()->addWidget(ckBackupPasswords);
     btRestore = NewButton(QStringLiteral("btRestore"), zelr::Text("Restaurar"));
-    btRestore->setProperty("role", "primary");
+    zel::ui::MarkButton(btRestore, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btRestore, zel::ui::KeyRole::Default);
     btDelete = NewButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"));
-    btDelete->setProperty("role", "danger");
+    zel::ui::MarkButton(btDelete, zel::ui::ButtonKind::Destructive);
     Body()->addWidget(btRestore);
     Body()->addWidget(btDelete);
 
