@@ -32,7 +32,8 @@ enum class Tone {
     DisabledLine,
     DisabledAccentFill, // a primary button that cannot be pressed yet
     DisabledAccentInk,
-    Danger, // destructive buttons, overlapping channels
+    Running, // the scene that runs now
+    Danger,  // destructive buttons, overlapping channels
     DangerPressed,
     DangerFill, // a cell two fixtures share
     WarningFill,
