@@ -122,7 +122,7 @@ void TCellGrid::paintEvent(QPaintEvent* event) {
             painter.fillRect(rect, cell.fill);
         // An outline shows each cell on the page whatever its fill, white or black light alike.
         painter.setPen(zel::ui::Colour(zel::ui::Tone::ControlLine));
-        painter.drawRect(rect);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1)); // a one-pixel pen draws a QRect one pixel wider
         if (cell.lines.isEmpty())
             continue;
         painter.setPen(cell.textColor);

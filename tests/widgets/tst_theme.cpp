@@ -2,6 +2,7 @@
 // built from the one table of colours, and each kind of button and check box drawn as designed.
 
 #include "buttonKind.h"
+#include "cellGrid.h"
 #include "phoneStyle.h"
 #include "themeColours.h"
 #include "warningNote.h"
@@ -126,6 +127,26 @@ private slots:
         const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
         QVERIFY2(indicator.height() >= 22 && indicator.width() >= 22,
                  qPrintable(QStringLiteral("%1 x %2").arg(indicator.width()).arg(indicator.height())));
+    }
+
+    // Every cell of a grid is seen on the page, a fill the colour of the page too: its whole
+    // outline, the last column's and row's edges inside the widget as well.
+    void gridCellsAreOutlined() {
+        TCellGrid grid(3, 2);
+        grid.setAttribute(Qt::WA_StyledBackground);
+        grid.setStyleSheet(QStringLiteral("background: %1;").arg(Colour(Tone::Page).name()));
+        grid.resize(100, 70);
+        grid.SetFill(0, Colour(Tone::Page), Colour(Tone::Ink));
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QImage shot = grid.grab().toImage();
+        const QColor line = Colour(Tone::ControlLine);
+        for (int k = 0; k < grid.CellCount(); ++k) {
+            const QRect cell = grid.CellRect(k);
+            for (const QPoint corner : {cell.topLeft(), cell.bottomRight()})
+                QVERIFY2(shot.pixelColor(corner) == line,
+                         qPrintable(QStringLiteral("cell %1 at %2,%3").arg(k).arg(corner.x()).arg(corner.y())));
+        }
     }
 
     void warningShowsIconAndWrappedText() {
