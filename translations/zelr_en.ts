@@ -2311,5 +2311,9 @@
         <source>Próximo universo</source>
         <translation>Next universe</translation>
     </message>
+    <message>
+        <source>Restaurar substitui a configuração do Orvanta ZEL pela do backup escolhido.</source>
+        <translation>Restoring replaces the Orvanta ZEL's configuration with the one in the chosen backup.</translation>
+    </message>
 </context>
 </TS>
