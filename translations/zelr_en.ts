@@ -2563,5 +2563,49 @@
         <source>Cor escolhida</source>
         <translation>Chosen color</translation>
     </message>
+    <message>
+        <source>Passo anterior</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Próximo passo</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Adicionar passo</source>
+        <translation>Add step</translation>
+    </message>
+    <message>
+        <source>Remover passo</source>
+        <translation>Remove step</translation>
+    </message>
+    <message>
+        <source>Parte anterior</source>
+        <translation>Previous part</translation>
+    </message>
+    <message>
+        <source>Próxima parte</source>
+        <translation>Next part</translation>
+    </message>
+    <message>
+        <source>Adicionar parte</source>
+        <translation>Add part</translation>
+    </message>
+    <message>
+        <source>Remover parte</source>
+        <translation>Remove part</translation>
+    </message>
+    <message>
+        <source>Universo anterior</source>
+        <translation>Previous universe</translation>
+    </message>
+    <message>
+        <source>Próximo universo</source>
+        <translation>Next universe</translation>
+    </message>
+    <message>
+        <source>Restaurar substitui a configuração do Orvanta ZEL pela do backup escolhido.</source>
+        <translation>Restoring replaces the Orvanta ZEL's configuration with the one in the chosen backup.</translation>
+    </message>
 </context>
 </TS>

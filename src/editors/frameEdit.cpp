@@ -6,6 +6,7 @@
 #include "headerBar.h"
 #include "messageService.h"
 #include "uLanguage.h"
+#include "warningNote.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -36,6 +37,10 @@ QLabel* TfraEdit::NewLabel(const QString& name, const QString& caption, const ch
     if (role)
         label->setProperty("role", role);
     return label;
+}
+
+TWarningNote* TfraEdit::NewWarning(const QString& name, const QString& caption) {
+    return new TWarningNote(name, Lang(caption));
 }
 
 QVBoxLayout* TfraEdit::NewPageColumn(THeaderBar* header) {

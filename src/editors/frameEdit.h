@@ -8,6 +8,8 @@
 // edits names its save button (SaveButton), takes its unchanged state once filled, says where its
 // changes live when not only in its fields (HasUnsavedChanges), and leaves through LeaveAsking.
 
+#include "warningNote.h"
+
 #include <QByteArray>
 #include <QWidget>
 
@@ -54,6 +56,8 @@ protected:
     QVBoxLayout* NewPageColumn(THeaderBar* header);
     // A label whose caption is a designed (translated) text.
     QLabel* NewLabel(const QString& name, const QString& caption, const char* role = nullptr);
+    // A sentence with consequences, in the warning's look; its text label is named name.
+    TWarningNote* NewWarning(const QString& name, const QString& caption);
 
     // What the fields hold now is the unchanged state of this screen.
     virtual void MarkUnchanged();

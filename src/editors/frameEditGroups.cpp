@@ -1,5 +1,6 @@
 #include "frameEditGroups.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -36,6 +37,7 @@ TfraEditGroups::TfraEditGroups(TEditHost& host) : TfraEdit(host) {
     HeaderList->Title()->setText(Lang(zelr::Text("Grupos de luminárias")));
     btReturn = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
+    zel::ui::MarkButton(btSave, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 

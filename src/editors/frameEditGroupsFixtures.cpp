@@ -1,5 +1,6 @@
 #include "frameEditGroupsFixtures.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -34,6 +35,7 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TEditHost& host) : TfraEdit(host)
     HeaderList->Title()->setText(Lang(zelr::Text("Luminárias")));
     btReturn = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
+    zel::ui::MarkButton(btSave, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
     // Which group these boxes fill: the title alone says only "fixtures".

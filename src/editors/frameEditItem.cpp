@@ -1,5 +1,6 @@
 #include "frameEditItem.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -28,7 +29,9 @@ TfraEditItem::TfraEditItem(TEditHost& host) : TfraEdit(host) {
     btCancel = HeaderList->LeftButton();
     btDelete = HeaderList->AddRightButton(QStringLiteral("btDelete"), zel::ui::NamedIcon(QStringLiteral("delete")), {},
                                           Lang(zelr::Text("Excluir")));
+    zel::ui::MarkButton(btDelete, zel::ui::ButtonKind::Destructive);
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
+    zel::ui::MarkButton(btSave, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* layout = NewPageColumn(HeaderList);
 

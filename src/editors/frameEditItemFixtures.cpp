@@ -1,5 +1,6 @@
 #include "frameEditItemFixtures.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "configModel.h"
 #include "designedText.h"
@@ -66,6 +67,7 @@ TfraEditItemFixtures::TfraEditItemFixtures(TEditHost& host) : TfraEditItem(host)
     manyOrAllLayout->addWidget(ckMany);
     btDeleteAll = new QPushButton;
     btDeleteAll->setObjectName(QStringLiteral("btDeleteAll"));
+    zel::ui::MarkButton(btDeleteAll, zel::ui::ButtonKind::Destructive);
     btDeleteAll->hide();
     manyOrAllLayout->addWidget(btDeleteAll);
     AddField(manyOrAll);

@@ -1,5 +1,6 @@
 #include "frameEditItemScenes.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "configModel.h"
@@ -11,6 +12,7 @@
 #include "frameSimulator.h"
 #include "nameField.h"
 #include "partSummaryRow.h"
+#include "uiIcons.h"
 #include "zelSession.h"
 
 #include <QComboBox>
@@ -51,14 +53,16 @@ TfraEditItemScenes::TfraEditItemScenes(TEditHost& host) : TfraEditItem(host) {
     AddField(edName);
     edStepFade = addSpin(QStringLiteral("edStepFade"), zelr::Text("Fade entre os passos"), 0, true);
 
-    AddField(newNavigator(zelr::Text("Passo"), QStringLiteral("Step"), btStepPrior, lbStep, btStepNext, btStepAdd,
-                          btStepRemove));
+    AddField(newNavigator({zelr::Text("Passo"), zelr::Text("Passo anterior"), zelr::Text("Próximo passo"),
+                           zelr::Text("Adicionar passo"), zelr::Text("Remover passo")},
+                          QStringLiteral("Step"), btStepPrior, lbStep, btStepNext, btStepAdd, btStepRemove));
     edStepTime = addSpin(QStringLiteral("edStepTime"), zelr::Text("Tempo deste passo"), 1, true);
     btSimStep = newButton(QStringLiteral("btSimStep"), Lang(zelr::Text("Simular passo")));
     AddField(btSimStep);
 
-    AddField(newNavigator(zelr::Text("Parte"), QStringLiteral("Part"), btPartPrior, lbPart, btPartNext, btPartAdd,
-                          btPartRemove));
+    AddField(newNavigator({zelr::Text("Parte"), zelr::Text("Parte anterior"), zelr::Text("Próxima parte"),
+                           zelr::Text("Adicionar parte"), zelr::Text("Remover parte")},
+                          QStringLiteral("Part"), btPartPrior, lbPart, btPartNext, btPartAdd, btPartRemove));
     // What every part of the step paints, without opening its sub-screens; a click chooses the part.
     auto* summaries = new QWidget;
     summaries->setObjectName(QStringLiteral("pnPartSummaries"));
@@ -145,20 +149,26 @@ TfraEditItemScenes::TfraEditItemScenes(TEditHost& host) : TfraEditItem(host) {
     connect(btSimScene, &QPushButton::clicked, this, &TfraEditItemScenes::btSimSceneClick);
 }
 
-QWidget* TfraEditItemScenes::newNavigator(const QString& caption, const QString& prefix, QPushButton*& prior,
+QWidget* TfraEditItemScenes::newNavigator(const NavigatorTexts& texts, const QString& prefix, QPushButton*& prior,
                                           QLabel*& label, QPushButton*& next, QPushButton*& add, QPushButton*& remove) {
     auto* box = new QWidget;
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->addWidget(NewLabel(QStringLiteral("lb%1Caption").arg(prefix), caption, "caption"));
+    rows->addWidget(NewLabel(QStringLiteral("lb%1Caption").arg(prefix), texts.caption, "caption"));
     auto* row = new QHBoxLayout;
-    prior = newButton(QStringLiteral("bt%1Prior").arg(prefix), QStringLiteral("<"));
+    const auto iconButton = [this](const QString& name, const char* icon, const QString& help) {
+        QPushButton* button = newButton(name, {});
+        ui::ShowAsIcon(button, QString::fromLatin1(icon), Lang(help));
+        return button;
+    };
+    prior = iconButton(QStringLiteral("bt%1Prior").arg(prefix), "prior", texts.prior);
     label = new QLabel;
     label->setObjectName(QStringLiteral("lb%1").arg(prefix));
     label->setAlignment(Qt::AlignCenter);
-    next = newButton(QStringLiteral("bt%1Next").arg(prefix), QStringLiteral(">"));
-    add = newButton(QStringLiteral("bt%1Add").arg(prefix), QStringLiteral("+"));
-    remove = newButton(QStringLiteral("bt%1Remove").arg(prefix), QStringLiteral("-"));
+    next = iconButton(QStringLiteral("bt%1Next").arg(prefix), "next", texts.next);
+    add = iconButton(QStringLiteral("bt%1Add").arg(prefix), "plus", texts.add);
+    remove = iconButton(QStringLiteral("bt%1Remove").arg(prefix), "minus", texts.remove);
+    ui::MarkButton(remove, ui::ButtonKind::Destructive);
     row->addWidget(prior);
     row->addWidget(label, 1);
     row->addWidget(next);

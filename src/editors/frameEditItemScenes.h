@@ -77,7 +77,11 @@ private:
     void btSimStepClick();
     void btSimSceneClick();
 
-    QWidget* newNavigator(const QString& caption, const QString& prefix, QPushButton*& prior, QLabel*& label,
+    // A navigator's caption and the help of its four buttons, as designed (before the language door).
+    struct NavigatorTexts {
+        QString caption, prior, next, add, remove;
+    };
+    QWidget* newNavigator(const NavigatorTexts& texts, const QString& prefix, QPushButton*& prior, QLabel*& label,
                           QPushButton*& next, QPushButton*& add, QPushButton*& remove);
     // The step row and the part row: move to the prior or next entry, add one, remove this one.
     struct Navigator {

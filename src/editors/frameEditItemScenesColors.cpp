@@ -1,5 +1,6 @@
 #include "frameEditItemScenesColors.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
 #include "designedText.h"
@@ -53,6 +54,7 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TEditHost& host) : TfraEdit(h
     btAdd = new QPushButton(Lang(zelr::Text("Adicionar")));
     btAdd->setObjectName(QStringLiteral("btAdd"));
     btRemove = new QPushButton(Lang(zelr::Text("Remover")));
+    ui::MarkButton(btRemove, ui::ButtonKind::Destructive);
     btRemove->setObjectName(QStringLiteral("btRemove"));
     const auto newMoveButton = [this](const QString& name, const QString& icon, const QString& help) {
         auto* button = new QPushButton;

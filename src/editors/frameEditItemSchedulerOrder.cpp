@@ -1,5 +1,6 @@
 #include "frameEditItemSchedulerOrder.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -34,6 +35,7 @@ TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TEditHost& host) : TfraEd
     HeaderList->Title()->setText(Lang(zelr::Text("Ordem dos agendamentos")));
     btCancel = HeaderList->LeftButton();
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
+    zel::ui::MarkButton(btSave, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
     auto* body = NewPageColumn(HeaderList);
 

@@ -5,6 +5,8 @@
 #include "editHost.h"
 #include "headerBar.h"
 #include "patchMapView.h"
+#include "themeColours.h"
+#include "uiIcons.h"
 #include "verticalScrollArea.h"
 
 #include <QHBoxLayout>
@@ -23,10 +25,10 @@ TfraEditPatchMap::TfraEditPatchMap(TEditHost& host) : TfraEdit(host) {
     navigator->setContentsMargins(12, 6, 12, 0);
     btUniversePrior = new QToolButton;
     btUniversePrior->setObjectName(QStringLiteral("btUniversePrior"));
-    btUniversePrior->setText(QStringLiteral("<"));
+    zel::ui::ShowAsIcon(btUniversePrior, QStringLiteral("prior"), Lang(zelr::Text("Universo anterior")));
     btUniverseNext = new QToolButton;
     btUniverseNext->setObjectName(QStringLiteral("btUniverseNext"));
-    btUniverseNext->setText(QStringLiteral(">"));
+    zel::ui::ShowAsIcon(btUniverseNext, QStringLiteral("next"), Lang(zelr::Text("Próximo universo")));
     lbUniverse = new QLabel;
     lbUniverse->setObjectName(QStringLiteral("lbUniverse"));
     lbUniverse->setAlignment(Qt::AlignCenter);
@@ -75,5 +77,6 @@ void TfraEditPatchMap::refresh() {
     lbOverlap->setText(
         shared == 0 ? Lang(zelr::Text("Nenhum canal compartilhado"))
                     : Lang(zelr::Text("%1 canal(is) usados por mais de uma luminária (em vermelho)")).arg(shared));
-    lbOverlap->setStyleSheet(shared == 0 ? QString() : QStringLiteral("color: #d32f2f;"));
+    lbOverlap->setStyleSheet(
+        shared == 0 ? QString() : QStringLiteral("color: %1;").arg(zel::ui::Colour(zel::ui::Tone::Danger).name()));
 }

@@ -1,6 +1,7 @@
 #include "partSummaryRow.h"
 
 #include "phoneStyle.h"
+#include "themeColours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,9 +12,6 @@ constexpr int kBadge = 22;
 constexpr int kSwatch = 14;
 constexpr int kStripe = 10;
 constexpr int kPadding = 8;
-const QColor kAccent(0x1e, 0x6a, 0xd8);
-const QColor kCurrentBackground(0xe8, 0xf0, 0xfc);
-const QColor kOtherBadge(0x9a, 0xa3, 0xae);
 } // namespace
 
 TPartSummaryRow::TPartSummaryRow(int part, QWidget* parent) : QAbstractButton(parent), FPart(part) {
@@ -43,9 +41,11 @@ void TPartSummaryRow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPalette& pal = palette();
+    using zel::ui::Colour, zel::ui::Tone;
+    const QColor accent = Colour(Tone::Accent);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(FCurrent || hasFocus() ? kAccent : pal.color(QPalette::Mid), FCurrent ? 1.5 : 1));
-    p.setBrush(FCurrent ? kCurrentBackground : pal.color(QPalette::Base));
+    p.setPen(QPen(FCurrent || hasFocus() ? accent : pal.color(QPalette::Mid), FCurrent ? 1.5 : 1));
+    p.setBrush(FCurrent ? Colour(Tone::Selection) : pal.color(QPalette::Base));
     p.drawRoundedRect(frame, 8, 8);
     if (hasFocus())
         zel::ui::PaintFocusRing(p, rect());
@@ -53,12 +53,12 @@ void TPartSummaryRow::paintEvent(QPaintEvent*) {
     const int middle = height() / 2;
     const QRectF badge(kPadding, middle - kBadge / 2.0, kBadge, kBadge);
     p.setPen(Qt::NoPen);
-    p.setBrush(FCurrent ? kAccent : kOtherBadge);
+    p.setBrush(FCurrent ? accent : Colour(Tone::QuietInk));
     p.drawEllipse(badge);
     QFont bold = font();
     bold.setWeight(QFont::DemiBold);
     p.setFont(bold);
-    p.setPen(Qt::white);
+    p.setPen(Colour(Tone::OnAccent));
     p.drawText(badge, Qt::AlignCenter, QString::number(FPart + 1));
 
     // The colours as one bar of stripes in playing order: eight of them still leave room for words.

@@ -1,6 +1,7 @@
 #include "patchMapView.h"
 
 #include "configModel.h"
+#include "themeColours.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,9 +13,6 @@ constexpr int kLabelWidth = 30;
 constexpr int kLaneHeight = 17;
 constexpr int kRowGap = 6;
 constexpr int kRows = zel::kChannelsPerUniverse / TPatchMapView::kChannelsPerRow;
-const QColor kOverlap(211, 47, 47);
-const QColor kBars[] = {QColor(25, 118, 210), QColor(0, 137, 123), QColor(123, 31, 162),
-                        QColor(245, 124, 0),  QColor(56, 142, 60), QColor(194, 24, 91)};
 } // namespace
 
 TPatchMapView::TPatchMapView(QWidget* parent) : QWidget(parent) {
@@ -68,23 +66,26 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
     QFont small = font();
     small.setPixelSize(10);
     p.setFont(small);
-    // The grid: a row label (its first channel) and one pale cell per channel.
+    using zel::ui::Colour, zel::ui::Tone;
+    static const QList<QColor> bars = zel::ui::BarColours();
+    // The grid: a row label (its first channel) and one outlined cell per channel, the outline dark
+    // enough that a free channel is seen on the page.
     for (int row = 0; row < kRows; ++row) {
         const int first = row * kChannelsPerRow + 1;
         const QRectF label(0, row * rowHeight(), kLabelWidth - 4, 2 * kLaneHeight);
-        p.setPen(palette().color(QPalette::PlaceholderText));
+        p.setPen(Colour(Tone::QuietInk));
         p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(first));
     }
     for (int c = 1; c <= zel::kChannelsPerUniverse; ++c) {
         const QRectF cell = cellRect(c, w).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(FUsers.value(c) > 1 ? kOverlap.lighter(170) : palette().color(QPalette::AlternateBase));
+        p.setPen(QPen(Colour(Tone::ControlLine), 1));
+        p.setBrush(FUsers.value(c) > 1 ? Colour(Tone::DangerFill) : Colour(Tone::Card));
         p.drawRect(cell);
     }
     // The bars, one piece per row they cross, with the fixture's number (as the check names it) and name.
     for (qsizetype i = 0; i < FFixtures.size(); ++i) {
         const TPatchedFixture& f = FFixtures[i];
-        const QColor colour = kBars[f.slot % std::size(kBars)];
+        const QColor colour = bars[f.slot % bars.size()];
         for (int start = f.first; start <= f.end();) {
             const int rowEnd = ((start - 1) / kChannelsPerRow + 1) * kChannelsPerRow;
             const int stop = std::min(rowEnd, f.end());
@@ -94,7 +95,7 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
             p.drawRoundedRect(bar, 3, 3);
-            p.setPen(Qt::white);
+            p.setPen(Colour(Tone::OnAccent));
             const QString label = QStringLiteral("%1 %2").arg(zelconfig::EntryNumber(f.slot)).arg(f.name);
             p.drawText(bar.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetrics(small).elidedText(label, Qt::ElideRight, int(bar.width()) - 5));
@@ -103,7 +104,7 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
     }
     // Shared channels: a red frame over the cells, above the bars.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kOverlap, 2));
+    p.setPen(QPen(Colour(Tone::Danger), 2));
     for (int c = 1; c <= zel::kChannelsPerUniverse; ++c)
         if (FUsers.value(c) > 1)
             p.drawRect(cellRect(c, w).adjusted(1, 1, -1, -1));

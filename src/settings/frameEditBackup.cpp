@@ -1,6 +1,7 @@
 #include "frameEditBackup.h"
 
 #include "backupFiles.h"
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -32,7 +33,7 @@ TfraEditBackup::TfraEditBackup(TEditHost& host)
     zel::ui::ForceCase(edbackupName, zel::ui::LetterCase::Lower);
     Body()->addWidget(edbackupName);
     btDoBackup = NewButton(QStringLiteral("btDoBackup"), zelr::Text("Fazer backup"));
-    btDoBackup->setProperty("role", "primary");
+    zel::ui::MarkButton(btDoBackup, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btDoBackup, zel::ui::KeyRole::Default);
     Body()->addWidget(btDoBackup);
     const zel::TDefaultPasswords& defaults = host.Data().DefaultPasswords();

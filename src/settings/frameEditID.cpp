@@ -1,5 +1,6 @@
 #include "frameEditID.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "designedText.h"
@@ -28,14 +29,14 @@ TfraEditID::TfraEditID(TEditHost& host)
     : TfraEditSettings(host, QStringLiteral("fraEditID"), zelr::Text("Gerar novo ID")),
       FGenerator(QRandomGenerator::securelySeeded()),
       FDraw([this](quint32 bound) { return FGenerator.bounded(bound); }) {
-    Body()->addWidget(
-        NewLabel(QStringLiteral("lbHelp"),
-                 zelr::Text("Atenção! Ao confirmar a geração de um novo ID para este ZEL pelo botão abaixo, o ZEL será "
-                            "reiniciado, todos os controles remotos serão desconectados imediatamente e só poderão "
-                            "acessar este ZEL pelo novo ID que será mostrado em seguida ou pelo endereço IP se estiver "
-                            "em uma rede local."),
-                 "note"));
+    Body()->addWidget(NewWarning(
+        QStringLiteral("lbHelp"),
+        zelr::Text("Atenção! Ao confirmar a geração de um novo ID para este ZEL pelo botão abaixo, o ZEL será "
+                   "reiniciado, todos os controles remotos serão desconectados imediatamente e só poderão "
+                   "acessar este ZEL pelo novo ID que será mostrado em seguida ou pelo endereço IP se estiver "
+                   "em uma rede local.")));
     btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Gerar um novo ID agora"));
+    zel::ui::MarkButton(btSend, zel::ui::ButtonKind::Primary);
     Body()->addWidget(btSend);
     Body()->addStretch(1);
     connect(btSend, &QPushButton::clicked, this, &TfraEditID::btSendClick);

@@ -35,9 +35,8 @@ TfraEditNet::TfraEditNet(TEditHost& host)
     ip = addOctetRow(QStringLiteral("lbLocalIP"), zelr::Text("Endereço IP"), QStringLiteral("ip"));
     m = addOctetRow(QStringLiteral("lbMask"), zelr::Text("Máscara de sub-rede"), QStringLiteral("m"));
     g = addOctetRow(QStringLiteral("lbGateway"), zelr::Text("Gateway padrão"), QStringLiteral("g"));
-    Body()->addWidget(NewLabel(QStringLiteral("Label1"),
-                               zelr::Text("As alterações serão aplicadas imediatamente. O ZEL será reiniciado."),
-                               "note"));
+    Body()->addWidget(NewWarning(QStringLiteral("Label1"),
+                                 zelr::Text("As alterações serão aplicadas imediatamente. O ZEL será reiniciado.")));
     btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
     Body()->addWidget(btSend);

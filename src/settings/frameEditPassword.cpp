@@ -67,7 +67,7 @@ TfraEditPassword::TfraEditPassword(TEditHost& host)
     addField(FAdmin, QStringLiteral("edAdminPassword"), QStringLiteral("lbAdminPassword"),
              zelr::Text("Senha do administrador"));
     Body()->addWidget(NewLabel(QStringLiteral("lbPasswordKeep"), kKeepNote, "hint"));
-    Body()->addWidget(NewLabel(QStringLiteral("lbPasswordCase"), kCaseNote, "hint"));
+    Body()->addWidget(NewWarning(QStringLiteral("lbPasswordCase"), kCaseNote));
     btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
     btSend->setEnabled(false);

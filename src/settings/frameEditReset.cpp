@@ -1,5 +1,6 @@
 #include "frameEditReset.h"
 
+#include "buttonKind.h"
 #include "classRC.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -17,11 +18,11 @@ const QString kQuestion = zelr::Text(
 
 TfraEditReset::TfraEditReset(TEditHost& host)
     : TfraEditSettings(host, QStringLiteral("fraEditReset"), zelr::Text("Reiniciar ZEL")) {
-    Body()->addWidget(NewLabel(QStringLiteral("lbInfo"),
-                               zelr::Text("Atenção! O Orvanta ZEL pode demorar alguns instântes até ficar "
-                                          "acessivel novamente depois da reinicialização."),
-                               "note"));
+    Body()->addWidget(NewWarning(QStringLiteral("lbInfo"),
+                                 zelr::Text("Atenção! O Orvanta ZEL pode demorar alguns instântes até ficar "
+                                            "acessivel novamente depois da reinicialização.")));
     btReset = NewButton(QStringLiteral("btReset"), zelr::Text("Reiniciar agora"));
+    zel::ui::MarkButton(btReset, zel::ui::ButtonKind::Destructive);
     Body()->addWidget(btReset);
     Body()->addStretch(1);
     connect(btReset, &QPushButton::clicked, this, &TfraEditReset::btResetClick);

@@ -2,6 +2,7 @@
 
 #include "backupFiles.h"
 #include "backupList.h"
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -29,6 +30,8 @@ const QString kBackupPasswords = zelr::Text("As senhas do Orvanta ZEL passarão 
 const QString kUseBackupPasswords = zelr::Text("Usar as senhas gravadas no backup");
 const QString kUnsound = zelr::Text("O backup \"%1\" não pode ser restaurado: %2.");
 const QString kSeeChanges = zelr::Text("Ver alterações");
+const QString kReplaces =
+    zelr::Text("Restaurar substitui a configuração do Orvanta ZEL pela do backup escolhido.");
 
 // Every backup made by this program carries the default passwords; one edited offline may not.
 bool carriesDefaultPasswords(const TOrvantaZELData& data, const zel::ZELDATA& backup) {
@@ -64,11 +67,12 @@ TfraEditRestore::TfraEditRestore(TEditHost& host)
     ckBackupPasswords = new QCheckBox(Lang(kUseBackupPasswords));
     ckBackupPasswords->setObjectName(QStringLiteral("ckBackupPasswords"));
     Body()->addWidget(ckBackupPasswords);
+    Body()->addWidget(NewWarning(QStringLiteral("lbRestoreWarning"), kReplaces));
     btRestore = NewButton(QStringLiteral("btRestore"), zelr::Text("Restaurar"));
-    btRestore->setProperty("role", "primary");
+    zel::ui::MarkButton(btRestore, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btRestore, zel::ui::KeyRole::Default);
     btDelete = NewButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"));
-    btDelete->setProperty("role", "danger");
+    zel::ui::MarkButton(btDelete, zel::ui::ButtonKind::Destructive);
     Body()->addWidget(btRestore);
     Body()->addWidget(btDelete);
 

@@ -1,5 +1,6 @@
 #include "frameEditRestoreChanges.h"
 
+#include "buttonKind.h"
 #include "changeList.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -33,7 +34,7 @@ TfraEditRestoreChanges::TfraEditRestoreChanges(TEditHost& host) : TfraEdit(host)
     body->addWidget(lstChanges, 1);
     btRestore = new QPushButton(Lang(zelr::Text("Restaurar")));
     btRestore->setObjectName(QStringLiteral("btRestore"));
-    btRestore->setProperty("role", "primary");
+    zel::ui::MarkButton(btRestore, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btRestore, zel::ui::KeyRole::Default);
     body->addWidget(btRestore);
 

@@ -1,5 +1,6 @@
 #include "frameEditSettings.h"
 
+#include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "editHost.h"
 #include "editListTexts.h"
@@ -40,6 +41,7 @@ void TfraEditSettings::btReturnClick() {
 
 void TfraEditSettings::SetSaveButton(QAbstractButton* button) {
     FSaveButton = button;
+    zel::ui::MarkButton(button, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(button, zel::ui::KeyRole::Save);
 }
 

@@ -1,5 +1,6 @@
 #include "frameEditTestDMX.h"
 
+#include "buttonKind.h"
 #include "classRC.h"
 #include "designedText.h"
 #include "dmxFixtureTest.h"
@@ -92,6 +93,7 @@ QWidget* TfraEditTestDMX::newChannelPage() {
     edUniverse = newBox(QStringLiteral("edUniverse"), 0, zel::kUniverseCount - 1);
     edPage = newBox(QStringLiteral("edPage"), 1, kPageCount);
     auto* btReset = NewButton(QStringLiteral("btReset"), zelr::Text("Reset"));
+    zel::ui::MarkButton(btReset, zel::ui::ButtonKind::Destructive);
     choice->addWidget(edUniverse, 1, 0);
     choice->addWidget(edPage, 1, 1);
     choice->addWidget(btReset, 1, 2);

@@ -3,6 +3,7 @@
 // application's state machine on a tick, and shows one page at a time.
 
 #include "appStates.h"
+#include "buttonKind.h"
 #include "dataFolder.h"
 #include "editHost.h"
 #include "screenCatalogue.h"
@@ -191,6 +192,7 @@ private:
     QWidget* buildEditPage();
     QWidget* newPage(const QString& name);
     QPushButton* newButton(const QString& name, const QString& caption, const char* role = nullptr);
+    QPushButton* newButton(const QString& name, const QString& caption, zel::ui::ButtonKind kind);
     QLabel* newCaption(const QString& name, const QString& caption);
     QLineEdit* newEdit(const QString& name, bool password);
     // Lays out a page reached from the start menu: a header whose back button returns there, and

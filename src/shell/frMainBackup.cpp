@@ -42,9 +42,10 @@ QWidget* TfrmMain::buildBackupListPage() {
     for (QPushButton* button : {btImport, btExportBackup, btCompareBackup})
         fileButtons->addWidget(button);
     form->addLayout(fileButtons);
-    btEditBackup = newButton(QStringLiteral("btEditBackup"), zelr::Text("Editar"), "primary");
+    btEditBackup = newButton(QStringLiteral("btEditBackup"), zelr::Text("Editar"), zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btEditBackup, zel::ui::KeyRole::Default);
-    btDeleteBackup = newButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"), "danger");
+    btDeleteBackup =
+        newButton(QStringLiteral("btDelete"), zelr::Text("Remover backup"), zel::ui::ButtonKind::Destructive);
     form->addWidget(btEditBackup);
     form->addWidget(btDeleteBackup);
 
@@ -73,7 +74,8 @@ QWidget* TfrmMain::buildBackupCopyPage() {
     lbFactoryHint->hide();
     form->addWidget(lbFactoryHint);
     form->addSpacing(6);
-    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), zelr::Text("Fazer uma cópia e editar"), "primary");
+    btEditBackupCopy = newButton(QStringLiteral("btEditBackupCopy"), zelr::Text("Fazer uma cópia e editar"),
+                                 zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btEditBackupCopy, zel::ui::KeyRole::Default);
     form->addWidget(btEditBackupCopy);
     form->addStretch(1);

@@ -87,6 +87,12 @@ QPushButton* TfrmMain::newButton(const QString& name, const QString& caption, co
     return button;
 }
 
+QPushButton* TfrmMain::newButton(const QString& name, const QString& caption, zel::ui::ButtonKind kind) {
+    QPushButton* button = newButton(name, caption);
+    zel::ui::MarkButton(button, kind);
+    return button;
+}
+
 QLabel* TfrmMain::newCaption(const QString& name, const QString& caption) {
     auto* label = new QLabel;
     ShowTranslated(label, [this, label, caption] { label->setText(GetLang(caption)); });
@@ -207,7 +213,7 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
         edit->setPlaceholderText(GetLang(zelr::Text("ex.:")) + QLatin1Char(' ') + sample);
     });
     f.password = newEdit(n.passwordEdit, true);
-    f.connectButton = newButton(n.connect, zelr::Text("Conectar"), "primary");
+    f.connectButton = newButton(n.connect, zelr::Text("Conectar"), zel::ui::ButtonKind::Primary);
     f.connectButton->setEnabled(false);
     zel::ui::SetKeyRole(f.connectButton, zel::ui::KeyRole::Default);
     f.layout->addWidget(newCaption(n.addressCaptionName, n.addressCaption));
@@ -252,9 +258,11 @@ QWidget* TfrmMain::buildCloudPage() {
                                                  "fica guardado aqui.")));
     });
     auto* listButtons = new QHBoxLayout;
-    btCloudListRemove = newButton(QStringLiteral("btCloudListRemove"), zelr::Text("Remover"));
+    btCloudListRemove =
+        newButton(QStringLiteral("btCloudListRemove"), zelr::Text("Remover"), zel::ui::ButtonKind::Destructive);
     btCloudListRemove->setEnabled(false);
-    btCloudClearList = newButton(QStringLiteral("btCloudClearList"), zelr::Text("Limpar lista"), "danger");
+    btCloudClearList =
+        newButton(QStringLiteral("btCloudClearList"), zelr::Text("Limpar lista"), zel::ui::ButtonKind::Destructive);
     listButtons->addWidget(btCloudListRemove);
     listButtons->addWidget(btCloudClearList);
     form.layout->addLayout(listButtons);
@@ -356,7 +364,8 @@ QWidget* TfrmMain::buildSceneListPage() {
     lbZELDateTime = new QLabel;
     lbZELDateTime->setObjectName(QStringLiteral("lbZELDateTime"));
     footerLayout->addWidget(lbZELDateTime, 1);
-    QPushButton* btTurnOff = newButton(QStringLiteral("btTurnOff"), zelr::Text("Off"), "primary");
+    QPushButton* btTurnOff =
+        newButton(QStringLiteral("btTurnOff"), zelr::Text("Off"), zel::ui::ButtonKind::Destructive);
     btTurnOff->setIcon(NamedIcon(QStringLiteral("power")));
     connect(btTurnOff, &QPushButton::clicked, this, &TfrmMain::btTurnOffClick);
     footerLayout->addWidget(btTurnOff);

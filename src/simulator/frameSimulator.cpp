@@ -9,6 +9,7 @@
 #include "fixedText.h"
 #include "footerBar.h"
 #include "headerBar.h"
+#include "themeColours.h"
 #include "zelClock.h"
 
 #include <QHideEvent>
@@ -28,13 +29,7 @@ namespace {
 constexpr int kScreenPages = kFixtureCount / kCellsPerPage;
 static_assert(kFixtureCount % kCellsPerPage == 0);
 
-// A label that stays readable on its cell: black on light fills, white on dark ones.
-QColor labelColorOn(const QColor& fill) {
-    const double lightness = (fill.red() * 0.114 + fill.green() * 0.587 + fill.blue() * 0.299) * 0.75;
-    return qRound(lightness) > 127 ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-void showFill(TCellGrid& grid, int cell, const QColor& fill) { grid.SetFill(cell, fill, labelColorOn(fill)); }
+void showFill(TCellGrid& grid, int cell, const QColor& fill) { grid.SetFill(cell, fill, zel::ui::ReadableOn(fill)); }
 
 } // namespace
 

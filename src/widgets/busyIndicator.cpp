@@ -1,5 +1,7 @@
 #include "busyIndicator.h"
 
+#include "themeColours.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -16,9 +18,9 @@ void TBusyIndicator::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(5, 5, -5, -5);
-    p.setPen(QPen(QColor(0xdd, 0xe4, 0xee), 5));
+    p.setPen(QPen(zel::ui::Colour(zel::ui::Tone::Track), 5));
     p.drawEllipse(r);
-    p.setPen(QPen(QColor(0x1e, 0x6a, 0xd8), 5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(zel::ui::Colour(zel::ui::Tone::Accent), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(r, -FAngle * 16, 100 * 16);
 }
 

@@ -1,5 +1,7 @@
 #include "cellGrid.h"
 
+#include "themeColours.h"
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -118,6 +120,9 @@ void TCellGrid::paintEvent(QPaintEvent* event) {
         const Cell& cell = FCells[k];
         if (cell.fill.alpha() != 0)
             painter.fillRect(rect, cell.fill);
+        // An outline shows each cell on the page whatever its fill, white or black light alike.
+        painter.setPen(zel::ui::Colour(zel::ui::Tone::ControlLine));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1)); // a one-pixel pen draws a QRect one pixel wider
         if (cell.lines.isEmpty())
             continue;
         painter.setPen(cell.textColor);

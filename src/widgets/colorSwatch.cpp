@@ -1,13 +1,13 @@
 #include "colorSwatch.h"
 
+#include "themeColours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 constexpr int kHeight = 84;
 constexpr qreal kRadius = 12;
-// Perceived brightness above which dark text reads better than white.
-constexpr int kLightPatch = 150;
 } // namespace
 
 TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent) {
@@ -34,8 +34,7 @@ void TColorSwatch::paintEvent(QPaintEvent*) {
     p.setBrush(FColor);
     p.drawRoundedRect(r, kRadius, kRadius);
 
-    const int brightness = (FColor.red() * 299 + FColor.green() * 587 + FColor.blue() * 114) / 1000;
-    p.setPen(brightness > kLightPatch ? QColor(0x20, 0x24, 0x2a) : Qt::white);
+    p.setPen(zel::ui::ReadableOn(FColor));
     QFont font = p.font();
     font.setWeight(QFont::DemiBold);
     p.setFont(font);

@@ -1,6 +1,7 @@
 #include "itemList.h"
 
 #include "phoneStyle.h"
+#include "themeColours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,9 +14,9 @@ namespace {
 constexpr int kRowHeight = 60;
 constexpr int kPicture = 40;
 constexpr int kMargin = 12;
-const QColor kHighlight(0x1f, 0x9d, 0x55);
-const QColor kChosen(0xe3, 0xed, 0xfc);
-const QColor kHovered(0xf4, 0xf7, 0xfc);
+const QColor kHighlight = zel::ui::Colour(zel::ui::Tone::Running);
+const QColor kChosen = zel::ui::Colour(zel::ui::Tone::Selection);
+const QColor kHovered = zel::ui::Colour(zel::ui::Tone::Hover);
 constexpr int kSmallestDetailPercent = 70;
 
 // The style sheet sizes fonts in pixels, the platform default in points: scale whichever is set.
@@ -68,9 +69,9 @@ public:
         font.setWeight(QFont::DemiBold);
         p->setFont(font);
         p->setPen(pal.color(QPalette::Text));
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                    p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                textRect.width()));
+        p->drawText(
+            textRect, Qt::AlignLeft | Qt::AlignVCenter,
+            p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width()));
 
         const QString detail = index.data(TItemList::DetailRole).toString();
         if (!detail.isEmpty()) {

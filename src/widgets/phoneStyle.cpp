@@ -1,5 +1,7 @@
 #include "phoneStyle.h"
 
+#include "themeColours.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -11,55 +13,74 @@ namespace zel::ui {
 
 namespace {
 
+// Colours are named "@tone" (themeColours.h); buttons take their weight from the property "kind"
+// (buttonKind.h), other widgets their shape from "role".
 const char* const kStyleSheet = R"(
-QWidget { font-size: 14px; color: #1c2430; }
-QWidget#tbMain > QWidget, QScrollArea, QScrollArea > QWidget > QWidget { background: #f3f5f8; }
+QWidget { font-size: 14px; color: @ink; }
+QWidget#tbMain > QWidget, QScrollArea, QScrollArea > QWidget > QWidget { background: @page; }
 
-QWidget[role="header"] { background: #1e6ad8; }
-QLabel[role="title"] { color: white; font-size: 17px; font-weight: 600; }
-QToolButton[role="header"] { color: white; background: transparent; border: 2px solid transparent; padding: 4px;
+QWidget[role="header"] { background: @accent; }
+QLabel[role="title"] { color: @on-accent; font-size: 17px; font-weight: 600; }
+QToolButton[role="header"] { color: @on-accent; background: transparent; border: 2px solid transparent; padding: 4px;
                              font-size: 15px; font-weight: 600; border-radius: 8px; }
 QToolButton[role="header"]:hover { background: rgba(255,255,255,0.15); }
-QToolButton[role="header"]:focus { border-color: white; }
-QToolButton[role="header"]:disabled { color: rgba(255,255,255,0.45); }
+QToolButton[role="header"]:focus { border-color: @on-accent; }
+/* The bar's commit stands out as a white pill; before it can be pressed only its outline is left. */
+QToolButton[role="header"][kind="primary"] { background: @on-accent; color: @accent; padding: 4px 10px; }
+QToolButton[role="header"][kind="primary"]:hover { background: @selection; }
+QToolButton[role="header"][kind="primary"]:focus { border-color: @accent-deep; }
+QToolButton[role="header"][kind="primary"]:disabled { background: transparent; color: @on-accent;
+                                                      border: 2px dashed rgba(255,255,255,0.6); }
+QToolButton[role="header"][kind="destructive"]:hover { background: @danger; }
 
-QWidget[role="footer"] { background: white; border-top: 1px solid #dde2e8; }
+QWidget[role="footer"] { background: @card; border-top: 1px solid @hairline; }
 
-QPushButton { background: white; border: 1px solid #d5dbe3; border-radius: 10px; padding: 11px 14px;
+QPushButton { background: @card; border: 1px solid @control-line; border-radius: 10px; padding: 11px 14px;
               font-size: 15px; }
-QPushButton:hover { background: #f7f9fc; }
-QPushButton:pressed { background: #e9eef5; }
-QPushButton:disabled { color: #a7b0bc; background: #f5f6f8; }
-QPushButton[role="primary"] { background: #1e6ad8; color: white; border: none; font-weight: 600; }
-QPushButton[role="primary"]:hover { background: #2a77e6; }
-QPushButton[role="primary"]:disabled { background: #b9cdef; color: #f4f7fc; }
+QPushButton:hover { background: @hover; }
+QPushButton:pressed { background: @selection; }
+/* A button that cannot be pressed keeps its shape and readable words, on grey behind a dashed edge. */
+QPushButton:disabled { color: @disabled-ink; background: @disabled-fill; border: 1px dashed @disabled-line; }
+QPushButton[kind="primary"] { background: @accent; color: @on-accent; border: none; font-weight: 600; }
+QPushButton[kind="primary"]:hover, QPushButton[kind="primary"]:pressed { background: @accent-pressed; }
+QPushButton[kind="primary"]:disabled { background: @disabled-accent-fill; color: @disabled-accent-ink; }
+QPushButton[kind="destructive"] { color: @danger; border-color: @danger; }
+QPushButton[kind="destructive"]:hover { background: @danger-fill; }
+QPushButton[kind="destructive"]:pressed { background: @danger-pressed; color: @on-accent; }
+QPushButton[kind="destructive"]:disabled { color: @disabled-ink; background: @disabled-fill;
+                                           border: 1px dashed @disabled-line; }
 QPushButton[role="menu"] { text-align: left; padding: 16px 12px; font-size: 14px; font-weight: 600; }
-QPushButton[role="danger"] { color: #c92a2a; }
-QPushButton[role="danger"]:disabled { color: #a7b0bc; }
 QPushButton[role="segment"] { padding: 8px 10px; font-size: 14px; border-radius: 0px; }
-QPushButton[role="segment"]:checked { background: #1e6ad8; color: white; border-color: #1e6ad8; font-weight: 600; }
+QPushButton[role="segment"]:checked { background: @accent; color: @on-accent; border-color: @accent; font-weight: 600; }
 /* The keyboard's place: a ring two pixels wide, the padding one less so nothing moves. The mouse's
    hover only tints; the two never look alike. */
-QPushButton:focus { border: 2px solid #1e6ad8; padding: 10px 13px; }
-QPushButton[role="primary"]:focus { border: 2px solid #0b2f66; padding: 9px 12px; }
+QPushButton:focus { border: 2px solid @accent; padding: 10px 13px; }
+QPushButton[kind="primary"]:focus { border: 2px solid @accent-deep; padding: 9px 12px; }
 QPushButton[role="menu"]:focus { padding: 15px 11px; }
 QPushButton[role="segment"]:focus { padding: 7px 9px; }
-QPushButton[role="segment"]:checked:focus { border-color: #0b2f66; }
+QPushButton[role="segment"]:checked:focus { border-color: @accent-deep; }
+/* Icon-only buttons (a navigator's arrows): square, as tall as the other buttons. */
+QPushButton[role="icon"] { padding: 9px; }
+QPushButton[role="icon"]:focus { padding: 8px; }
+QToolButton[role="icon"] { background: @card; border: 1px solid @control-line; border-radius: 10px; padding: 9px; }
+QToolButton[role="icon"]:hover { background: @hover; }
+QToolButton[role="icon"]:focus { border: 2px solid @accent; padding: 8px; }
+QToolButton[role="icon"]:disabled { background: @disabled-fill; border: 1px dashed @disabled-line; }
 
-QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: white; border: 1px solid #d5dbe3; border-radius: 8px;
+QLineEdit, QSpinBox, QComboBox, QDateTimeEdit { background: @card; border: 1px solid @control-line; border-radius: 8px;
               padding: 9px 10px; font-size: 15px; }
-QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus { border: 2px solid #1e6ad8; padding: 8px 9px; }
+QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus { border: 2px solid @accent; padding: 8px 9px; }
 QAbstractSpinBox:focus { padding: 8px 19px 8px 7px; }
 QSpinBox[role="octet"]:focus { padding: 8px 5px; }
 QComboBox:focus { padding-right: 25px; }
-QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { background: #eceff3; color: #9aa3ae;
-                                                                     border-color: #e3e7ec; }
+QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { background: @disabled-fill; color: @disabled-ink;
+                                                                     border: 1px dashed @disabled-line; }
 QComboBox { padding-right: 26px; }
 QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 20px; border: none;
                        background: transparent; }
 QComboBox::down-arrow { image: url(:/icons/ui/spin-down.svg); width: 12px; height: 12px; }
-QComboBox QAbstractItemView { background: white; border: 1px solid #d5dbe3; selection-background-color: #e3edfc;
-                              selection-color: #1c2430; outline: none; }
+QComboBox QAbstractItemView { background: @card; border: 1px solid @control-line; selection-background-color: @selection;
+                              selection-color: @ink; outline: none; }
 QAbstractSpinBox { padding: 9px 20px 9px 8px; }
 QSpinBox[role="octet"] { padding: 9px 6px; }
 QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { subcontrol-origin: border; width: 20px;
@@ -73,26 +94,40 @@ QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off { image:
 QDateTimeEdit::drop-down { subcontrol-origin: border; subcontrol-position: center right; width: 20px;
                            border: none; }
 QDateTimeEdit::down-arrow { image: url(:/icons/ui/spin-down.svg); width: 12px; height: 12px; }
-QLabel[role="caption"] { color: #5b6470; font-size: 13px; font-weight: 600; }
-QLabel[role="hint"], QLabel[role="note"] { color: #7a8490; font-size: 12px; }
-QLabel[role="section"] { font-size: 15px; font-weight: 600; padding-top: 6px; }
-QLabel[role="version"] { color: #9aa3ae; font-size: 12px; }
-QLabel[role="wait"] { font-size: 16px; }
 
-QListWidget { background: white; border: none; border-radius: 12px; }
-QListWidget#lstCloudLast, QListWidget#lstLocal { border: 1px solid #dde2e8; }
+/* Check boxes the size of a fingertip beside 44 px buttons, with the program's tick. */
+QCheckBox { spacing: 10px; }
+QCheckBox::indicator { width: 20px; height: 20px; border: 2px solid @control-line; border-radius: 6px;
+                       background: @card; }
+QCheckBox::indicator:hover { border-color: @accent; }
+QCheckBox::indicator:focus { border-color: @accent; background: @selection; }
+QCheckBox::indicator:checked { border-color: @accent; background: @accent; image: url(:/icons/ui/tick.svg); }
+QCheckBox::indicator:checked:focus { border-color: @accent-deep; }
+QCheckBox::indicator:disabled { border: 2px dashed @disabled-line; background: @disabled-fill; }
+QCheckBox::indicator:checked:disabled { background: @disabled-accent-fill; image: url(:/icons/ui/tick-disabled.svg); }
+
+QLabel[role="caption"] { color: @quiet-ink; font-size: 13px; font-weight: 600; }
+QLabel[role="hint"], QLabel[role="note"] { color: @quiet-ink; font-size: 12px; }
+QLabel[role="section"] { font-size: 15px; font-weight: 600; padding-top: 6px; }
+QLabel[role="version"] { color: @quiet-ink; font-size: 12px; }
+QLabel[role="wait"] { font-size: 16px; }
+QFrame[role="warning"] { background: @warning-fill; border: 1px solid @warning-line; border-left-width: 4px;
+                         border-radius: 8px; }
+QFrame[role="warning"] QLabel { color: @warning-ink; font-size: 13px; background: transparent; border: none; }
+
+QListWidget { background: @card; border: none; border-radius: 12px; }
+QListWidget#lstCloudLast, QListWidget#lstLocal { border: 1px solid @hairline; }
 QListWidget::item { padding: 8px; }
-QListWidget::item:selected { background: #e3edfc; color: #1c2430; border: none; }
+QListWidget::item:selected { background: @selection; color: @ink; border: none; }
 QListWidget { outline: none; }
 QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
-QScrollBar::handle:vertical { background: #c5ccd6; border-radius: 2px; min-height: 30px; }
+QScrollBar::handle:vertical { background: @scroll-handle; border-radius: 2px; min-height: 30px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
-QProgressBar { border: none; background: #dde4ee; border-radius: 4px; height: 8px; text-align: center; }
-QProgressBar::chunk { background: #1e6ad8; border-radius: 4px; }
+QProgressBar { border: none; background: @track; border-radius: 4px; height: 8px; text-align: center; }
+QProgressBar::chunk { background: @accent; border-radius: 4px; }
 )";
 
-const QColor kFocusColour(0x1e, 0x6a, 0xd8);
 constexpr qreal kFocusRing = 2;
 
 // The controls that the style sheet leaves to the platform style (check boxes, sliders, a row of
@@ -127,7 +162,7 @@ public:
 void PaintFocusRing(QPainter& painter, const QRectF& rect, qreal radius) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kFocusColour, kFocusRing));
+    painter.setPen(QPen(Colour(Tone::Accent), kFocusRing));
     painter.setBrush(Qt::NoBrush);
     const qreal inset = kFocusRing / 2;
     painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
@@ -137,15 +172,20 @@ void PaintFocusRing(QPainter& painter, const QRectF& rect, qreal radius) {
 void ApplyPhoneStyle(QApplication& app) {
     app.setStyle(new TPhoneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = app.palette();
-    palette.setColor(QPalette::Window, QColor(0xf3, 0xf5, 0xf8));
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(0xee, 0xf3, 0xfb));
-    palette.setColor(QPalette::Text, QColor(0x1c, 0x24, 0x30));
-    palette.setColor(QPalette::PlaceholderText, QColor(0x7a, 0x84, 0x90));
-    palette.setColor(QPalette::Mid, QColor(0xe6, 0xe9, 0xee));
-    palette.setColor(QPalette::Highlight, QColor(0x1e, 0x6a, 0xd8));
+    palette.setColor(QPalette::Window, Colour(Tone::Page));
+    palette.setColor(QPalette::Base, Colour(Tone::Card));
+    palette.setColor(QPalette::AlternateBase, Colour(Tone::AlternateRow));
+    palette.setColor(QPalette::Text, Colour(Tone::Ink));
+    palette.setColor(QPalette::WindowText, Colour(Tone::Ink));
+    palette.setColor(QPalette::ButtonText, Colour(Tone::Ink));
+    palette.setColor(QPalette::PlaceholderText, Colour(Tone::QuietInk));
+    palette.setColor(QPalette::Mid, Colour(Tone::Frame));
+    palette.setColor(QPalette::Dark, Colour(Tone::ControlLine));
+    palette.setColor(QPalette::Highlight, Colour(Tone::Accent));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, Colour(Tone::DisabledInk));
     app.setPalette(palette);
-    app.setStyleSheet(QString::fromLatin1(kStyleSheet));
+    app.setStyleSheet(WithTones(QString::fromLatin1(kStyleSheet)));
 }
 
 } // namespace zel::ui

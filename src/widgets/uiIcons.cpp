@@ -1,5 +1,6 @@
 #include "uiIcons.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QHash>
 
@@ -18,6 +19,15 @@ QIcon cachedIcon(const QString& path) {
 } // namespace
 
 QIcon NamedIcon(const QString& name) { return cachedIcon(QStringLiteral(":/icons/ui/%1.svg").arg(name)); }
+
+void ShowAsIcon(QAbstractButton* button, const QString& icon, const QString& help) {
+    button->setText(QString());
+    button->setIcon(NamedIcon(icon));
+    button->setIconSize({24, 24});
+    button->setToolTip(help);
+    button->setAccessibleName(help);
+    button->setProperty("role", "icon");
+}
 
 QIcon ListIcon(int index) {
     return cachedIcon(QStringLiteral(":/icons/list/%1.svg").arg(index, 2, 10, QLatin1Char('0')));

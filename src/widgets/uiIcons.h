@@ -4,9 +4,15 @@
 
 #include <QIcon>
 
+class QAbstractButton;
+
 namespace zel::ui {
 
 QIcon NamedIcon(const QString& name);
+
+// A button that shows only a named icon, with help that says what it does as its tooltip and its
+// name for a screen reader.
+void ShowAsIcon(QAbstractButton* button, const QString& icon, const QString& help);
 
 constexpr int kListIconCount = 17;
 QIcon ListIcon(int index);

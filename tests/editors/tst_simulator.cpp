@@ -208,8 +208,11 @@ void TestSimulator::cellColors_data() {
     QTest::newRow("blue 255") << "RGB" << QList<int>{0, 0, 255, 0, 0, 0, 0, 0} << QColor(Qt::blue) << QColor(Qt::white);
     QTest::newRow("yellow") << "RGB" << QList<int>{255, 255, 0, 0, 0, 0, 0, 0} << QColor(255, 255, 0)
                             << QColor(Qt::black);
+    // Black reads better than white on amber and on full green (5.3:1 and 15:1 against 4.0:1 and 1.4:1).
     QTest::newRow("amber 200") << "DRGBA" << QList<int>{0, 0, 0, 0, 200, 0, 0, 0} << QColor(200, 100, 0)
-                               << QColor(Qt::white);
+                               << QColor(Qt::black);
+    QTest::newRow("green 255") << "RGB" << QList<int>{0, 255, 0, 0, 0, 0, 0, 0} << QColor(Qt::green)
+                               << QColor(Qt::black);
     // The type has no white channel, so the fixture stays dark.
     QTest::newRow("white on an RGB fixture")
         << "RGB" << QList<int>{0, 0, 0, 255, 0, 0, 0, 0} << QColor(Qt::black) << QColor(Qt::white);
