@@ -225,6 +225,7 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.list = new QListWidget;
     f.list->setObjectName(n.list);
     zel::ui::ClickItemsFromKeyboard(f.list);
+    zel::ui::KeepRowTextsAsToolTips(f.list);
     f.layout->addWidget(f.list, 1);
     return f;
 }

@@ -38,7 +38,7 @@ void TestLayout::everyScreenFits_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("language");
     const QSize portrait(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
-    const QSize desktop(900, 1000);
+    const QSize desktop(1280, 800);
     QTest::newRow("portrait") << portrait << "pt";
     QTest::newRow("desktop") << desktop << "pt";
     // English texts run longer than the designed Portuguese ones.
