@@ -10,6 +10,7 @@
 #include "keyboardNavigation.h"
 #include "lineEditCase.h"
 #include "listSearch.h"
+#include "pageStack.h"
 #include "phoneStyle.h"
 #include "uiIcons.h"
 
@@ -51,7 +52,7 @@ void TfrmMain::buildPages() {
     // wider fields, up to a width where a line of text stays easy to read, and centres them.
     setMinimumSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
     resize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
-    tbMain = new QStackedWidget(this);
+    tbMain = new TPageStack(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setMaximumWidth(zel::ui::kMaxContentWidth);
     auto* centred = new QHBoxLayout;
