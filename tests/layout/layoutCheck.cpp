@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTreeView>
 
@@ -196,10 +197,40 @@ QString shorteningFault(QWidget* w) {
     const QRect room = ComboOption::textRoom(box);
     for (const DrawnText& drawn : TextsDrawnBy(box)) {
         if (runsPast(drawn, room.left(), room.right() + 1))
-            return QStringLiteral("shows \"%1\" past its box").arg(cut(drawn.text));
+            return QStringLiteral("shows \"%1\" past its box (%2 to %3 in %4 to %5)")
+                .arg(cut(drawn.text))
+                .arg(drawn.area.left())
+                .arg(drawn.area.right())
+                .arg(room.left())
+                .arg(room.right() + 1);
         if (shortens(drawn.text, full) && box->toolTip() != full)
             return QStringLiteral("shortens \"%1\" but its tooltip is \"%2\"").arg(cut(full), cut(box->toolTip()));
     }
+    return {};
+}
+
+// The room a line edit's text is drawn in (a protected call, through a member pointer).
+struct LineEditOption : QLineEdit {
+    static QRect textRoom(const QLineEdit* edit) {
+        constexpr int kHorizontalMargin = 2; // QLineEdit's own, inside its contents rectangle
+        QStyleOptionFrame option;
+        (edit->*(&LineEditOption::initStyleOption))(&option);
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        return contents.adjusted(margins.left() + kHorizontalMargin, margins.top(),
+                                 -margins.right() - kHorizontalMargin, -margins.bottom());
+    }
+};
+
+// A name in a field is seen whole: it fits the field, or the field wraps it. A field that scrolls
+// it hides letters at one end.
+QString partlyShownFault(QLineEdit* edit) {
+    if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+        return {};
+    const QRect room = LineEditOption::textRoom(edit);
+    for (const DrawnText& drawn : TextsDrawnBy(edit))
+        if (runsPast(drawn, room.left(), room.right() + 1) || drawn.area.bottom() > room.bottom() + 1)
+            return QStringLiteral("shows only part of \"%1\"").arg(cut(edit->text()));
     return {};
 }
 
@@ -247,6 +278,9 @@ QStringList LayoutFaults(QWidget* window) {
             faults << QStringLiteral("%1 is clipped: %2").arg(describe(w), clip);
         if (const QString shortened = shorteningFault(const_cast<QWidget*>(w)); !shortened.isEmpty())
             faults << QStringLiteral("%1 %2").arg(describe(w), shortened);
+        if (auto* edit = qobject_cast<QLineEdit*>(const_cast<QWidget*>(w)))
+            if (const QString partly = partlyShownFault(edit); !partly.isEmpty())
+                faults << QStringLiteral("%1 %2").arg(describe(w), partly);
     }
     for (const QScrollArea* area : window->findChildren<QScrollArea*>())
         if (area->isVisible() && area->window() == window)
