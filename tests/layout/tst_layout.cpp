@@ -10,6 +10,7 @@
 #include "screenWalk.h"
 #include "tst_keyTasks.h"
 #include "tst_keyboard.h"
+#include "tst_layoutCheck.h"
 #include "tst_translations.h"
 
 #include <QCheckBox>
@@ -130,7 +131,7 @@ void TestLayout::menuWithADataFolderNoteFits() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zel::ui::ApplyPhoneStyle(app);
-    return runAll<TestLayout, TestKeyboard, TestKeyTasks, TestTranslations>(argc, argv);
+    return runAll<TestLayout, TestLayoutCheck, TestKeyboard, TestKeyTasks, TestTranslations>(argc, argv);
 }
 
 #include "tst_layout.moc"
