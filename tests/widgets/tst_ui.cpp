@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -192,6 +194,15 @@ private slots:
         if (!whole)
             QVERIFY(lines.last().endsWith(QChar(0x2026)));
         QCOMPARE(grid.Text(9), text);
+
+        // Over the cell, the whole label.
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QPoint over = grid.CellRect(9).center();
+        QHelpEvent help(QEvent::ToolTip, over, grid.mapToGlobal(over));
+        QApplication::sendEvent(&grid, &help);
+        QCOMPARE(QToolTip::text(), text);
+        QToolTip::hideText();
     }
 
     // A long folder path keeps its start and its end, fits the label, and never widens the page.
