@@ -1,7 +1,9 @@
 #include "patchMapView.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 using namespace zelconfig;
 
@@ -59,6 +61,46 @@ QRectF TPatchMapView::cellRect(int channel, qreal width) const {
     return {kLabelWidth + column * cell, qreal(row * rowHeight()), cell, qreal(2 * kLaneHeight)};
 }
 
+QList<QRectF> TPatchMapView::barPieces(qsizetype fixture, qreal width) const {
+    QList<QRectF> pieces;
+    const TPatchedFixture& f = FFixtures[fixture];
+    for (int start = f.first; start <= f.end();) {
+        const int rowEnd = ((start - 1) / kChannelsPerRow + 1) * kChannelsPerRow;
+        const int stop = std::min(rowEnd, f.end());
+        const QRectF a = cellRect(start, width), b = cellRect(stop, width);
+        pieces << QRectF(a.left() + 1, a.top() + FLane[fixture] * kLaneHeight + 1, b.right() - a.left() - 2,
+                         kLaneHeight - 2);
+        start = stop + 1;
+    }
+    return pieces;
+}
+
+QString TPatchMapView::barLabel(const TPatchedFixture& fixture) {
+    return QStringLiteral("%1 %2").arg(fixture.slot).arg(fixture.name);
+}
+
+QString TPatchMapView::ToolTipAt(const QPoint& point) const {
+    for (qsizetype i = 0; i < FFixtures.size(); ++i)
+        for (const QRectF& bar : barPieces(i, width()))
+            if (bar.contains(point))
+                return barLabel(FFixtures[i]);
+    return {};
+}
+
+// A bar's label may be shortened to the bar: the tool tip over it is the whole label.
+bool TPatchMapView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const QString tip = ToolTipAt(help->pos()); !tip.isEmpty()) {
+        QToolTip::showText(help->globalPos(), tip, this);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
 void TPatchMapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -83,20 +125,13 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
     for (qsizetype i = 0; i < FFixtures.size(); ++i) {
         const TPatchedFixture& f = FFixtures[i];
         const QColor colour = kBars[f.slot % std::size(kBars)];
-        for (int start = f.first; start <= f.end();) {
-            const int rowEnd = ((start - 1) / kChannelsPerRow + 1) * kChannelsPerRow;
-            const int stop = std::min(rowEnd, f.end());
-            const QRectF a = cellRect(start, w), b = cellRect(stop, w);
-            const QRectF bar(a.left() + 1, a.top() + FLane[i] * kLaneHeight + 1, b.right() - a.left() - 2,
-                             kLaneHeight - 2);
+        for (const QRectF& bar : barPieces(i, w)) {
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
             p.drawRoundedRect(bar, 3, 3);
             p.setPen(Qt::white);
-            const QString label = QStringLiteral("%1 %2").arg(f.slot).arg(f.name);
             p.drawText(bar.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetrics(small).elidedText(label, Qt::ElideRight, int(bar.width()) - 5));
-            start = stop + 1;
+                       QFontMetrics(small).elidedText(barLabel(f), Qt::ElideRight, int(bar.width()) - 5));
         }
     }
     // Shared channels: a red frame over the cells, above the bars.
