@@ -80,7 +80,8 @@ QString TPatchMapView::barLabel(const TPatchedFixture& fixture) {
 }
 
 QString TPatchMapView::ToolTipAt(const QPoint& point) const {
-    for (qsizetype i = 0; i < FFixtures.size(); ++i)
+    // Bars drawn later lie over earlier ones: the one on top is the one seen.
+    for (qsizetype i = FFixtures.size() - 1; i >= 0; --i)
         for (const QRectF& bar : barPieces(i, width()))
             if (bar.contains(point))
                 return barLabel(FFixtures[i]);
@@ -122,16 +123,31 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
         p.drawRect(cell);
     }
     // The bars, one piece per row they cross, with the fixture's slot and name.
+    // A label that a later bar would cover is left out: only half of it could be read.
+    QList<QList<QRectF>> pieces;
+    for (qsizetype i = 0; i < FFixtures.size(); ++i)
+        pieces << barPieces(i, w);
+    const auto coveredLater = [&](qsizetype fixture, const QRectF& label) {
+        for (qsizetype later = fixture + 1; later < pieces.size(); ++later)
+            for (const QRectF& piece : pieces[later])
+                if (piece.intersects(label))
+                    return true;
+        return false;
+    };
+    const QFontMetrics metrics(small);
     for (qsizetype i = 0; i < FFixtures.size(); ++i) {
         const TPatchedFixture& f = FFixtures[i];
         const QColor colour = kBars[f.slot % std::size(kBars)];
-        for (const QRectF& bar : barPieces(i, w)) {
+        for (const QRectF& bar : pieces[i]) {
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
             p.drawRoundedRect(bar, 3, 3);
+            const QString label = metrics.elidedText(barLabel(f), Qt::ElideRight, int(bar.width()) - 5);
+            const QRectF labelArea = bar.adjusted(3, 0, -2, 0);
+            if (coveredLater(i, QRectF(labelArea.topLeft(), QSizeF(metrics.horizontalAdvance(label), bar.height()))))
+                continue;
             p.setPen(Qt::white);
-            p.drawText(bar.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetrics(small).elidedText(barLabel(f), Qt::ElideRight, int(bar.width()) - 5));
+            p.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter, label);
         }
     }
     // Shared channels: a red frame over the cells, above the bars.

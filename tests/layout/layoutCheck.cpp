@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,7 +15,10 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QToolTip>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace zelrtest {
 
@@ -234,6 +239,25 @@ QString partlyShownFault(QLineEdit* edit) {
     return {};
 }
 
+// Hovering a text that a widget shows shortened with "…" (a label, a painted cell, a bar) brings
+// the whole text as the tool tip, as a user would find it.
+QString hoverFault(QWidget* w) {
+    const QString own = fullText(w);
+    for (const DrawnText& drawn : TextsDrawnBy(w)) {
+        if (!drawn.text.contains(kEllipsis) || own == drawn.text)
+            continue;
+        const QPoint at = drawn.area.center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &help);
+        const QString toolTip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        const QStringList lines = toolTip.split(QLatin1Char('\n'));
+        if (std::none_of(lines.begin(), lines.end(), [&](const QString& line) { return shortens(drawn.text, line); }))
+            return QStringLiteral("shows \"%1\" and hovering it shows \"%2\"").arg(cut(drawn.text), cut(toolTip));
+    }
+    return {};
+}
+
 // --- Scroll areas ------------------------------------------------------------------------------
 
 // A page that scrolls only up and down must fit the viewport's width: what reaches past its right
@@ -282,6 +306,10 @@ QStringList LayoutFaults(QWidget* window) {
             if (const QString partly = partlyShownFault(edit); !partly.isEmpty())
                 faults << QStringLiteral("%1 %2").arg(describe(w), partly);
     }
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && w->window() == window && !insideView(w, window))
+            if (const QString hover = hoverFault(w); !hover.isEmpty())
+                faults << QStringLiteral("%1 %2").arg(describe(w), hover);
     for (const QScrollArea* area : window->findChildren<QScrollArea*>())
         if (area->isVisible() && area->window() == window)
             faults << scrollAreaFaults(area, checked);

@@ -3,6 +3,7 @@
 
 #include "tst_layoutCheck.h"
 
+#include "cellGrid.h"
 #include "elidedComboBox.h"
 #include "itemList.h"
 #include "layoutCheck.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -29,6 +31,15 @@ QListWidget* listWith(QListWidget* list, const QString& text) {
     list->addItem(text);
     return list;
 }
+
+// A widget that paints a name shortened to its width and offers nothing more.
+class PaintedName : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawText(rect(), Qt::AlignLeft, fontMetrics().elidedText(kLongName, Qt::ElideRight, width()));
+    }
+};
 
 // The windows of the cases, by name: each adds its content to the window's column.
 const std::map<QString, Fill>& cases() {
@@ -72,6 +83,13 @@ const std::map<QString, Fill>& cases() {
              label->setProperty("elided", true);
              c.addWidget(label);
          }},
+        {"painted text shortened, nothing on hover", [](QVBoxLayout& c) { c.addWidget(new PaintedName); }},
+        {"painted cell shortened, whole label on hover",
+         [](QVBoxLayout& c) {
+             auto* cells = new TCellGrid(1, 1);
+             cells->SetText(0, kLongName);
+             c.addWidget(cells);
+         }},
         {"page wider than its scroll area",
          [](QVBoxLayout& c) {
              auto* content = new QWidget;
@@ -97,6 +115,8 @@ void TestLayoutCheck::findsTextCutOff_data() {
     QTest::newRow("box cuts its choice") << "past its box";
     QTest::newRow("box elides its choice") << "";
     QTest::newRow("elided label without tooltip") << "its tooltip is";
+    QTest::newRow("painted text shortened, nothing on hover") << "hovering it shows";
+    QTest::newRow("painted cell shortened, whole label on hover") << "";
     QTest::newRow("page wider than its scroll area") << "holds a page";
 }
 
