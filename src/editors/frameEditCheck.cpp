@@ -9,6 +9,7 @@
 #include "uLanguage.h"
 #include "uiIcons.h"
 #include "verticalScrollArea.h"
+#include "wrappedText.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,15 +43,13 @@ public:
         row->addWidget(picture);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* title = new QLabel(place);
+        auto* title = new TWrappedLabel(place);
         title->setObjectName(QStringLiteral("lbPlace"));
-        title->setWordWrap(true);
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
-        auto* detail = new QLabel(sentence);
+        auto* detail = new TWrappedLabel(sentence);
         detail->setObjectName(QStringLiteral("lbSentence"));
-        detail->setWordWrap(true);
         texts->addWidget(title);
         texts->addWidget(detail);
         row->addLayout(texts, 1);

@@ -8,6 +8,7 @@
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
 #include "keyboardNavigation.h"
+#include "nameEdit.h"
 #include "nameField.h"
 #include "verticalScrollArea.h"
 
@@ -54,14 +55,14 @@ void TfraEditGroups::createRows() {
     rows->setSpacing(0);
     for (int g = 0; g < kGroupCount; ++g) {
         auto* row = new QWidget;
-        row->setFixedHeight(kRowHeight);
+        row->setMinimumHeight(kRowHeight); // taller when a long name wraps
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
 
         listLabel[g] = new QLabel(QString::number(g + 1));
         listLabel[g]->setObjectName(QStringLiteral("listLabel%1").arg(g));
         listLabel[g]->setFixedWidth(kNumberWidth);
-        listEdit[g] = new QLineEdit;
+        listEdit[g] = new TNameEdit;
         listEdit[g]->setObjectName(QStringLiteral("listEdit%1").arg(g));
         ui::MakeNameField(listEdit[g], kGroupNameWidth);
         listButton[g] = new QPushButton(Lang(zelr::Text("Luminárias")));

@@ -9,6 +9,7 @@
 #include "designedText.h"
 #include "editHost.h"
 #include "fixedText.h"
+#include "nameEdit.h"
 #include "nameField.h"
 #include "uiIcons.h"
 #include "zelSession.h"
@@ -59,7 +60,7 @@ TfraEditItemColor::TfraEditItemColor(TEditHost& host) : TfraEditItem(host) {
     AddField(btPickColor);
     connect(btPickColor, &QPushButton::clicked, this, &TfraEditItemColor::btPickColorClick);
     AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
-    edName = new QLineEdit;
+    edName = new TNameEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kColorNameWidth);
     AddField(edName);

@@ -6,6 +6,7 @@
 #include "editHost.h"
 #include "fixedText.h"
 #include "lineEditCase.h"
+#include "nameEdit.h"
 #include "nameField.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TEditHost& host) : TfraEditIt
     setObjectName(QStringLiteral("fraEditItemFixtureTypes"));
     SetTitle(Lang(zelr::Text("Tipos de luminárias")));
     AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Sequencia dos canais DMX"), "caption"));
-    edName = new QLineEdit;
+    edName = new TNameEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kFixtureTypeChannelsWidth);
     ui::ForceCase(edName, ui::LetterCase::Upper);

@@ -5,9 +5,11 @@
 #include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "elidedComboBox.h"
 #include "fixedText.h"
 #include "fixtureRunName.h"
 #include "messageService.h"
+#include "nameEdit.h"
 #include "nameField.h"
 
 #include <QCheckBox>
@@ -35,12 +37,12 @@ TfraEditItemFixtures::TfraEditItemFixtures(TEditHost& host) : TfraEditItem(host)
     SetTitle(Lang(zelr::Text("Luminárias")));
 
     AddField(NewLabel(QStringLiteral("lbType"), zelr::Text("Tipo de luminária"), "caption"));
-    cbType = new QComboBox;
+    cbType = new TElidedComboBox;
     cbType->setObjectName(QStringLiteral("cbType"));
     AddField(cbType);
 
     AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
-    edName = new QLineEdit;
+    edName = new TNameEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kFixtureNameWidth);
     AddField(edName);

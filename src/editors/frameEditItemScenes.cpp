@@ -10,6 +10,7 @@
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
 #include "frameSimulator.h"
+#include "nameEdit.h"
 #include "nameField.h"
 #include "partSummaryRow.h"
 #include "uiIcons.h"
@@ -47,7 +48,7 @@ TfraEditItemScenes::TfraEditItemScenes(TEditHost& host) : TfraEditItem(host) {
     SetTitle(Lang(zelr::Text("Cenas")));
 
     AddField(NewLabel(QStringLiteral("lbName"), zelr::Text("Nome"), "caption"));
-    edName = new QLineEdit;
+    edName = new TNameEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kSceneNameWidth);
     AddField(edName);

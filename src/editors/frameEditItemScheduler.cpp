@@ -5,7 +5,9 @@
 #include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "elidedComboBox.h"
 #include "fixedText.h"
+#include "nameEdit.h"
 #include "nameField.h"
 
 #include <QComboBox>
@@ -49,7 +51,7 @@ QSpinBox* newSpin(const QString& name, int last) {
 }
 
 QComboBox* newList(const QString& name) {
-    auto* list = new QComboBox;
+    auto* list = new TElidedComboBox;
     list->setObjectName(name);
     return list;
 }
@@ -70,7 +72,7 @@ void blankScheduler(ZELSCHEDULER& s) {
 TfraEditItemScheduler::TfraEditItemScheduler(TEditHost& host) : TfraEditItem(host) {
     setObjectName(QStringLiteral("fraEditItemScheduler"));
     SetTitle(Lang(zelr::Text("Agendamento")));
-    edName = new QLineEdit;
+    edName = new TNameEdit;
     edName->setObjectName(QStringLiteral("edName"));
     ui::MakeNameField(edName, kSchedulerNameWidth);
     cbDay = newList(QStringLiteral("cbDay"));

@@ -4,7 +4,9 @@
 #include "themeColours.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 using namespace zelconfig;
 
@@ -59,6 +61,47 @@ QRectF TPatchMapView::cellRect(int channel, qreal width) const {
     return {kLabelWidth + column * cell, qreal(row * rowHeight()), cell, qreal(2 * kLaneHeight)};
 }
 
+QList<QRectF> TPatchMapView::barPieces(qsizetype fixture, qreal width) const {
+    QList<QRectF> pieces;
+    const TPatchedFixture& f = FFixtures[fixture];
+    for (int start = f.first; start <= f.end();) {
+        const int rowEnd = ((start - 1) / kChannelsPerRow + 1) * kChannelsPerRow;
+        const int stop = std::min(rowEnd, f.end());
+        const QRectF a = cellRect(start, width), b = cellRect(stop, width);
+        pieces << QRectF(a.left() + 1, a.top() + FLane[fixture] * kLaneHeight + 1, b.right() - a.left() - 2,
+                         kLaneHeight - 2);
+        start = stop + 1;
+    }
+    return pieces;
+}
+
+QString TPatchMapView::barLabel(const TPatchedFixture& fixture) {
+    return QStringLiteral("%1 %2").arg(zelconfig::EntryNumber(fixture.slot)).arg(fixture.name);
+}
+
+QString TPatchMapView::ToolTipAt(const QPoint& point) const {
+    // Bars drawn later lie over earlier ones: the one on top is the one seen.
+    for (qsizetype i = FFixtures.size() - 1; i >= 0; --i)
+        for (const QRectF& bar : barPieces(i, width()))
+            if (bar.contains(point))
+                return barLabel(FFixtures[i]);
+    return {};
+}
+
+// A bar's label may be shortened to the bar: the tool tip over it is the whole label.
+bool TPatchMapView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const QString tip = ToolTipAt(help->pos()); !tip.isEmpty()) {
+        QToolTip::showText(help->globalPos(), tip, this);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
 void TPatchMapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -83,23 +126,31 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
         p.drawRect(cell);
     }
     // The bars, one piece per row they cross, with the fixture's number (as the check names it) and name.
+    // A label that a later bar would cover is left out: only half of it could be read.
+    QList<QList<QRectF>> pieces;
+    for (qsizetype i = 0; i < FFixtures.size(); ++i)
+        pieces << barPieces(i, w);
+    const auto coveredLater = [&](qsizetype fixture, const QRectF& label) {
+        for (qsizetype later = fixture + 1; later < pieces.size(); ++later)
+            for (const QRectF& piece : pieces[later])
+                if (piece.intersects(label))
+                    return true;
+        return false;
+    };
+    const QFontMetrics metrics(small);
     for (qsizetype i = 0; i < FFixtures.size(); ++i) {
         const TPatchedFixture& f = FFixtures[i];
         const QColor colour = bars[f.slot % bars.size()];
-        for (int start = f.first; start <= f.end();) {
-            const int rowEnd = ((start - 1) / kChannelsPerRow + 1) * kChannelsPerRow;
-            const int stop = std::min(rowEnd, f.end());
-            const QRectF a = cellRect(start, w), b = cellRect(stop, w);
-            const QRectF bar(a.left() + 1, a.top() + FLane[i] * kLaneHeight + 1, b.right() - a.left() - 2,
-                             kLaneHeight - 2);
+        for (const QRectF& bar : pieces[i]) {
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
             p.drawRoundedRect(bar, 3, 3);
+            const QString label = metrics.elidedText(barLabel(f), Qt::ElideRight, int(bar.width()) - 5);
+            const QRectF labelArea = bar.adjusted(3, 0, -2, 0);
+            if (coveredLater(i, QRectF(labelArea.topLeft(), QSizeF(metrics.horizontalAdvance(label), bar.height()))))
+                continue;
             p.setPen(Colour(Tone::OnAccent));
-            const QString label = QStringLiteral("%1 %2").arg(zelconfig::EntryNumber(f.slot)).arg(f.name);
-            p.drawText(bar.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetrics(small).elidedText(label, Qt::ElideRight, int(bar.width()) - 5));
-            start = stop + 1;
+            p.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter, label);
         }
     }
     // Shared channels: a red frame over the cells, above the bars.

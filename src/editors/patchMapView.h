@@ -17,17 +17,23 @@ public:
     void SetPatch(QList<zelconfig::TPatchedFixture> fixtures, int universe);
     // Channels of the universe shown that more than one fixture takes.
     int OverlapCount() const;
+    // The whole label of the fixture's bar under point (its slot and name), or empty.
+    QString ToolTipAt(const QPoint& point) const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int rowHeight() const;
     QRectF cellRect(int channel, qreal width) const;
+    // The bar of a fixture, one piece per row of channels it crosses.
+    QList<QRectF> barPieces(qsizetype fixture, qreal width) const;
+    static QString barLabel(const zelconfig::TPatchedFixture& fixture);
 
     QList<zelconfig::TPatchedFixture> FFixtures; // this universe's only
     QList<int> FLane;                            // 0 or 1: a fixture over another goes below it

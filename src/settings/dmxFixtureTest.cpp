@@ -4,6 +4,7 @@
 #include "designedText.h"
 #include "editHost.h"
 #include "editListTexts.h"
+#include "elidedComboBox.h"
 #include "fixedText.h"
 #include "nameField.h"
 #include "uLanguage.h"
@@ -48,7 +49,7 @@ TDmxFixtureTest::TDmxFixtureTest(TEditHost& host, TSendLevel send, TLevelOf leve
     caption->setObjectName(QStringLiteral("lbFixture"));
     caption->setProperty("role", "caption");
     column->addWidget(caption);
-    cbFixture = new QComboBox;
+    cbFixture = new TElidedComboBox;
     cbFixture->setObjectName(QStringLiteral("cbFixture"));
     cbFixture->setAccessibleName(caption->text());
 

@@ -5,6 +5,7 @@
 #include "designedText.h"
 #include "dmxFixtureTest.h"
 #include "editHost.h"
+#include "pageStack.h"
 #include "verticalScrollArea.h"
 #include "zelSession.h"
 
@@ -17,7 +18,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,7 +63,7 @@ TfraEditTestDMX::TfraEditTestDMX(TEditHost& host)
     btByChannel->setChecked(true);
     Body()->addLayout(modes);
 
-    pgModes = new QStackedWidget;
+    pgModes = new TPageStack;
     pgModes->setObjectName(QStringLiteral("pgModes"));
     pgModes->addWidget(newChannelPage());
     FFixtureTest = new TDmxFixtureTest(
@@ -121,6 +121,8 @@ QWidget* TfraEditTestDMX::newChannelPage() {
         grid->addWidget(lv[row], row, 2);
         connect(f[row], &QSlider::valueChanged, this, [this, row] { F16Change(row); });
     }
+    // Room to spare stays below the faders rather than between them.
+    grid->setRowStretch(kRowCount, 1);
     column->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbChannels"), rows), 1);
 
     connect(edUniverse, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);

@@ -2,11 +2,12 @@
 // last data of a unit, change by change in the words of the screens.
 
 #include "backupFiles.h"
-#include "designedText.h"
 #include "backupList.h"
 #include "changeList.h"
 #include "classOrvantaZELData.h"
 #include "configDiff.h"
+#include "designedText.h"
+#include "elidedComboBox.h"
 #include "frMain.h"
 
 #include <QBoxLayout>
@@ -29,7 +30,7 @@ QWidget* TfrmMain::buildBackupComparePage() {
     lbCompareWith = newCaption(QStringLiteral("lbCompareWith"), {});
     lbCompareWith->setWordWrap(true);
     form->addWidget(lbCompareWith);
-    cbCompareWith = new QComboBox;
+    cbCompareWith = new TElidedComboBox;
     cbCompareWith->setObjectName(QStringLiteral("cbCompareWith"));
     form->addWidget(cbCompareWith);
     form->addSpacing(4);

@@ -11,6 +11,7 @@
 #include "keyboardNavigation.h"
 #include "lineEditCase.h"
 #include "listSearch.h"
+#include "pageStack.h"
 #include "phoneStyle.h"
 #include "uiIcons.h"
 
@@ -52,7 +53,7 @@ void TfrmMain::buildPages() {
     // wider fields, up to a width where a line of text stays easy to read, and centres them.
     setMinimumSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
     resize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
-    tbMain = new QStackedWidget(this);
+    tbMain = new TPageStack(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setMaximumWidth(zel::ui::kMaxContentWidth);
     auto* centred = new QHBoxLayout;
@@ -232,6 +233,7 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.list = new QListWidget;
     f.list->setObjectName(n.list);
     zel::ui::ClickItemsFromKeyboard(f.list);
+    zel::ui::KeepRowTextsAsToolTips(f.list);
     f.layout->addWidget(f.list, 1);
     return f;
 }

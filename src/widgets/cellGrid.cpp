@@ -3,9 +3,11 @@
 #include "themeColours.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -133,4 +135,25 @@ void TCellGrid::paintEvent(QPaintEvent* event) {
             line.translate(0, metrics.lineSpacing());
         }
     }
+}
+
+int TCellGrid::CellAt(const QPoint& point) const {
+    for (int k = 0; k < CellCount(); ++k)
+        if (CellRect(k).contains(point))
+            return k;
+    return -1;
+}
+
+bool TCellGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int k = CellAt(help->pos());
+    if (k < 0 || FCells[k].text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), FCells[k].text, this, CellRect(k));
+    }
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A grid of equal cells, each a fill colour with a short label on it, painted by one widget. A cell
 // that changes repaints only its own rectangle, so refreshing every cell many times a second stays
-// cheap. Labels too long for a cell wrap onto the lines that fit and end in an ellipsis.
+// cheap. Labels too long for a cell wrap onto the lines that fit and end in an ellipsis; the tool
+// tip over a cell is its whole label.
 
 #include <QColor>
 #include <QString>
@@ -30,11 +31,15 @@ public:
     // The lines the label is drawn in, after wrapping and eliding to the cell.
     QStringList ShownLines(int k) const { return FCells[k].lines; }
     QRect CellRect(int k) const;
+    // The cell under point, or -1 between cells and outside.
+    int CellAt(const QPoint& point) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    // Over a cell, the tool tip is the cell's whole label, which the cell may show shortened.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

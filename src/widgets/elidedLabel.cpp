@@ -44,6 +44,10 @@ QString TElidedLabel::ShownText() const {
 }
 
 void TElidedLabel::paintEvent(QPaintEvent*) {
+    // Screens set the text through QLabel (a header's title, for one), which tells no one: the
+    // tool tip catches up before the text can be seen, let alone hovered.
+    if (toolTip() != text())
+        setToolTip(text());
     QPainter painter(this);
     painter.setFont(ShownFont());
     style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), ShownText(),

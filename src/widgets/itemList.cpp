@@ -114,6 +114,7 @@ TItemList::TItemList(QWidget* parent) : QListWidget(parent) {
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zel::ui::KeepRowTextsAsToolTips(this);
 }
 
 QListWidgetItem* TItemList::AddItem(const QIcon& picture, const QString& text, const QString& detail,
@@ -130,3 +131,38 @@ QListWidgetItem* TItemList::ItemWithTag(const QString& tag) const {
             return item(i);
     return nullptr;
 }
+
+namespace zel::ui {
+
+namespace {
+
+void showWholeText(QListWidget* list, int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (!item)
+            continue;
+        QString whole = item->text();
+        if (const QString detail = TItemList::Detail(item); !detail.isEmpty())
+            whole += QLatin1Char('\n') + detail;
+        // Only a change is written: each write tells the model again.
+        if (item->toolTip() != whole)
+            item->setToolTip(whole);
+    }
+}
+
+} // namespace
+
+void KeepRowTextsAsToolTips(QListWidget* list) {
+    QAbstractItemModel* model = list->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, list,
+                     [list](const QModelIndex&, int first, int last) { showWholeText(list, first, last); });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, list,
+                     [list](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                         if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                             roles.contains(TItemList::DetailRole))
+                             showWholeText(list, from.row(), to.row());
+                     });
+    showWholeText(list, 0, list->count() - 1);
+}
+
+} // namespace zel::ui

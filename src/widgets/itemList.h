@@ -1,6 +1,7 @@
 #pragma once
 // A phone-style list: each row has a picture (icon or colour swatch), a main text, a detail line
 // under it and a hidden tag text. Used by the scene list, the edit menus and the table lists.
+// A text wider than its row ends in "…"; the row's tool tip always holds the whole text.
 
 #include <QListWidget>
 
@@ -24,3 +25,11 @@ public:
     // Row by tag (tests and screens), or nullptr.
     QListWidgetItem* ItemWithTag(const QString& tag) const;
 };
+
+namespace zel::ui {
+
+// Keeps each row's tool tip on the row's whole text, with its detail line (if any) under it,
+// however the row is added or changed later: a row narrower than its text shows it shortened.
+void KeepRowTextsAsToolTips(QListWidget* list);
+
+} // namespace zel::ui

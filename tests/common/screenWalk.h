@@ -17,6 +17,7 @@
 #include "frameEditItemScenes.h"
 #include "frameEditItemScheduler.h"
 #include "frameSimulator.h"
+#include "lineEditCase.h"
 #include "messageService.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
@@ -49,17 +51,70 @@ struct ScreenVisit {
     std::function<void(TfrmMain&)> show;
 };
 
-template <std::size_t N>
-void fillWide(zel::Byte (&field)[N]) {
-    zel::WriteFixedText(QString(int(N), QLatin1Char('W')), field);
+// The fonts the window draws names in: the style's text, its larger sizes and its bold roles
+// (titles, list rows, buttons).
+inline QList<QFont> NameFonts() {
+    QList<QFont> fonts;
+    for (const int pixels : {14, 15, 17})
+        for (const QFont::Weight weight : {QFont::Normal, QFont::DemiBold}) {
+            QFont font = QApplication::font();
+            font.setPixelSize(pixels);
+            font.setWeight(weight);
+            fonts << font;
+        }
+    return fonts;
 }
 
-// The widest text of every name field, every table full, the first scene with all its steps and
-// parts, the first part with all colours and groups. Only the window's copy changes; nothing is sent.
+// The character a name of the image can hold (and, when given, a field accepts as it is) that
+// takes the most room in the window's fonts: which one that is depends on the font the system
+// gives, so it is measured, not assumed.
+inline QChar WidestStorableChar(const std::function<bool(QChar)>& accepted = {}) {
+    const QList<QFont> fonts = NameFonts();
+    QChar widest = QLatin1Char('W');
+    qreal widestRoom = 0;
+    for (char16_t u = 0x20; u <= 0xff; ++u) {
+        const QChar c(u);
+        if (!zel::IsStorableChar(c) || (accepted && !accepted(c)))
+            continue;
+        qreal room = 0;
+        for (const QFont& font : fonts)
+            room += QFontMetricsF(font).horizontalAdvance(c);
+        if (room > widestRoom) {
+            widestRoom = room;
+            widest = c;
+        }
+    }
+    return widest;
+}
+
+// The widest letter the fixture type editor keeps as typed (it turns letters into capitals).
+inline QChar WidestChannelLetter() {
+    static const QChar letter = WidestStorableChar(
+        [](QChar c) { return zel::ui::InCase(QString(c), zel::ui::LetterCase::Upper) == QString(c); });
+    return letter;
+}
+
+inline QChar WidestNameLetter() {
+    static const QChar letter = WidestStorableChar();
+    return letter;
+}
+
+template <std::size_t N>
+void fillWide(zel::Byte (&field)[N], QChar letter = WidestNameLetter()) {
+    zel::WriteFixedText(QString(int(N), letter), field);
+}
+
+// The widest text of every name field and of every fixture type's channel letters, every table
+// full, the first scene with all its steps and parts, the first part with all colours and groups.
+// Only the window's copy changes; nothing is sent.
 inline void StressImage(zel::ZELDATA& d) {
     fillWide(d.ZELConfigs.Name);
     for (zel::ZELCOLOR& c : d.ZELColors)
         fillWide(c.Name);
+    for (zel::ZELFIXTURETYPE& t : d.ZELFixtureTypes) {
+        fillWide(t.Channels, WidestChannelLetter());
+        t.ChannelCount = zel::Byte(zel::kFixtureTypeChannelsWidth);
+    }
     for (zel::ZELFIXTURE& f : d.ZELFixtures) {
         fillWide(f.Name);
         f.FixtureType = 0;

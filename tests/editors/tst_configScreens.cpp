@@ -11,8 +11,10 @@
 #include "patchMapView.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QToolTip>
 
 using namespace zelrtest;
 using namespace zel;
@@ -120,6 +122,19 @@ void TestConfigScreens::patchMapFromFixturesList() {
     QCOMPARE(childOf<TPatchMapView>(w.FrameEdit(), "patchMap")->OverlapCount(), 1);
     QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbOverlap")->text(),
              QStringLiteral("1 canal(is) usados por mais de uma luminária (em vermelho)"));
+    // Hovering a bar names its fixture whole, however short the bar.
+    auto* map = childOf<TPatchMapView>(w.FrameEdit(), "patchMap");
+    QStringList hovered;
+    for (int y = 0; y < map->height(); y += 4)
+        for (int x = 0; x < map->width(); x += 4)
+            if (const QString tip = map->ToolTipAt({x, y}); !tip.isEmpty() && !hovered.contains(tip)) {
+                QHelpEvent help(QEvent::ToolTip, {x, y}, map->mapToGlobal(QPoint(x, y)));
+                QApplication::sendEvent(map, &help);
+                QCOMPARE(QToolTip::text(), tip);
+                hovered << tip;
+            }
+    QCOMPARE(hovered.size(), 4);
+    QToolTip::hideText();
     clickTool(w, "btUniverseNext");
     QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbUniverse")->text(), QStringLiteral("Universo 1: 0 luminária(s)"));
     QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbOverlap")->text(), QStringLiteral("Nenhum canal compartilhado"));

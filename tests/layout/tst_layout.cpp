@@ -10,6 +10,7 @@
 #include "screenWalk.h"
 #include "tst_keyTasks.h"
 #include "tst_keyboard.h"
+#include "tst_layoutCheck.h"
 #include "tst_look.h"
 #include "tst_translations.h"
 
@@ -38,7 +39,7 @@ void TestLayout::everyScreenFits_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("language");
     const QSize portrait(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
-    const QSize desktop(900, 1000);
+    const QSize desktop(1280, 800);
     QTest::newRow("portrait") << portrait << "pt";
     QTest::newRow("desktop") << desktop << "pt";
     // English texts run longer than the designed Portuguese ones.
@@ -130,7 +131,7 @@ void TestLayout::menuWithADataFolderNoteFits() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zel::ui::ApplyPhoneStyle(app);
-    return runAll<TestLayout, TestKeyboard, TestKeyTasks, TestTranslations, TestLook>(argc, argv);
+    return runAll<TestLayout, TestLayoutCheck, TestKeyboard, TestKeyTasks, TestTranslations, TestLook>(argc, argv);
 }
 
 #include "tst_layout.moc"

@@ -5,9 +5,11 @@
 #include "editSession.h"
 #include "fixedText.h"
 #include "frameEditTestDMX.h"
+#include "phoneStyle.h"
 #include "tst_settings.h"
 
 #include <QComboBox>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -76,6 +78,10 @@ void showFixture(int address, const QString& letters) {
 QSlider* fixtureSlider(int offset) {
     return shared->window->FrameEdit()->findChild<QSlider*>(QStringLiteral("slChannel%1").arg(offset + 1));
 }
+// Faders one under the other: a row's height and a little air, whatever the window's height.
+constexpr int kMostFaderPitch = 48;
+constexpr int kLeastFadersOnPhone = 8;
+
 QString fixtureLabel(const char* prefix, int offset) {
     return shared->window->FrameEdit()->findChild<QLabel*>(QStringLiteral("%1%2").arg(prefix).arg(offset + 1))->text();
 }
@@ -250,4 +256,49 @@ void TestDMXTest::wholeFixtureFullAndOff() {
     // Only the fixture's own channels changed.
     QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btByChannel"), Qt::LeftButton);
     QVERIFY(pageAtZero());
+}
+
+void TestDMXTest::fadersStayTogetherBesideALongFixture_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("allOnScreen");
+    QTest::newRow("phone") << QSize(zel::ui::kWindowWidth, zel::ui::kWindowHeight) << false;
+    QTest::newRow("desktop") << QSize(1280, 800) << true;
+}
+
+// The fixture page of the test grows with the first fixture's channels; the channel page beside it
+// keeps its sixteen faders one under the other, as many on screen as the window holds.
+void TestDMXTest::fadersStayTogetherBesideALongFixture() {
+    QFETCH(QSize, size);
+    QFETCH(bool, allOnScreen);
+    TfrmMain& w = *shared->window;
+    const zel::ZELDATA before = w.Data().Data;
+    const QSize sizeBefore = w.size();
+    zel::ZELDATA& d = w.Data().Data;
+    zel::WriteFixedText(QString(40, QLatin1Char('R')), d.ZELFixtureTypes[4].Channels);
+    d.ZELFixtureTypes[4].ChannelCount = 40;
+    zel::WriteFixedText(QStringLiteral("Ribalta"), d.ZELFixtures[0].Name);
+    d.ZELFixtures[0].FixtureType = 4;
+    w.resize(size);
+
+    clickRow(listOf(w), listOf(w)->ItemWithTag(QStringLiteral("test")));
+    QCOMPARE(w.AppEditState(), aesTestDMX);
+    QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btByFixture"), Qt::LeftButton);
+    QTest::mouseClick(childOf<QPushButton>(w.FrameEdit(), "btByChannel"), Qt::LeftButton);
+    QApplication::processEvents();
+
+    const QWidget* viewport = childOf<QScrollArea>(w.FrameEdit(), "sbChannels")->viewport();
+    int onScreen = 0;
+    for (int row = 0; row < TfraEditTestDMX::kRowCount; ++row) {
+        const QRect fader(slider(row)->mapTo(viewport, QPoint()), slider(row)->size());
+        onScreen += viewport->rect().contains(fader) ? 1 : 0;
+        if (row > 0) {
+            const int pitch = slider(row)->y() - slider(row - 1)->y();
+            QVERIFY2(pitch <= kMostFaderPitch, qPrintable(QStringLiteral("faders %1 px apart").arg(pitch)));
+        }
+    }
+    QVERIFY2(allOnScreen ? onScreen == TfraEditTestDMX::kRowCount : onScreen >= kLeastFadersOnPhone,
+             qPrintable(QStringLiteral("%1 faders on screen").arg(onScreen)));
+
+    w.Data().Data = before;
+    w.resize(sizeBefore);
 }

@@ -123,4 +123,6 @@ private slots:
     void fixtureSliderSetsAddressPlusOffset_data();
     void fixtureSliderSetsAddressPlusOffset();
     void wholeFixtureFullAndOff();
+    void fadersStayTogetherBesideALongFixture_data();
+    void fadersStayTogetherBesideALongFixture();
 };

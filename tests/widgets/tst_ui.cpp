@@ -8,15 +8,18 @@
 #include "fixedText.h"
 #include "lineEditCase.h"
 #include "messageService.h"
+#include "nameEdit.h"
 #include "nameField.h"
 #include "typeText.h"
 #include "uiIcons.h"
 #include "verticalScrollArea.h"
+#include "wrappedText.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +30,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -269,6 +273,15 @@ private slots:
         if (!whole)
             QVERIFY(lines.last().endsWith(QChar(0x2026)));
         QCOMPARE(grid.Text(9), text);
+
+        // Over the cell, the whole label.
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QPoint over = grid.CellRect(9).center();
+        QHelpEvent help(QEvent::ToolTip, over, grid.mapToGlobal(over));
+        QApplication::sendEvent(&grid, &help);
+        QCOMPARE(QToolTip::text(), text);
+        QToolTip::hideText();
     }
 
     // A long folder path keeps its start and its end, fits the label, and never widens the page.
@@ -446,6 +459,57 @@ private slots:
         wheel(spin);
         QCOMPARE(spin->value(), 99);
         delete area;
+    }
+
+    // A name wider than its field goes on to more lines, the field grows to hold them, and a click
+    // on a later line puts the cursor where it lands.
+    void nameEditWrapsALongName_data() {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("fits") << 5 << false;
+        QTest::newRow("wider than the field") << 40 << true;
+    }
+    void nameEditWrapsALongName() {
+        QFETCH(int, letters);
+        QFETCH(bool, wraps);
+        QWidget page;
+        auto* layout = new QVBoxLayout(&page);
+        auto* edit = new TNameEdit;
+        auto* below = new QLabel("below");
+        layout->addWidget(edit);
+        layout->addWidget(below);
+        layout->addStretch(1);
+        page.resize(240, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const int oneLine = edit->height();
+        edit->setText(QString(letters, QLatin1Char('W')));
+        QApplication::processEvents();
+        QCOMPARE(edit->Wraps(), wraps);
+        QCOMPARE(edit->height() > oneLine, wraps);
+        QVERIFY(below->y() >= edit->geometry().bottom());
+        if (!wraps)
+            return;
+        const QPoint lastLine(edit->width() / 2, edit->height() - oneLine / 2);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, lastLine);
+        QVERIFY2(edit->cursorPosition() > letters / 2, qPrintable(QString::number(edit->cursorPosition())));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, oneLine / 2));
+        QVERIFY(edit->cursorPosition() < letters / 2);
+    }
+
+    // A sentence with a word wider than the label is broken inside that word, never cut off.
+    void wrappedLabelBreaksALongWord() {
+        QWidget page;
+        auto* layout = new QVBoxLayout(&page);
+        auto* label = new TWrappedLabel("Luminária 1 '" + QString(30, QLatin1Char('W')) + "' sobrepõe");
+        layout->addWidget(label);
+        layout->addStretch(1);
+        page.resize(200, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(label->width() <= 200);
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(label->heightForWidth(label->width()) > 3 * label->fontMetrics().height());
     }
 };
 
