@@ -2271,5 +2271,41 @@
         <source>deve ter até %1 posições de cor de 0 a %2 em ordem, como &quot;8, 4, 8&quot;</source>
         <translation>must be up to %1 colour slots from 0 to %2 in playing order, such as &quot;8, 4, 8&quot;</translation>
     </message>
+    <message>
+        <source>Nome do grupo %1</source>
+        <translation>Name of group %1</translation>
+    </message>
+    <message>
+        <source>Luminárias do grupo %1</source>
+        <translation>Fixtures in group %1</translation>
+    </message>
+    <message>
+        <source>Mistura da cor</source>
+        <translation>Color mix</translation>
+    </message>
+    <message>
+        <source>Universo %1, canal %2</source>
+        <translation>Universe %1, channel %2</translation>
+    </message>
+    <message>
+        <source>livre</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>compartilhado</source>
+        <translation>shared</translation>
+    </message>
+    <message>
+        <source>Conexões anteriores</source>
+        <translation>Previous connections</translation>
+    </message>
+    <message>
+        <source>ZELs na rede local</source>
+        <translation>ZELs on the LAN</translation>
+    </message>
+    <message>
+        <source>Luminária %1: %2</source>
+        <translation>Fixture %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,9 @@
 #include "patchMapView.h"
 
+#include "designedText.h"
+#include "patchMapAccessible.h"
+
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -20,11 +24,15 @@ TPatchMapView::TPatchMapView(QWidget* parent) : QWidget(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // Before the first map can be asked for its interface.
+    static const bool readable = (QAccessible::installFactory(PatchMapAccessibleFactory), true);
+    Q_UNUSED(readable);
 }
 
 void TPatchMapView::SetPatch(QList<TPatchedFixture> fixtures, int universe) {
     FFixtures.clear();
     FLane.clear();
+    FUniverse = universe;
     FUsers = QList<int>(zel::kChannelsPerUniverse + 1, 0);
     for (const TPatchedFixture& f : fixtures) {
         if (f.universe != universe)
@@ -45,6 +53,24 @@ void TPatchMapView::SetPatch(QList<TPatchedFixture> fixtures, int universe) {
 
 int TPatchMapView::OverlapCount() const {
     return int(std::count_if(FUsers.begin(), FUsers.end(), [](int n) { return n > 1; }));
+}
+
+QString TPatchMapView::barLabel(const TPatchedFixture& fixture) {
+    return QStringLiteral("%1 %2").arg(fixture.slot).arg(fixture.name);
+}
+
+QString TPatchMapView::ChannelText(int channel) const {
+    QStringList users;
+    for (const TPatchedFixture& f : FFixtures)
+        if (channel >= f.first && channel <= f.end())
+            users << barLabel(f);
+    QString text = FLang(zelr::Text("Universo %1, canal %2")).arg(FUniverse).arg(channel) + QStringLiteral(": ");
+    if (users.isEmpty())
+        return text + FLang(zelr::Text("livre"));
+    text += users.join(QStringLiteral(", "));
+    if (users.size() > 1)
+        text += QStringLiteral(" (") + FLang(zelr::Text("compartilhado")) + QLatin1Char(')');
+    return text;
 }
 
 int TPatchMapView::rowHeight() const { return 2 * kLaneHeight + kRowGap; }
@@ -93,7 +119,7 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
             p.setBrush(colour);
             p.drawRoundedRect(bar, 3, 3);
             p.setPen(Qt::white);
-            const QString label = QStringLiteral("%1 %2").arg(f.slot).arg(f.name);
+            const QString label = barLabel(f);
             p.drawText(bar.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetrics(small).elidedText(label, Qt::ElideRight, int(bar.width()) - 5));
             start = stop + 1;

@@ -81,6 +81,7 @@ void TfraEditPassword::addField(TPasswordField& field, const QString& editName, 
     field.edit = newPasswordEdit(editName);
     field.repeat = newPasswordEdit(editName + QStringLiteral("Repeat"));
     field.repeat->setPlaceholderText(Lang(kRepeat));
+    field.repeat->setAccessibleName(Lang(caption) + QStringLiteral(": ") + Lang(kRepeat));
     QLineEdit* edit = field.edit;
     QLineEdit* repeat = field.repeat;
     QAction* show = edit->addAction(zel::ui::NamedIcon(QStringLiteral("eye")), QLineEdit::TrailingPosition);

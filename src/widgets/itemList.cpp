@@ -68,9 +68,9 @@ public:
         font.setWeight(QFont::DemiBold);
         p->setFont(font);
         p->setPen(pal.color(QPalette::Text));
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                    p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                textRect.width()));
+        p->drawText(
+            textRect, Qt::AlignLeft | Qt::AlignVCenter,
+            p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width()));
 
         const QString detail = index.data(TItemList::DetailRole).toString();
         if (!detail.isEmpty()) {
@@ -104,6 +104,23 @@ public:
     }
 };
 
+// A row as a screen reader says it: the main text and the detail line the delegate draws under it.
+class TItemListRow : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole)
+            return QListWidgetItem::data(role);
+        const QString detail = QListWidgetItem::data(TItemList::DetailRole).toString();
+        const QString own = QListWidgetItem::data(role).toString();
+        if (!own.isEmpty())
+            return own;
+        const QString main = text();
+        return detail.isEmpty() ? main : main.isEmpty() ? detail : main + QStringLiteral(", ") + detail;
+    }
+};
+
 } // namespace
 
 TItemList::TItemList(QWidget* parent) : QListWidget(parent) {
@@ -117,7 +134,7 @@ TItemList::TItemList(QWidget* parent) : QListWidget(parent) {
 
 QListWidgetItem* TItemList::AddItem(const QIcon& picture, const QString& text, const QString& detail,
                                     const QString& tag) {
-    auto* item = new QListWidgetItem(picture, text, this);
+    auto* item = new TItemListRow(picture, text, this);
     item->setData(DetailRole, detail);
     item->setData(TagRole, tag);
     return item;
