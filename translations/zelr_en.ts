@@ -2307,5 +2307,13 @@
         <source>Luminária %1: %2</source>
         <translation>Fixture %1: %2</translation>
     </message>
+    <message>
+        <source>Mostrar a senha</source>
+        <translation>Show the password</translation>
+    </message>
+    <message>
+        <source>Limpar a busca</source>
+        <translation>Clear the search</translation>
+    </message>
 </context>
 </TS>

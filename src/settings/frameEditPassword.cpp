@@ -87,6 +87,7 @@ void TfraEditPassword::addField(TPasswordField& field, const QString& editName, 
     QAction* show = edit->addAction(zel::ui::NamedIcon(QStringLiteral("eye")), QLineEdit::TrailingPosition);
     show->setObjectName(editName + QStringLiteral("Show"));
     show->setCheckable(true);
+    show->setText(Lang(zelr::Text("Mostrar a senha")));
     connect(show, &QAction::toggled, this, [this, edit, repeat](bool shown) {
         edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         // What is seen while typed is checked by eye; hidden again, it is typed twice again.

@@ -328,6 +328,11 @@ QWidget* TfrmMain::buildSceneListPage() {
     ShowTranslated(search, [this, field = search->Field()] {
         field->setPlaceholderText(GetLang(zelr::Text("Buscar cena")));
         field->setAccessibleName(field->placeholderText());
+        // The field's picture buttons (the magnifier, the clear cross) are read out too.
+        for (QAction* action : field->findChildren<QAction*>())
+            action->setText(action->objectName() == QLatin1String("_q_qlineeditclearaction")
+                                ? GetLang(zelr::Text("Limpar a busca"))
+                                : field->placeholderText());
     });
     layout->addWidget(search);
     layout->addWidget(lstScenes, 1);

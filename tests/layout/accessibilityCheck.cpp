@@ -135,6 +135,9 @@ QList<QWidget*> TabChain(QWidget* screen) {
 QList<AccessibleControl> AccessibleControls(QWidget* screen) {
     QList<AccessibleControl> controls;
     for (QWidget* w : focusableControls(screen)) {
+        if (w->visibleRegion().isEmpty())
+            continue; // scrolled out of sight
+
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         if (!iface)
             continue;
@@ -169,6 +172,14 @@ QStringList AccessibilityFaults(QWidget* screen) {
     for (QWidget* w : screen->findChildren<QWidget*>())
         if (w->isVisible() && isPaintedView(w))
             faults << paintedViewFaults(w);
+    // Picture buttons the keyboard does not reach (a field's clear cross) are still read out.
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->text().isEmpty() || button->icon().isNull())
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        if (iface && iface->text(QAccessible::Name).trimmed().isEmpty())
+            faults << DescribeControl(button) + QStringLiteral(" shows only an image and has no name");
+    }
     return faults;
 }
 
