@@ -68,7 +68,7 @@ void TfrmMain::buildPages() {
     tbEditBackup = buildBackupListPage();
     tbEditBackupNewName = buildBackupCopyPage();
     tbCompareBackup = buildBackupComparePage();
-    zel::ui::NameFieldsByCaptions(tbMain);
+    ShowTranslated(tbMain, [this] { zel::ui::NameFieldsByCaptions(tbMain); });
 }
 
 QWidget* TfrmMain::newPage(const QString& name) {

@@ -24,7 +24,7 @@ bool isField(const QWidget* w) {
 // A label that names what follows it: not a hint or a warning, which tell about the field.
 QLabel* captionOf(QWidget* w) {
     auto* label = qobject_cast<QLabel*>(w);
-    if (!label || label->buddy() || !label->pixmap().isNull())
+    if (!label || !label->pixmap().isNull())
         return nullptr;
     const QString role = label->property("role").toString();
     return role == QLatin1String("hint") || role == QLatin1String("warning") ? nullptr : label;
@@ -39,14 +39,31 @@ bool named(const QWidget* field, const QList<QLabel*>& labels) {
     return false;
 }
 
+// Marks a name copied from a caption: it follows the caption when the page is named again (the
+// captions shown in another language).
+constexpr char kFromCaption[] = "zelNameFromCaption";
+
+void copyName(const QLabel* caption, QWidget* field) {
+    field->setAccessibleName(caption->text());
+    field->setProperty(kFromCaption, true);
+}
+
 void link(QLabel* caption, QWidget* field, const QList<QLabel*>& siblings) {
-    if (!caption || !isField(field) || caption->parentWidget() != field->parentWidget() || named(field, siblings))
+    if (!caption || !isField(field) || caption->parentWidget() != field->parentWidget() ||
+        (caption->buddy() && caption->buddy() != field))
+        return;
+    if (field->property(kFromCaption).toBool()) {
+        if (caption->buddy() == field)
+            copyName(caption, field);
+        return;
+    }
+    if (named(field, siblings))
         return;
     caption->setBuddy(field);
     // Some interfaces (a list's) read only the widget's own name, never its caption's.
     if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
         iface && iface->text(QAccessible::Name).isEmpty())
-        field->setAccessibleName(caption->text());
+        copyName(caption, field);
 }
 
 // A caption above a row that holds its field (a spin box beside its unit, a slider beside its
@@ -55,8 +72,8 @@ void nameInside(const QLabel* caption, QWidget* row) {
     if (!caption || !row || isField(row) || caption->text().isEmpty())
         return;
     for (QWidget* w : row->findChildren<QWidget*>())
-        if (isField(w) && !w->focusProxy() && w->accessibleName().isEmpty()) {
-            w->setAccessibleName(caption->text());
+        if (isField(w) && !w->focusProxy() && (w->accessibleName().isEmpty() || w->property(kFromCaption).toBool())) {
+            copyName(caption, w);
             return;
         }
 }

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace zel::ui {
 
-// Links the captions of every layout under page to their fields; call it once the page is built.
+// Links the captions of every layout under page to their fields; call it once the page is built,
+// and again when its captions change language.
 void NameFieldsByCaptions(QWidget* page);
 
 // A widget of the program's own that acts as a control Qt does not know (a row that opens what it
