@@ -157,7 +157,7 @@ def main():
         path = os.path.join(directory, screen)
         name = screen[: -len(".screen")]
         # A new screen's tree reaches the bus as its widgets are shown: read again a few times
-        # while something is missing.
+        # while a control is missing (a name that is missing stays missing).
         started = time.monotonic()
         expected = read_expected(path)
         for attempt in range(4):
@@ -165,19 +165,21 @@ def main():
                 time.sleep(0.25)
             nodes = shown_nodes(app)
             found = check_screen(expected, nodes)
-            if not found:
+            if not any("missing from the tree" in fault for fault in found):
                 break
         if os.environ.get("ZELR_A11Y_DUMP") and found:
             for node in nodes:
                 print(name, node[:3], file=sys.stderr)
-        faults += [f"{name.split('-', 1)[1]}: {fault}" for fault in found[:6]]
+        shown = [f"{name.split('-', 1)[1]}: {fault}" for fault in found[:6]]
         if len(found) > 6:
-            faults.append(f"{name.split('-', 1)[1]}: ... {len(found)} faults in all")
+            shown.append(f"{name.split('-', 1)[1]}: ... {len(found)} faults in all")
+        # Told at once: a run cut off by its time limit still says what it found.
+        for fault in shown:
+            print(fault, flush=True)
+        faults += shown
         with open(os.path.join(directory, name + ".read"), "w", encoding="utf-8"):
             pass
         durations.append((time.monotonic() - started, name))
-    for fault in faults:
-        print(fault)
     slowest = ", ".join(f"{n} {d:.1f} s" for d, n in sorted(durations, reverse=True)[:3])
     print(f"{screens} screens read through the accessibility bus, {len(faults)} faults; slowest: {slowest}")
     if screens == 0:
