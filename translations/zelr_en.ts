@@ -2607,5 +2607,49 @@
         <source>Restaurar substitui a configuração do Orvanta ZEL pela do backup escolhido.</source>
         <translation>Restoring replaces the Orvanta ZEL's configuration with the one in the chosen backup.</translation>
     </message>
+    <message>
+        <source>Nome do grupo %1</source>
+        <translation>Name of group %1</translation>
+    </message>
+    <message>
+        <source>Luminárias do grupo %1</source>
+        <translation>Fixtures in group %1</translation>
+    </message>
+    <message>
+        <source>Mistura da cor</source>
+        <translation>Color mix</translation>
+    </message>
+    <message>
+        <source>Universo %1, canal %2</source>
+        <translation>Universe %1, channel %2</translation>
+    </message>
+    <message>
+        <source>livre</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>compartilhado</source>
+        <translation>shared</translation>
+    </message>
+    <message>
+        <source>Conexões anteriores</source>
+        <translation>Previous connections</translation>
+    </message>
+    <message>
+        <source>ZELs na rede local</source>
+        <translation>ZELs on the LAN</translation>
+    </message>
+    <message>
+        <source>Luminária %1: %2</source>
+        <translation>Fixture %1: %2</translation>
+    </message>
+    <message>
+        <source>Mostrar a senha</source>
+        <translation>Show the password</translation>
+    </message>
+    <message>
+        <source>Limpar a busca</source>
+        <translation>Clear the search</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "frameEditCheck.h"
 
+#include "accessibleNames.h"
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
@@ -30,10 +31,14 @@ constexpr int kIconSize = 40;
 // One finding: its picture, the entry it names and the whole sentence, wrapped. It takes the focus
 // and answers a click, Enter or Space.
 class TFindingRow : public QFrame {
+    Q_OBJECT
 public:
     TFindingRow(const QIcon& icon, const QString& place, const QString& sentence, std::function<void()> open)
         : FOpen(std::move(open)) {
         setFocusPolicy(FOpen ? Qt::StrongFocus : Qt::NoFocus);
+        if (FOpen)
+            zel::ui::ActsAsButton(this);
+        setAccessibleName(place + QStringLiteral(": ") + sentence);
         setFrameShape(QFrame::NoFrame);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(12, 8, 12, 8);
@@ -153,3 +158,5 @@ void TfraEditCheck::OpenFinding(int index) {
     if (auto* item = qobject_cast<TfraEditItem*>(Host().FrameEdit()))
         item->PrepareForEdit(finding.slot);
 }
+
+#include "frameEditCheck.moc"

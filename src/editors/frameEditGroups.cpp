@@ -65,9 +65,11 @@ void TfraEditGroups::createRows() {
         listEdit[g] = new TNameEdit;
         listEdit[g]->setObjectName(QStringLiteral("listEdit%1").arg(g));
         ui::MakeNameField(listEdit[g], kGroupNameWidth);
+        listEdit[g]->setAccessibleName(Lang(zelr::Text("Nome do grupo %1")).arg(g + 1));
         listButton[g] = new QPushButton(Lang(zelr::Text("Luminárias")));
         listButton[g]->setObjectName(QStringLiteral("listButton%1").arg(g));
         listButton[g]->setProperty("tag", g);
+        listButton[g]->setAccessibleName(Lang(zelr::Text("Luminárias do grupo %1")).arg(g + 1));
         connect(listButton[g], &QPushButton::clicked, this, [this, g] { listButtonClick(g); });
 
         line->addWidget(listLabel[g]);

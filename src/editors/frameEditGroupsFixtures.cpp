@@ -78,6 +78,8 @@ void TfraEditGroupsFixtures::RefreshForGroup(int id) {
     }
     FClearFreeSlots = false;
     const ZELDATA& d = Host().Data().Data;
+    // The boxes are made after the buttons under them: Tab goes through them before the buttons.
+    QWidget* before = btSave;
     for (int slot = 0; slot < kFixtureCount; ++slot) {
         if (!isUsed(d.ZELFixtures[slot]))
             continue;
@@ -88,7 +90,10 @@ void TfraEditGroupsFixtures::RefreshForGroup(int id) {
         box->setChecked(isMember(d.ZELGroups[id], slot));
         FBoxes->insertWidget(FBoxes->count() - 1, box);
         listCheckBox[slot] = box;
+        QWidget::setTabOrder(before, box);
+        before = box;
     }
+    QWidget::setTabOrder(before, btAll);
     MarkUnchanged();
 }
 

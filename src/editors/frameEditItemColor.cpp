@@ -53,6 +53,7 @@ TfraEditItemColor::TfraEditItemColor(TEditHost& host) : TfraEditItem(host) {
     SetTitle(Lang(zelr::Text("Cores")));
     pnSwatch = new TColorSwatch;
     pnSwatch->setObjectName(QStringLiteral("pnSwatch"));
+    pnSwatch->setAccessibleName(Lang(zelr::Text("Mistura da cor")));
     AddField(pnSwatch);
     btPickColor = new QPushButton(zel::ui::NamedIcon(QStringLiteral("palette")), Lang(zelr::Text("Escolher cor")));
     btPickColor->setObjectName(QStringLiteral("btPickColor"));

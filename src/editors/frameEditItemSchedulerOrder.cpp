@@ -41,6 +41,7 @@ TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TEditHost& host) : TfraEd
 
     lst = new TItemList;
     lst->setObjectName(QStringLiteral("lst"));
+    lst->setAccessibleName(HeaderList->Title()->text());
     lst->setIconSize({kListIconSize, kListIconSize});
     body->addWidget(lst, 1);
 

@@ -27,7 +27,11 @@ TfraEditListBase::TfraEditListBase(TEditHost& host) : TfraEdit(host) {
     connect(lst, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstItemClick(item); });
 }
 
-void TfraEditListBase::SetTitle(const QString& text) { HeaderList->Title()->setText(text); }
+// The list is what the page is about: it goes by the page's title.
+void TfraEditListBase::SetTitle(const QString& text) {
+    HeaderList->Title()->setText(text);
+    lst->setAccessibleName(text);
+}
 
 void TfraEditListBase::AddMenuItem(int icon, const QString& text, const QString& detail, const QString& tag,
                                    TAppEditState target) {

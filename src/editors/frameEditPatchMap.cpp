@@ -44,6 +44,8 @@ TfraEditPatchMap::TfraEditPatchMap(TEditHost& host) : TfraEdit(host) {
     column->addWidget(lbOverlap);
 
     FMap = new TPatchMapView;
+    FMap->setAccessibleName(Lang(zelr::Text("Mapa DMX")));
+    FMap->SetLanguage([this](const QString& text) { return Lang(text); });
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(8, 4, 12, 8);

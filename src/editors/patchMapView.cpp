@@ -1,8 +1,11 @@
 #include "patchMapView.h"
 
 #include "configModel.h"
+#include "designedText.h"
+#include "patchMapAccessible.h"
 #include "themeColours.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
@@ -22,11 +25,15 @@ TPatchMapView::TPatchMapView(QWidget* parent) : QWidget(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // Before the first map can be asked for its interface.
+    static const bool readable = (QAccessible::installFactory(PatchMapAccessibleFactory), true);
+    Q_UNUSED(readable);
 }
 
 void TPatchMapView::SetPatch(QList<TPatchedFixture> fixtures, int universe) {
     FFixtures.clear();
     FLane.clear();
+    FUniverse = universe;
     FUsers = QList<int>(zel::kChannelsPerUniverse + 1, 0);
     for (const TPatchedFixture& f : fixtures) {
         if (f.universe != universe)
@@ -47,6 +54,20 @@ void TPatchMapView::SetPatch(QList<TPatchedFixture> fixtures, int universe) {
 
 int TPatchMapView::OverlapCount() const {
     return int(std::count_if(FUsers.begin(), FUsers.end(), [](int n) { return n > 1; }));
+}
+
+QString TPatchMapView::ChannelText(int channel) const {
+    QStringList users;
+    for (const TPatchedFixture& f : FFixtures)
+        if (channel >= f.first && channel <= f.end())
+            users << barLabel(f);
+    QString text = FLang(zelr::Text("Universo %1, canal %2")).arg(FUniverse).arg(channel) + QStringLiteral(": ");
+    if (users.isEmpty())
+        return text + FLang(zelr::Text("livre"));
+    text += users.join(QStringLiteral(", "));
+    if (users.size() > 1)
+        text += QStringLiteral(" (") + FLang(zelr::Text("compartilhado")) + QLatin1Char(')');
+    return text;
 }
 
 int TPatchMapView::rowHeight() const { return 2 * kLaneHeight + kRowGap; }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class TPatchMapView : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,12 @@ public:
     int OverlapCount() const;
     // The whole label of the fixture's bar under point (its slot and name), or empty.
     QString ToolTipAt(const QPoint& point) const;
+    // The words a screen reader says for the channels, in the program's language.
+    void SetLanguage(std::function<QString(const QString&)> lang) { FLang = std::move(lang); }
+    // A channel (1 to 512) as a screen reader says it: the universe, the channel and who takes it.
+    QString ChannelText(int channel) const;
+    // Where the channel's cell lies in the widget.
+    QRect ChannelRect(int channel) const { return cellRect(channel, width()).toAlignedRect(); }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -38,4 +46,6 @@ private:
     QList<zelconfig::TPatchedFixture> FFixtures; // this universe's only
     QList<int> FLane;                            // 0 or 1: a fixture over another goes below it
     QList<int> FUsers;                           // per channel 1..512 (index 0 unused)
+    int FUniverse = 0;
+    std::function<QString(const QString&)> FLang = [](const QString& text) { return text; };
 };

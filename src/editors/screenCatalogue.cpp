@@ -1,5 +1,6 @@
 #include "screenCatalogue.h"
 
+#include "accessibleNames.h"
 #include "frameEditBackup.h"
 #include "frameEditCheck.h"
 #include "frameEditDateTime.h"
@@ -74,6 +75,7 @@ TfraEdit* TScreenCatalogue::adopt(TfraEdit* screen) {
     // edit navigation puts it on the edit page.
     screen->setParent(&FOwner);
     screen->hide();
+    zel::ui::NameFieldsByCaptions(screen);
     return screen;
 }
 

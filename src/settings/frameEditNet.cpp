@@ -57,6 +57,7 @@ TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QSt
         // Four numbers side by side leave no room for arrows: an address is typed.
         box->setButtonSymbols(QAbstractSpinBox::NoButtons);
         box->setProperty("role", "octet");
+        box->setAccessibleName(Lang(caption) + QStringLiteral(" %1/%2").arg(i + 1).arg(boxes.size()));
         row->addWidget(box);
         boxes[i] = box;
     }

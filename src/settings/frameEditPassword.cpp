@@ -81,11 +81,13 @@ void TfraEditPassword::addField(TPasswordField& field, const QString& editName, 
     field.edit = newPasswordEdit(editName);
     field.repeat = newPasswordEdit(editName + QStringLiteral("Repeat"));
     field.repeat->setPlaceholderText(Lang(kRepeat));
+    field.repeat->setAccessibleName(Lang(caption) + QStringLiteral(": ") + Lang(kRepeat));
     QLineEdit* edit = field.edit;
     QLineEdit* repeat = field.repeat;
     QAction* show = edit->addAction(zel::ui::NamedIcon(QStringLiteral("eye")), QLineEdit::TrailingPosition);
     show->setObjectName(editName + QStringLiteral("Show"));
     show->setCheckable(true);
+    show->setText(Lang(zelr::Text("Mostrar a senha")));
     connect(show, &QAction::toggled, this, [this, edit, repeat](bool shown) {
         edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         // What is seen while typed is checked by eye; hidden again, it is typed twice again.

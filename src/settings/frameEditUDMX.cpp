@@ -75,6 +75,9 @@ void TfraEditUDMX::ShowUDMX() {
     edPhisycalOut1->setValue(config.PhisicalOutputUniverses[1]);
     for (int row = 0; row < zel::kUniverseCount; ++row) {
         ckArtNet[row]->setText(universe + QLatin1Char(' ') + QString::number(row));
+        // The box beside the tick says which universe it is the Art-Net number of.
+        edArtNet[row]->setAccessibleName(ckArtNet[row]->text() + QStringLiteral(": ") +
+                                         Lang(zelr::Text("Universo Art-Net")));
         const bool sent = config.ArtNetOutputUniverses[row] != kArtNetOff;
         ckArtNet[row]->setChecked(sent);
         // Set after the box: a change of the box refills the row from the image anyway.
@@ -88,6 +91,8 @@ void TfraEditUDMX::ckArtNet0Change(int row) {
     if (sent)
         edArtNet[row]->setValue(startingArtNetUniverse(row));
     edArtNet[row]->setVisible(sent);
+    // Tab goes from the tick to its box, as the row is read.
+    QWidget::setTabOrder(ckArtNet[row], edArtNet[row]);
 }
 
 void TfraEditUDMX::btSendClick() {

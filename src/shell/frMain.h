@@ -175,7 +175,7 @@ private:
     struct LoginForm;
     struct LoginFormNames {
         QString back, titleName, title, body, addressCaptionName, addressCaption, addressEdit, placeholder,
-            passwordCaptionName, passwordEdit, connect, list, hint;
+            passwordCaptionName, passwordEdit, connect, list, hint, listName;
     };
     LoginForm newLoginForm(QWidget* page, const LoginFormNames& names);
     QWidget* buildMenuPage();

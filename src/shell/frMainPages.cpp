@@ -1,6 +1,7 @@
 // The pages of the main window: start menu, cloud and local connection, scene list, wait page and
 // the edit page that hosts one editor frame at a time.
 
+#include "accessibleNames.h"
 #include "busyIndicator.h"
 #include "designedText.h"
 #include "elidedLabel.h"
@@ -69,6 +70,7 @@ void TfrmMain::buildPages() {
     tbEditBackup = buildBackupListPage();
     tbEditBackupNewName = buildBackupCopyPage();
     tbCompareBackup = buildBackupComparePage();
+    ShowTranslated(tbMain, [this] { zel::ui::NameFieldsByCaptions(tbMain); });
 }
 
 QWidget* TfrmMain::newPage(const QString& name) {
@@ -232,6 +234,7 @@ TfrmMain::LoginForm TfrmMain::newLoginForm(QWidget* page, const LoginFormNames& 
     f.layout->addSpacing(10);
     f.list = new QListWidget;
     f.list->setObjectName(n.list);
+    ShowTranslated(f.list, [this, list = f.list, name = n.listName] { list->setAccessibleName(GetLang(name)); });
     zel::ui::ClickItemsFromKeyboard(f.list);
     zel::ui::KeepRowTextsAsToolTips(f.list);
     f.layout->addWidget(f.list, 1);
@@ -245,7 +248,7 @@ QWidget* TfrmMain::buildCloudPage() {
                QStringLiteral("layoutCloud"), QStringLiteral("lbCloudID"), zelr::Text("Orvanta ZEL ID"),
                QStringLiteral("edCloudID"), QStringLiteral("a123456789"), QStringLiteral("lbCloudPassword"),
                QStringLiteral("edCloudPassword"), QStringLiteral("btCloudConnect"), QStringLiteral("lstCloudLast"),
-               QStringLiteral("lbCloudHint")});
+               QStringLiteral("lbCloudHint"), zelr::Text("Conexões anteriores")});
     lbCloudHint = form.hint;
     layoutCloud = form.body;
     edCloudID = form.address;
@@ -299,7 +302,7 @@ QWidget* TfrmMain::buildLocalPage() {
                QStringLiteral("layoutLocal"), QStringLiteral("lbLocalIP"), zelr::Text("Endereço IP do Orvanta ZEL"),
                QStringLiteral("edLocalIP"), QStringLiteral("192.168.0.10"), QStringLiteral("lbLocalPassword"),
                QStringLiteral("edLocalPassword"), QStringLiteral("btLocalConnect"), QStringLiteral("lstLocal"),
-               QStringLiteral("lbLocalHint")});
+               QStringLiteral("lbLocalHint"), zelr::Text("ZELs na rede local")});
     lbLocalHint = form.hint;
     layoutLocal = form.body;
     edLocalIP = form.address;
@@ -334,6 +337,7 @@ QWidget* TfrmMain::buildSceneListPage() {
 
     lstScenes = new TItemList;
     lstScenes->setObjectName(QStringLiteral("lstScenes"));
+    ShowTranslated(lstScenes, [this] { lstScenes->setAccessibleName(GetLang(zelr::Text("Cenas"))); });
     lstScenes->setIconSize({40, 40});
     zel::ui::ClickItemsFromKeyboard(lstScenes);
     connect(lstScenes, &QListWidget::itemClicked, this, &TfrmMain::lstScenesItemClick);
@@ -351,6 +355,11 @@ QWidget* TfrmMain::buildSceneListPage() {
         field->setPlaceholderText(GetLang(zelr::Text("Buscar cena")));
         field->setAccessibleName(field->placeholderText());
         tellNoMatch();
+        // The field's picture buttons (the magnifier, the clear cross) are read out too.
+        for (QAction* action : field->findChildren<QAction*>())
+            action->setText(action->objectName() == QLatin1String("_q_qlineeditclearaction")
+                                ? GetLang(zelr::Text("Limpar a busca"))
+                                : field->placeholderText());
     });
     layout->addWidget(search);
     layout->addWidget(lstScenes, 1);

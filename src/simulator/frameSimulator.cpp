@@ -43,6 +43,7 @@ TfraSimulator::TfraSimulator(TEditHost& host) : TfraEdit(host) {
 
     GridPanelLayout1 = new TCellGrid(kColumns, kColumns);
     GridPanelLayout1->setObjectName(QStringLiteral("GridPanelLayout1"));
+    GridPanelLayout1->setAccessibleName(Lang(zelr::Text("Luminárias")));
     auto* gridArea = new QVBoxLayout;
     gridArea->setContentsMargins(8, 8, 8, 8);
     gridArea->addWidget(GridPanelLayout1);
@@ -106,7 +107,10 @@ void TfraSimulator::SetPage(int value) {
     GridPanelLayout1->Clear();
     const ZELDATA& d = Host().Data().Data;
     for (int slot = first - 1; slot < last; ++slot) {
-        GridPanelLayout1->SetText(slot % kCellsPerPage, ReadFixedText(d.ZELFixtures[slot].Name));
+        const QString name = ReadFixedText(d.ZELFixtures[slot].Name);
+        GridPanelLayout1->SetText(slot % kCellsPerPage, name);
+        GridPanelLayout1->SetSpokenText(slot % kCellsPerPage,
+                                        Lang(zelr::Text("Luminária %1: %2")).arg(slot + 1).arg(name));
         showFill(*GridPanelLayout1, slot % kCellsPerPage, Qt::black);
     }
 }

@@ -1,7 +1,9 @@
 #include "cellGrid.h"
 
+#include "cellGridAccessible.h"
 #include "themeColours.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -24,6 +26,9 @@ constexpr int kPreferredCellSide = 44;
 TCellGrid::TCellGrid(int columns, int rows, QWidget* parent)
     : QWidget(parent), FColumns(columns), FRows(rows), FCells(std::size_t(columns) * std::size_t(rows)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Before the first grid can be asked for its interface.
+    static const bool readable = (QAccessible::installFactory(CellGridAccessibleFactory), true);
+    Q_UNUSED(readable);
 }
 
 QSize TCellGrid::sizeHint() const {

@@ -20,6 +20,9 @@ public:
     int CellCount() const { return int(FCells.size()); }
 
     void SetText(int k, const QString& text);
+    // What a screen reader says for the cell, when the label alone does not tell what it is.
+    void SetSpokenText(int k, const QString& text) { FCells[k].spoken = text; }
+    QString SpokenText(int k) const { return FCells[k].spoken.isEmpty() ? FCells[k].text : FCells[k].spoken; }
     // A fill with alpha 0 leaves the cell transparent.
     void SetFill(int k, const QColor& fill, const QColor& textColor);
     // Every cell transparent and without a label.
@@ -48,6 +51,7 @@ private:
         QColor fill = Qt::transparent;
         QColor textColor = Qt::white;
         QString text;
+        QString spoken;
         QStringList lines;
     };
 

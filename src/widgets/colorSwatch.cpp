@@ -1,7 +1,9 @@
 #include "colorSwatch.h"
 
+#include "colorSwatchAccessible.h"
 #include "themeColours.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,6 +15,9 @@ constexpr qreal kRadius = 12;
 TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Before the first swatch can be asked for its interface.
+    static const bool readable = (QAccessible::installFactory(ColorSwatchAccessibleFactory), true);
+    Q_UNUSED(readable);
 }
 
 void TColorSwatch::SetColor(const QColor& color) {
@@ -20,6 +25,8 @@ void TColorSwatch::SetColor(const QColor& color) {
         return;
     FColor = color;
     setToolTip(color.name().toUpper());
+    QAccessibleValueChangeEvent changed(this, color.name().toUpper());
+    QAccessible::updateAccessibility(&changed);
     update();
 }
 

@@ -105,6 +105,23 @@ public:
     }
 };
 
+// A row as a screen reader says it: the main text and the detail line the delegate draws under it.
+class TItemListRow : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole)
+            return QListWidgetItem::data(role);
+        const QString detail = QListWidgetItem::data(TItemList::DetailRole).toString();
+        const QString own = QListWidgetItem::data(role).toString();
+        if (!own.isEmpty())
+            return own;
+        const QString main = text();
+        return detail.isEmpty() ? main : main.isEmpty() ? detail : main + QStringLiteral(", ") + detail;
+    }
+};
+
 } // namespace
 
 TItemList::TItemList(QWidget* parent) : QListWidget(parent) {
@@ -119,7 +136,7 @@ TItemList::TItemList(QWidget* parent) : QListWidget(parent) {
 
 QListWidgetItem* TItemList::AddItem(const QIcon& picture, const QString& text, const QString& detail,
                                     const QString& tag) {
-    auto* item = new QListWidgetItem(picture, text, this);
+    auto* item = new TItemListRow(picture, text, this);
     item->setData(DetailRole, detail);
     item->setData(TagRole, tag);
     return item;

@@ -11,6 +11,7 @@
 #include "patchMapView.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -140,4 +141,44 @@ void TestConfigScreens::patchMapFromFixturesList() {
     QCOMPARE(childOf<QLabel>(w.FrameEdit(), "lbOverlap")->text(), QStringLiteral("Nenhum canal compartilhado"));
     clickTool(w, "btReturn");
     QCOMPARE(w.AppEditState(), aesListFixtures);
+}
+
+void TestConfigScreens::patchMapChannelsAreReadOut_data() {
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("first channel") << 1 << "Universo 0, canal 1: 1 Palco";
+    QTest::newRow("shared") << 4 << "Universo 0, canal 4: 1 Palco, 2 Fundo (compartilhado)";
+    QTest::newRow("past the first, on the second") << 5 << "Universo 0, canal 5: 2 Fundo";
+    QTest::newRow("free") << 7 << "Universo 0, canal 7: livre";
+    // A fixture that runs past the universe's end takes its last channels only.
+    QTest::newRow("last channel") << 512 << "Universo 0, canal 512: 3 Ribalta";
+    // A fixture of another universe is not on this map.
+    QTest::newRow("another universe's channel") << 20 << "Universo 0, canal 20: livre";
+}
+
+// What a screen reader hears for each channel cell of the map, and that it finds the cell under
+// a pointer and in the cell's own place.
+void TestConfigScreens::patchMapChannelsAreReadOut() {
+    QFETCH(int, channel);
+    QFETCH(QString, spoken);
+    TPatchMapView map;
+    map.SetPatch({{1, QStringLiteral("Palco"), 0, 1, 4},
+                  {2, QStringLiteral("Fundo"), 0, 4, 6},
+                  {3, QStringLiteral("Ribalta"), 0, 510, 515},
+                  {4, QStringLiteral("Outro"), 1, 20, 24}},
+                 0);
+    map.resize(map.sizeHint());
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&map);
+    QVERIFY(iface);
+    QCOMPARE(iface->childCount(), zel::kChannelsPerUniverse);
+    QAccessibleInterface* cell = iface->child(channel - 1);
+    QVERIFY(cell && cell->isValid());
+    QCOMPARE(cell->text(QAccessible::Name), spoken);
+    QCOMPARE(cell->parent(), iface);
+    QCOMPARE(iface->indexOfChild(cell), channel - 1);
+    const QRect place = cell->rect();
+    QVERIFY(QRect(map.mapToGlobal(QPoint()), map.size()).contains(place));
+    QCOMPARE(iface->childAt(place.center().x(), place.center().y()), cell);
 }

@@ -9,4 +9,6 @@ private slots:
     void touchingAFindingOpensItsEditor();
     void noteOnlyAfterASaveThatAddsAFinding();
     void patchMapFromFixturesList();
+    void patchMapChannelsAreReadOut_data();
+    void patchMapChannelsAreReadOut();
 };

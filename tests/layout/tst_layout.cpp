@@ -2,6 +2,7 @@
 // layout, at the designed portrait size and at a desktop size, and fails on any control that is
 // clipped, squashed, overlapping or outside the window, or a message box wider than the window.
 
+#include "accessibilityCheck.h"
 #include "e2eSession.h"
 #include "layoutCheck.h"
 #include "multiTestMain.h"
@@ -30,6 +31,8 @@ class TestLayout : public QObject {
 private slots:
     void everyScreenFits_data();
     void everyScreenFits();
+    void everyScreenSpeaks_data();
+    void everyScreenSpeaks();
     void tickingARowMovesNoOtherRow();
     void menuWithADataFolderNoteFits_data();
     void menuWithADataFolderNoteFits();
@@ -79,6 +82,40 @@ void TestLayout::everyScreenFits() {
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), "the screens above are broken");
+}
+
+void TestLayout::everyScreenSpeaks_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("pt") << "pt";
+    QTest::newRow("en") << "en";
+}
+
+// Every screen as a screen reader meets it, and the order Tab takes through it.
+void TestLayout::everyScreenSpeaks() {
+    QFETCH(QString, language);
+    E2eSession session(QStringLiteral("127.0.0.63"), {}, {}, language);
+    QVERIFY(session.startedUnit);
+    TfrmMain& window = *session.window;
+    window.resize(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+    window.show();
+    QApplication::setActiveWindow(&window); // Tab moves the focus of an active window
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QStringList faults;
+    const bool walked = WalkScreens(
+        window, [&] { return session.loginAndDownload(); },
+        [&](const ScreenVisit& visit) {
+            QWidget* screen = ScreenShown(window);
+            const QStringList found = AccessibilityFaults(screen) + TabOrderFaults(screen);
+            for (const QString& fault : found.mid(0, kFaultsShownPerScreen))
+                faults << visit.name + QStringLiteral(": ") + fault;
+            if (found.size() > kFaultsShownPerScreen)
+                faults << visit.name + QStringLiteral(": ... %1 faults in all").arg(found.size());
+        });
+    QVERIFY(walked);
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), "the screens above cannot be used with a screen reader");
 }
 
 // A click must land on the row the user aimed at: a row's universe box appearing or going away

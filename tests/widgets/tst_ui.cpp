@@ -15,6 +15,7 @@
 #include "verticalScrollArea.h"
 #include "wrappedText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -282,6 +283,27 @@ private slots:
         QApplication::sendEvent(&grid, &help);
         QCOMPARE(QToolTip::text(), text);
         QToolTip::hideText();
+    }
+
+    // A screen reader hears the cells that hold something, by what they stand for, with their colour.
+    void gridCellsAreReadOut() {
+        TCellGrid grid(2, 2);
+        grid.resize(100, 100);
+        grid.SetText(0, QStringLiteral("Par 1"));
+        grid.SetText(2, QStringLiteral("Par 3"));
+        grid.SetSpokenText(2, QStringLiteral("Luminária 3: Par 3"));
+        grid.SetFill(2, QColor(255, 0, 0), Qt::white);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&grid);
+        QVERIFY(iface);
+        QCOMPARE(iface->childCount(), 2);
+        QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("Par 1")); // the label alone
+        QCOMPARE(iface->child(0)->text(QAccessible::Description), QString());        // still transparent
+        QCOMPARE(iface->child(1)->text(QAccessible::Name), QStringLiteral("Luminária 3: Par 3"));
+        QCOMPARE(iface->child(1)->text(QAccessible::Description), QStringLiteral("#FF0000"));
+        QCOMPARE(iface->child(1)->rect().topLeft(), grid.mapToGlobal(grid.CellRect(2).topLeft()));
+        // A page turned clears the grid: nothing of the page before is read out.
+        grid.Clear();
+        QCOMPARE(iface->childCount(), 0);
     }
 
     // A long folder path keeps its start and its end, fits the label, and never widens the page.
