@@ -1,5 +1,7 @@
 #include "hueSaturationField.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,9 +12,33 @@ namespace {
 constexpr int kFrame = 3; // room for the focus frame around the colours
 constexpr int kRingRadius = 6;
 constexpr int kHueStep = 2, kSaturationStep = 5, kPageFactor = 10;
+
+// Read out as a colour chooser whose value is the point chosen: the hue in degrees and the
+// saturation in percent.
+class THueSaturationAccessible : public QAccessibleWidget {
+public:
+    explicit THueSaturationAccessible(THueSaturationField* field)
+        : QAccessibleWidget(field, QAccessible::ColorChooser) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Value)
+            return QAccessibleWidget::text(t);
+        const auto* field = static_cast<const THueSaturationField*>(widget());
+        return QStringLiteral("%1°, %2%").arg(field->Hue()).arg(field->Saturation() * 100 / field->kMaxSaturation);
+    }
+};
+
+QAccessibleInterface* hueSaturationFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("THueSaturationField") && object && object->isWidgetType())
+        return new THueSaturationAccessible(static_cast<THueSaturationField*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 THueSaturationField::THueSaturationField(QWidget* parent) : QWidget(parent) {
+    static const bool readable = (QAccessible::installFactory(hueSaturationFactory), true);
+    Q_UNUSED(readable);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::CrossCursor);
@@ -39,6 +65,8 @@ void THueSaturationField::choose(int hue, int saturation) {
     if (hue == FHue && saturation == FSaturation)
         return;
     SetHueSaturation(hue, saturation);
+    QAccessibleValueChangeEvent changed(this, QAccessible::queryAccessibleInterface(this)->text(QAccessible::Value));
+    QAccessible::updateAccessibility(&changed);
     emit chosen(FHue, FSaturation);
 }
 

@@ -146,12 +146,12 @@ void TestConfigScreens::patchMapFromFixturesList() {
 void TestConfigScreens::patchMapChannelsAreReadOut_data() {
     QTest::addColumn<int>("channel");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("first channel") << 1 << "Universo 0, canal 1: 1 Palco";
-    QTest::newRow("shared") << 4 << "Universo 0, canal 4: 1 Palco, 2 Fundo (compartilhado)";
-    QTest::newRow("past the first, on the second") << 5 << "Universo 0, canal 5: 2 Fundo";
+    QTest::newRow("first channel") << 1 << "Universo 0, canal 1: 2 Palco";
+    QTest::newRow("shared") << 4 << "Universo 0, canal 4: 2 Palco, 3 Fundo (compartilhado)";
+    QTest::newRow("past the first, on the second") << 5 << "Universo 0, canal 5: 3 Fundo";
     QTest::newRow("free") << 7 << "Universo 0, canal 7: livre";
     // A fixture that runs past the universe's end takes its last channels only.
-    QTest::newRow("last channel") << 512 << "Universo 0, canal 512: 3 Ribalta";
+    QTest::newRow("last channel") << 512 << "Universo 0, canal 512: 4 Ribalta";
     // A fixture of another universe is not on this map.
     QTest::newRow("another universe's channel") << 20 << "Universo 0, canal 20: livre";
 }
