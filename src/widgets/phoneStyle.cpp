@@ -54,7 +54,7 @@ QPushButton[role="segment"] { padding: 8px 10px; font-size: 14px; border-radius:
 QPushButton[role="segment"]:checked { background: @accent; color: @on-accent; border-color: @accent; font-weight: 600; }
 /* The keyboard's place: a ring two pixels wide, the padding one less so nothing moves. The mouse's
    hover only tints; the two never look alike. */
-QPushButton:focus { border: 2px solid @accent; padding: 10px 13px; }
+QPushButton:focus { border: 2px solid @accent; padding: 10px 13px; outline: none; }
 QPushButton[kind="primary"]:focus { border: 2px solid @accent-deep; padding: 9px 12px; }
 QPushButton[role="menu"]:focus { padding: 15px 11px; }
 QPushButton[role="segment"]:focus { padding: 7px 9px; }
