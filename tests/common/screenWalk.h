@@ -404,11 +404,15 @@ inline QString DescribeControl(const QWidget* w) {
              : QStringLiteral("nothing");
 }
 
-// The controls of the screen Tab reaches (not the parts of a spin box, list or combo box).
-inline QList<QWidget*> TabControls(QWidget* screen) {
+enum class Disabled { Left, Included };
+
+// The controls of the screen Tab reaches (not the parts of a spin box, list or combo box); with
+// Disabled::Included also those it would reach once they are enabled.
+inline QList<QWidget*> TabControls(QWidget* screen, Disabled disabled = Disabled::Left) {
     QList<QWidget*> controls;
     for (QWidget* w : screen->findChildren<QWidget*>()) {
-        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy() || !w->isVisible() || !w->isEnabled())
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy() || !w->isVisible() ||
+            (disabled == Disabled::Left && !w->isEnabled()))
             continue;
         bool part = false;
         for (QWidget* p = w->parentWidget(); p && p != screen && !part; p = p->parentWidget())
@@ -432,17 +436,22 @@ inline bool RowsShown(const QAbstractItemView* view) {
 // What a keyboard user meets on the screen shown: the focus must be on a control of it that can be
 // seen (in the editor shown, on the edit page), and every kind of control Tab reaches must look
 // different with the focus than without it. The focus is where it was afterwards.
+// A desktop activates the window again when its box or a tool tip has gone; offscreen nothing
+// does, and only the active window's controls take the focus.
+inline void ActivateWindowOf(QWidget* widget) {
+    if (widget->isActiveWindow())
+        return;
+    QApplication::setActiveWindow(widget->window());
+    QElapsedTimer waited;
+    waited.start();
+    while (!widget->isActiveWindow() && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 inline QStringList FocusFaults(TfrmMain& w) {
     QStringList faults;
     QWidget* screen = ScreenShown(w);
-    // A desktop activates the window again when its box has closed; offscreen nothing does.
-    if (!screen->isActiveWindow()) {
-        QApplication::setActiveWindow(screen->window());
-        QElapsedTimer waited;
-        waited.start();
-        while (!screen->isActiveWindow() && waited.elapsed() < 2000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    ActivateWindowOf(screen);
     QWidget* focused = screen->window()->focusWidget();
     const bool inside = focused && (focused == screen || screen->isAncestorOf(focused));
     if (!focused || !focused->isVisible() || !inside)
@@ -455,12 +464,14 @@ inline QStringList FocusFaults(TfrmMain& w) {
     QSet<QString> seen;
     for (QWidget* control : TabControls(screen)) {
         const QString kind = QString::fromLatin1(control->metaObject()->className()) + QLatin1Char('/') +
-                             control->property("role").toString() + QLatin1Char('/') + control->styleSheet();
+                             control->property("role").toString() + QLatin1Char('/') +
+                             control->property("kind").toString() + QLatin1Char('/') + control->styleSheet();
         if (seen.contains(kind))
             continue;
         seen.insert(kind);
         if (auto* view = qobject_cast<QAbstractItemView*>(control); view && !RowsShown(view))
             continue; // an empty list (or one a search emptied) has no row to mark
+        ActivateWindowOf(control);
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const QImage withFocus = control->grab().toImage();

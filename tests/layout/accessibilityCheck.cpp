@@ -32,20 +32,7 @@ bool isVagueRole(QAccessible::Role role) {
 // Every control of the screen a screen reader reaches with the focus, shown or greyed out (a
 // disabled button is still read out, with its name), but not the parts of a spin box, combo box or
 // list, which their owner speaks for.
-QList<QWidget*> focusableControls(QWidget* screen) {
-    QList<QWidget*> controls;
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy() || !w->isVisible())
-            continue;
-        bool part = false;
-        for (QWidget* p = w->parentWidget(); p && p != screen && !part; p = p->parentWidget())
-            part = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
-                   qobject_cast<QComboBox*>(p);
-        if (!part)
-            controls.append(w);
-    }
-    return controls;
-}
+QList<QWidget*> focusableControls(QWidget* screen) { return TabControls(screen, Disabled::Included); }
 
 // The rows of a list that a screen reader reads one by one: it says a row by its accessible text,
 // else by its display text (asked of the model: without a platform bridge, Qt keeps the rows'

@@ -239,6 +239,16 @@ QString partlyShownFault(QLineEdit* edit) {
     return {};
 }
 
+// QToolTip::hideText() lets the tip fade out a little later; a tip window going away while the
+// next checks run would take the window's activation (and the focus) with it.
+void hideToolTipNow() {
+    QToolTip::hideText();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel"))
+            top->hide();
+    QApplication::processEvents();
+}
+
 // Hovering a text that a widget shows shortened with "…" (a label, a painted cell, a bar) brings
 // the whole text as the tool tip, as a user would find it.
 QString hoverFault(QWidget* w) {
@@ -250,7 +260,7 @@ QString hoverFault(QWidget* w) {
         QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
         QApplication::sendEvent(w, &help);
         const QString toolTip = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
+        hideToolTipNow();
         const QStringList lines = toolTip.split(QLatin1Char('\n'));
         if (std::none_of(lines.begin(), lines.end(), [&](const QString& line) { return shortens(drawn.text, line); }))
             return QStringLiteral("shows \"%1\" and hovering it shows \"%2\"").arg(cut(drawn.text), cut(toolTip));

@@ -24,7 +24,13 @@ using namespace zelrtest;
 
 namespace {
 constexpr int kFaultsShownPerScreen = 6;
+
+void addLanguageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("pt") << "pt";
+    QTest::newRow("en") << "en";
 }
+} // namespace
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -84,11 +90,7 @@ void TestLayout::everyScreenFits() {
     QVERIFY2(faults.isEmpty(), "the screens above are broken");
 }
 
-void TestLayout::everyScreenSpeaks_data() {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("pt") << "pt";
-    QTest::newRow("en") << "en";
-}
+void TestLayout::everyScreenSpeaks_data() { addLanguageRows(); }
 
 // Every screen as a screen reader meets it, and the order Tab takes through it.
 void TestLayout::everyScreenSpeaks() {
@@ -139,11 +141,7 @@ void TestLayout::tickingARowMovesNoOtherRow() {
     }
 }
 
-void TestLayout::menuWithADataFolderNoteFits_data() {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("pt") << "pt";
-    QTest::newRow("en") << "en";
-}
+void TestLayout::menuWithADataFolderNoteFits_data() { addLanguageRows(); }
 
 // The start menu with its longest text: the note on a "data" folder passed over, naming two folders.
 void TestLayout::menuWithADataFolderNoteFits() {
