@@ -25,6 +25,14 @@ using namespace zelrtest;
 namespace {
 constexpr int kFaultsShownPerScreen = 6;
 
+// A screen with many rows repeats one fault in each: the first few tell what it is.
+void keepFirstFaults(QStringList& faults, const QString& screen, const QStringList& found) {
+    for (const QString& fault : found.mid(0, kFaultsShownPerScreen))
+        faults << screen + QStringLiteral(": ") + fault;
+    if (found.size() > kFaultsShownPerScreen)
+        faults << screen + QStringLiteral(": ... %1 faults in all").arg(found.size());
+}
+
 void addLanguageRows() {
     QTest::addColumn<QString>("language");
     QTest::newRow("pt") << "pt";
@@ -78,11 +86,7 @@ void TestLayout::everyScreenFits() {
                     found << QStringLiteral("the box %1 is %2 px wide").arg(box->objectName()).arg(box->width());
                 found << LayoutFaults(box);
             }
-            // A screen with many rows repeats one fault in each: the first few tell what it is.
-            for (const QString& fault : found.mid(0, kFaultsShownPerScreen))
-                faults << visit.name + QStringLiteral(": ") + fault;
-            if (found.size() > kFaultsShownPerScreen)
-                faults << visit.name + QStringLiteral(": ... %1 faults in all").arg(found.size());
+            keepFirstFaults(faults, visit.name, found);
         });
     QVERIFY(walked);
     for (const QString& fault : faults)
@@ -109,10 +113,7 @@ void TestLayout::everyScreenSpeaks() {
         [&](const ScreenVisit& visit) {
             QWidget* screen = ScreenShown(window);
             const QStringList found = AccessibilityFaults(screen) + TabOrderFaults(screen);
-            for (const QString& fault : found.mid(0, kFaultsShownPerScreen))
-                faults << visit.name + QStringLiteral(": ") + fault;
-            if (found.size() > kFaultsShownPerScreen)
-                faults << visit.name + QStringLiteral(": ... %1 faults in all").arg(found.size());
+            keepFirstFaults(faults, visit.name, found);
         });
     QVERIFY(walked);
     for (const QString& fault : faults)
