@@ -2605,7 +2605,7 @@
     </message>
     <message>
         <source>Restaurar substitui a configuração do Orvanta ZEL pela do backup escolhido.</source>
-        <translation>Restoring replaces the Orvanta ZEL's configuration with the one in the chosen backup.</translation>
+        <translation>Restoring replaces the Orvanta ZEL&apos;s configuration with the one in the chosen backup.</translation>
     </message>
     <message>
         <source>Nome do grupo %1</source>
@@ -2650,6 +2650,14 @@
     <message>
         <source>Limpar a busca</source>
         <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Escolha na lista o que editar, ou acrescente uma entrada nova.</source>
+        <translation>Choose an entry in the list to edit it, or add a new one.</translation>
+    </message>
+    <message>
+        <source>Escolha no menu o que editar.</source>
+        <translation>Choose in the menu what to edit.</translation>
     </message>
 </context>
 </TS>

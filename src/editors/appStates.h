@@ -59,3 +59,23 @@ enum TAppEditState {
     aesCheckConfig,
     aesPatchMap,
 };
+
+// The table list a state belongs to: the list itself, or the list whose entry editor (or a screen
+// within that editor) it shows; aesNone for every other state.
+constexpr TAppEditState TableListOf(TAppEditState state) {
+    switch (state) {
+    case aesListFixtureTypes:
+    case aesItemFixtureTypes: return aesListFixtureTypes;
+    case aesListFixtures:
+    case aesItemFixtures: return aesListFixtures;
+    case aesListColors:
+    case aesItemColors: return aesListColors;
+    case aesListScenes:
+    case aesItemScenes:
+    case aesItemScenesColors:
+    case aesItemScenesGroups: return aesListScenes;
+    case aesListScheduler:
+    case aesItemScheduler: return aesListScheduler;
+    default: return aesNone;
+    }
+}

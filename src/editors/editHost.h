@@ -57,6 +57,14 @@ public:
     virtual TfraEdit* FrameEdit() const = 0;
     // Shows the screen of state; false when the move did not happen.
     virtual bool SetAppEditState(TAppEditState state) = 0;
+    // Runs go once the screen shown is a menu or a table list: the screens open above it are left
+    // first, each through its own back button and asking what that asks. Beside a wide window's
+    // menus and list an editor stays open, so a choice made there comes through here; nothing runs
+    // when the user keeps editing.
+    virtual void LeaveEditingThen(std::function<void()> go) = 0;
+    // Runs then once the send under way has reached the unit (or the backup file) and the edit
+    // page is back; never when the send fails.
+    virtual void OnceSent(std::function<void()> then) = 0;
     // The screen of a type, made on first use and kept for the run.
     virtual TScreenCatalogue& Screens() = 0;
     template <class TScreen>

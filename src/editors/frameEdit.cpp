@@ -15,7 +15,10 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 const QString kAskUnsaved = zelr::Text("Há alterações não salvas nesta tela.");
@@ -48,6 +51,7 @@ QVBoxLayout* TfraEdit::NewPageColumn(THeaderBar* header) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     header->SetBackHelp(Lang(zelr::Text("Voltar")));
+    FHeader = header;
     column->addWidget(header);
     return column;
 }
@@ -92,9 +96,28 @@ QString TfraEdit::Subject() const {
     return bar ? bar->Title()->text() : QString();
 }
 
+bool TfraEdit::isLeft() const { return FHost.FrameEdit() != this; }
+
+void TfraEdit::LeaveThen(std::function<void()> then) {
+    if (!FHeader)
+        return;
+    FThenLeft = std::move(then);
+    FHeader->LeftButton()->click();
+    // A screen whose back button does not ask never took the step: it follows once the screen is
+    // gone, and is dropped when the screen stayed.
+    if (std::function<void()> step = std::exchange(FThenLeft, {}); step && isLeft())
+        step();
+}
+
 void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<void()> afterSave) {
+    std::function<void()> then = std::exchange(FThenLeft, {});
+    const auto thenOnceLeft = [this, then] {
+        if (then && isLeft())
+            then();
+    };
     if (!HasUnsavedChanges()) {
         discardAndLeave();
+        thenOnceLeft();
         return;
     }
     const int serial = FEditSerial;
@@ -104,17 +127,26 @@ void TfraEdit::LeaveAsking(std::function<void()> discardAndLeave, std::function<
     QAbstractButton* save = SaveButton();
     if (save && save->isEnabled())
         choices.push_back({Lang(zelr::Text("Salvar")), QStringLiteral("btAnswerSave"),
-                           [stillHere, save, afterSave = std::move(afterSave)] {
+                           [this, stillHere, save, afterSave = std::move(afterSave), then] {
                                if (!stillHere() || !save->isEnabled())
                                    return;
                                save->click();
                                if (afterSave)
                                    afterSave();
+                               if (!then)
+                                   return;
+                               // Written into a backup file at once, or on its way to the unit.
+                               if (isLeft())
+                                   then();
+                               else
+                                   FHost.OnceSent(then);
                            }});
     choices.push_back({Lang(zelr::Text("Descartar")), QStringLiteral("btAnswerDiscard"),
-                       [stillHere, discardAndLeave = std::move(discardAndLeave)] {
-                           if (stillHere())
-                               discardAndLeave();
+                       [stillHere, discardAndLeave = std::move(discardAndLeave), thenOnceLeft] {
+                           if (!stillHere())
+                               return;
+                           discardAndLeave();
+                           thenOnceLeft();
                        }});
     choices.push_back({Lang(zelr::Text("Continuar editando")), QStringLiteral("btAnswerContinue"), {}});
     const int stay = int(choices.size()) - 1;

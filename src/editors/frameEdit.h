@@ -44,6 +44,10 @@ public:
     // "Salvar" (offered while the screen's save button is enabled) presses it and then runs
     // afterSave, "Descartar" runs discardAndLeave, "Continuar editando" stays.
     void LeaveAsking(std::function<void()> discardAndLeave, std::function<void()> afterSave = {});
+    // Leaves through the screen's back button, as the user would, and runs then once the screen is
+    // left: at once, or after the question about unsaved changes was answered "Descartar", or once
+    // "Salvar" has sent them. Nothing runs when the user stays.
+    void LeaveThen(std::function<void()> then);
 
 protected:
     TEditHost& Host() const { return FHost; }
@@ -76,6 +80,10 @@ protected:
     }
 
 private:
+    bool isLeft() const;
+    // The step after leaving, from LeaveThen to the question that LeaveAsking may ask.
+    std::function<void()> FThenLeft;
+    THeaderBar* FHeader = nullptr;
     TEditHost& FHost;
     QByteArray FUnchangedFields;
     // Grows at every MarkUnchanged: an answer given after the screen was filled again is void.

@@ -69,7 +69,8 @@ void TfraEditList::RefreshList() {
     lst->setUpdatesEnabled(false);
     lst->clear();
     FFirstIdForInsert = -1;
-    switch (Host().AppEditState()) {
+    FShownTable = TableListOf(Host().AppEditState());
+    switch (FShownTable) {
     case aesListFixtureTypes: fillFixtureTypes(); break;
     case aesListFixtures: fillFixtures(); break;
     case aesListColors: fillColors(); break;
@@ -79,6 +80,30 @@ void TfraEditList::RefreshList() {
     }
     lst->setUpdatesEnabled(true);
     btAdd->setVisible(FFirstIdForInsert >= 0);
+    markOpenEntry();
+}
+
+void TfraEditList::ShowBeside() {
+    if (FShownTable != TableListOf(Host().AppEditState()))
+        RefreshList();
+    else
+        markOpenEntry();
+}
+
+void TfraEditList::markOpenEntry() {
+    lst->clearSelection();
+    if (Host().AppEditState() == FShownTable)
+        return;
+    auto* editor = qobject_cast<TfraEditItem*>(Host().Screens().ForState(itemStateOf(FShownTable)));
+    if (!editor)
+        return;
+    const QString tag = QString::number(editor->CurrentId());
+    for (int row = 0; row < lst->count(); ++row)
+        if (TItemList::Tag(lst->item(row)) == tag) {
+            lst->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            lst->scrollToItem(lst->item(row));
+            return;
+        }
 }
 
 void TfraEditList::fillFixtureTypes() {
@@ -138,26 +163,34 @@ void TfraEditList::openEditor(int id, bool insert) {
         editor->PrepareForInsert(id);
     else
         editor->PrepareForEdit(id);
+    markOpenEntry();
 }
 
+// Beside an open editor (a wide window), the editor is left first, asking about its changes.
 void TfraEditList::lstItemClick(QListWidgetItem* item) {
     if (!item)
         return;
     bool ok = false;
     const int id = TItemList::Tag(item).toInt(&ok);
-    openEditor(ok ? id : 0, false);
+    Host().LeaveEditingThen([this, id = ok ? id : 0] { openEditor(id, false); });
+    // Until the editor is left, the line marked is the entry it shows.
+    markOpenEntry();
 }
 
 void TfraEditList::btAddClick() {
-    if (FFirstIdForInsert >= 0)
-        openEditor(FFirstIdForInsert, true);
+    Host().LeaveEditingThen([this] {
+        if (FFirstIdForInsert >= 0)
+            openEditor(FFirstIdForInsert, true);
+    });
 }
 
 void TfraEditList::btActionClick() {
-    if (Host().AppEditState() == aesListScheduler)
-        Host().SetAppEditState(aesItemSchedulerOrder);
-    else if (Host().AppEditState() == aesListFixtures)
-        Host().SetAppEditState(aesPatchMap);
+    Host().LeaveEditingThen([this] {
+        if (Host().AppEditState() == aesListScheduler)
+            Host().SetAppEditState(aesItemSchedulerOrder);
+        else if (Host().AppEditState() == aesListFixtures)
+            Host().SetAppEditState(aesPatchMap);
+    });
 }
 
 void TfraEditList::btReturnClick() { Host().SetAppEditState(aesMenu2); }

@@ -16,6 +16,9 @@ public:
 
     void Entered() override { RefreshList(); }
     void RefreshList();
+    // Shown beside an editor of its table (a wide window): the table's lines, with the entry being
+    // edited marked.
+    void ShowBeside();
     // The lowest free slot of the table shown, or -1 when it is full.
     int FirstIdForInsert() const { return FFirstIdForInsert; }
 
@@ -36,8 +39,11 @@ private:
     template <typename Record, int N, typename AddLine>
     void fillTable(const Record (&table)[N], AddLine addLine);
     void openEditor(int id, bool insert);
+    // Marks the line of the entry open in the editor beside, if any.
+    void markOpenEntry();
 
     int FFirstIdForInsert = -1;
+    TAppEditState FShownTable = aesNone;
     QToolButton* btAdd;
     TFooterBar* BottomList;
     QPushButton* btAction;

@@ -22,7 +22,9 @@ TfraEditListBase::TfraEditListBase(TEditHost& host) : TfraEdit(host) {
     lst->setIconSize({kListIconSize, kListIconSize});
     FBody->addWidget(lst, 1);
     // Virtual handlers: reached through lambdas, so each screen's own override runs.
-    connect(HeaderList->LeftButton(), &QToolButton::clicked, this, [this] { btReturnClick(); });
+    // Beside an open editor (a wide window), the editor is left first, asking about its changes.
+    connect(HeaderList->LeftButton(), &QToolButton::clicked, this,
+            [this] { Host().LeaveEditingThen([this] { btReturnClick(); }); });
     zel::ui::ClickItemsFromKeyboard(lst);
     connect(lst, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstItemClick(item); });
 }
@@ -43,5 +45,5 @@ void TfraEditListBase::OpenMenuItem(QListWidgetItem* item) {
     const auto target = item ? FMenuTargets.constFind(TItemList::Tag(item)) : FMenuTargets.cend();
     lst->clearSelection();
     if (target != FMenuTargets.cend())
-        Host().SetAppEditState(*target);
+        Host().LeaveEditingThen([this, state = *target] { Host().SetAppEditState(state); });
 }

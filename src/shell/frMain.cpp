@@ -322,6 +322,10 @@ void TfrmMain::setUnitId(const QString& zelId) {
 void TfrmMain::showPage(QWidget* page) {
     tbMain->setCurrentWidget(page);
     // The keys follow the page the user sees; none stays on the page just left.
+    if (page == tbEdit && FFrameEdit) {
+        focusEditedScreen();
+        return;
+    }
     zel::ui::FocusInto(page);
     zel::ui::KeepFocusInside(page);
 }

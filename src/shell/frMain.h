@@ -46,6 +46,7 @@ class TZelSession;
 class TSavedCloudConnections;
 class TFileError;
 class TElidedLabel;
+class TEditColumns;
 
 class TfrmMain : public QWidget, public TEditHost {
     Q_OBJECT
@@ -82,6 +83,8 @@ public:
     void StartAgain() override;
     void FollowUnitAfterNetChange(const zel::net::TUnitNet& net) override;
     void TakeNewAdminPasswordOnceSent(const QString& password) override;
+    void LeaveEditingThen(std::function<void()> go) override;
+    void OnceSent(std::function<void()> then) override;
 
     // --- The shell's own ---
     TRC& RC() const { return *FRC; }
@@ -126,6 +129,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Start-up pieces (frMain.cpp)
@@ -231,7 +235,19 @@ private:
     // otherwise the editor asks, and the window closes after the answer (once saved, or at once).
     bool mayCloseEditPage();
     void closeOnceSaved();
+    // Runs onSent when the send under way ends with the unit holding every page; never otherwise.
+    void whenSendEnds(std::function<void()> onSent);
     TfraEdit* FFrameEdit = nullptr;
+
+    // The window's two arrangements (frMainWide.cpp): narrow, one column as on a phone; wide, the
+    // pages span the window and the edit page shows its menus and list beside the screen edited.
+    void arrangeForWidth();
+    void arrangeEditPage();
+    void orderEditColumnsForTab();
+    // The screen being edited takes the keys (and Tab goes through the columns beside it).
+    void focusEditedScreen();
+    bool FWide = false;
+    TEditColumns* FEditColumns = nullptr;
     bool FCloseDecided = false;
 
     // Offline backups (frMainBackup.cpp)

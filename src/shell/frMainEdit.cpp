@@ -6,6 +6,7 @@
 #include "designedText.h"
 #include "frMain.h"
 #include "frameEdit.h"
+#include "frameEditListBase.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
 
@@ -46,11 +47,6 @@ bool TfrmMain::SetAppEditState(TAppEditState value) {
     TfraEdit* frame = FScreens.ForState(value);
     if (!frame)
         return false;
-    QLayout* page = tbEdit->layout();
-    if (FFrameEdit) {
-        page->removeWidget(FFrameEdit);
-        FFrameEdit->hide();
-    }
     // Stored first: the table list shows whichever table the edit state names.
     FAppEditState = value;
     sendUnitCommandOnEntry(value);
@@ -58,13 +54,50 @@ bool TfrmMain::SetAppEditState(TAppEditState value) {
     // Before the frame becomes FFrameEdit: a screen may tell by the one before where it comes from.
     frame->TakeUnchangedState();
     FFrameEdit = frame;
-    page->addWidget(frame);
-    frame->show();
-    if (tbMain->currentWidget() == tbEdit) {
-        zel::ui::FocusInto(frame);
-        zel::ui::KeepFocusInside(frame);
-    }
+    arrangeEditPage();
+    if (tbMain->currentWidget() == tbEdit)
+        focusEditedScreen();
     return true;
+}
+
+void TfrmMain::focusEditedScreen() {
+    TfraEdit* frame = FFrameEdit;
+    zel::ui::FocusInto(frame);
+    // Screens beside it stay visible once left: only the one still edited keeps the focus.
+    zel::ui::KeepFocusInside(frame, [this, frame] { return FFrameEdit == frame; });
+    orderEditColumnsForTab();
+}
+
+void TfrmMain::LeaveEditingThen(std::function<void()> go) {
+    if (FAppEditState == aesNone || FAppEditState == aesSendData)
+        return;
+    TfraEdit* shown = FFrameEdit;
+    if (!shown || qobject_cast<TfraEditListBase*>(shown)) {
+        go();
+        return;
+    }
+    shown->LeaveThen([this, go = std::move(go)] { LeaveEditingThen(go); });
+}
+
+void TfrmMain::whenSendEnds(std::function<void()> onSent) {
+    if (FAppState != asSendData)
+        return;
+    // The upload ends in the edit states when the unit took every page, anywhere else when it
+    // failed.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &TfrmMain::appStateChanged, this,
+                          [this, connection, onSent = std::move(onSent)](TAppState state) {
+                              if (state == asSendData)
+                                  return;
+                              disconnect(*connection);
+                              if (state == asConnectedEditHere)
+                                  onSent();
+                          });
+}
+
+void TfrmMain::OnceSent(std::function<void()> then) {
+    // Once the edit state the send goes on to is shown as well.
+    whenSendEnds([this, then = std::move(then)] { QTimer::singleShot(0, this, then); });
 }
 
 TSendOutcome TfrmMain::SendEdit(TAppEditState next, const std::function<std::optional<TEditPages>()>& edit) {
@@ -115,16 +148,7 @@ bool TfrmMain::sendBack(const TEditPages& send, TAppEditState next) {
 void TfrmMain::EndEditing() { SetAppState(EditingOnline() ? asConnectedEndEdit : asShowBackupList); }
 
 void TfrmMain::TakeNewAdminPasswordOnceSent(const QString& password) {
-    // The upload ends in the edit states when the unit took every page, anywhere else when it
-    // failed; only the first case changes the password the session logs in with.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(this, &TfrmMain::appStateChanged, this, [this, connection, password](TAppState state) {
-        if (state == asSendData)
-            return;
-        disconnect(*connection);
-        if (state == asConnectedEditHere)
-            TakeNewAdminPassword(password);
-    });
+    whenSendEnds([this, password] { TakeNewAdminPassword(password); });
 }
 
 bool TfrmMain::mayCloseEditPage() {
@@ -147,12 +171,5 @@ void TfrmMain::closeOnceSaved() {
         return;
     }
     // The pages are on their way: close once the unit has them all, not if the upload fails.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(this, &TfrmMain::appStateChanged, this, [this, connection](TAppState state) {
-        if (state == asSendData)
-            return;
-        disconnect(*connection);
-        if (state == asConnectedEditHere)
-            QTimer::singleShot(0, this, &QWidget::close);
-    });
+    OnceSent([this] { close(); });
 }

@@ -4,9 +4,11 @@
 #include "accessibleNames.h"
 #include "busyIndicator.h"
 #include "designedText.h"
+#include "editColumns.h"
 #include "elidedLabel.h"
 #include "emptyState.h"
 #include "frMain.h"
+#include "frameEdit.h"
 #include "headerBar.h"
 #include "itemList.h"
 #include "keyboardNavigation.h"
@@ -39,6 +41,20 @@ QVBoxLayout* pageLayout(QWidget* page) {
     return layout;
 }
 
+// A page's body as a column centred in the page: as wide as the page up to a width where a line
+// of text stays easy to read, while the header above it spans a wide window.
+void addCentredColumn(QVBoxLayout* page, QWidget* body, int stretch) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    body->setMaximumWidth(zel::ui::kMaxContentWidth);
+    // The margins take no room until the body is as wide as it gets.
+    row->addStretch(0);
+    row->addWidget(body, 1);
+    row->addStretch(0);
+    page->addLayout(row, stretch);
+}
+
 // The padded body of a page under its header.
 QVBoxLayout* bodyLayout(QWidget* body) {
     auto* layout = new QVBoxLayout(body);
@@ -60,7 +76,14 @@ void TfrmMain::buildPages() {
     auto* centred = new QHBoxLayout;
     centred->addWidget(tbMain);
     pageLayout(this)->addLayout(centred);
-    zel::ui::InstallPageKeys(*this, [this] { return tbMain->currentWidget(); });
+    // Side by side, the keys act on the screen being edited, wherever the focus is.
+    zel::ui::InstallPageKeys(
+        *this, [this] { return tbMain->currentWidget(); },
+        [this]() -> QWidget* {
+            if (tbMain->currentWidget() == tbEdit && FFrameEdit)
+                return FFrameEdit;
+            return tbMain->currentWidget();
+        });
     tbMenu = buildMenuPage();
     tbCloudID = buildCloudPage();
     tbLocal = buildLocalPage();
@@ -115,7 +138,9 @@ QLineEdit* TfrmMain::newEdit(const QString& name, bool password) {
 
 QWidget* TfrmMain::buildMenuPage() {
     QWidget* page = newPage(QStringLiteral("tbMenu"));
-    QVBoxLayout* layout = bodyLayout(page);
+    auto* body = new QWidget;
+    addCentredColumn(pageLayout(page), body, 1);
+    QVBoxLayout* layout = bodyLayout(body);
     layout->setSpacing(12);
     layout->addStretch(1);
 
@@ -201,7 +226,7 @@ QVBoxLayout* TfrmMain::newMenuSubPage(QWidget* page, const QString& backName, co
     });
     connect(header->LeftButton(), &QToolButton::clicked, this, [this, backTo] { SetAppState(backTo); });
     layout->addWidget(header);
-    layout->addWidget(body, 1);
+    addCentredColumn(layout, body, 1);
     return bodyLayout(body);
 }
 
@@ -386,7 +411,9 @@ QWidget* TfrmMain::buildSceneListPage() {
 
 QWidget* TfrmMain::buildWaitPage() {
     QWidget* page = newPage(QStringLiteral("tbWaitMessage"));
-    QVBoxLayout* layout = bodyLayout(page);
+    auto* body = new QWidget;
+    addCentredColumn(pageLayout(page), body, 1);
+    QVBoxLayout* layout = bodyLayout(body);
     layout->setSpacing(16);
     layout->addStretch(2);
     layout->addWidget(new TBusyIndicator, 0, Qt::AlignHCenter);
@@ -410,7 +437,10 @@ QWidget* TfrmMain::buildWaitPage() {
 }
 
 QWidget* TfrmMain::buildEditPage() {
-    QWidget* page = newPage(QStringLiteral("tbEdit"));
-    pageLayout(page); // the edit navigation puts one frame at a time into it
-    return page;
+    // The edit navigation puts the screens into its columns.
+    FEditColumns = new TEditColumns;
+    FEditColumns->setObjectName(QStringLiteral("tbEdit"));
+    tbMain->addWidget(FEditColumns);
+    ShowTranslated(FEditColumns, [this] { arrangeEditPage(); });
+    return FEditColumns;
 }

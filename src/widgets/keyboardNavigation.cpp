@@ -259,17 +259,19 @@ private:
 
 void SetKeyRole(QAbstractButton* button, KeyRole role) { button->setProperty(kRoleProperty, int(role)); }
 
-void InstallPageKeys(QWidget& window, std::function<QWidget*()> currentPage) {
-    const auto onKeys = [&window, currentPage](std::initializer_list<QKeySequence> keys, KeyRole role) {
+void InstallPageKeys(QWidget& window, std::function<QWidget*()> currentPage, std::function<QWidget*()> keyTarget) {
+    if (!keyTarget)
+        keyTarget = currentPage;
+    const auto onKeys = [&window, keyTarget](std::initializer_list<QKeySequence> keys, KeyRole role) {
         for (const QKeySequence& key : keys) {
             auto* shortcut = new QShortcut(key, &window);
             QObject::connect(shortcut, &QShortcut::activated, &window,
-                             [currentPage, role] { clickOf(currentPage(), role); });
+                             [keyTarget, role] { clickOf(keyTarget(), role); });
         }
     };
     onKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}, KeyRole::Back);
     onKeys({QKeySequence::Save}, KeyRole::Save);
-    window.installEventFilter(new TEnterKey(window, currentPage));
+    window.installEventFilter(new TEnterKey(window, keyTarget));
     qApp->installEventFilter(new TKeyGuard(window, std::move(currentPage)));
 }
 
@@ -323,13 +325,24 @@ void FocusInto(QWidget* page) {
         ShowCurrentRow(view);
 }
 
-void KeepFocusInside(QWidget* page) {
+void OrderTabThrough(const QList<QWidget*>& parts) {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QWidget*> controls;
+    for (QWidget* part : parts)
+        if (part && part->isVisible())
+            controls += readingOrder(part);
+    // After the last, Tab wraps to the first by itself: nothing else focusable is on the screen.
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+void KeepFocusInside(QWidget* page, std::function<bool()> stillShown) {
     if (!page)
         return;
     // Once the screen has been filled (a list's choice may fill an editor right after showing it):
     // a focus that its filling hid or disabled moves to the start of the page again.
-    QTimer::singleShot(0, page, [guarded = QPointer<QWidget>(page)] {
-        if (guarded && guarded->isVisible() && !holdsFocusIn(guarded))
+    QTimer::singleShot(0, page, [guarded = QPointer<QWidget>(page), stillShown = std::move(stillShown)] {
+        if (guarded && guarded->isVisible() && (!stillShown || stillShown()) && !holdsFocusIn(guarded))
             FocusInto(guarded);
     });
 }

@@ -9,6 +9,8 @@
 // The keys act only where the user looks: a page just shown takes the focus (FocusInto), and a key
 // that still reaches a control of a page no longer shown does nothing there.
 
+#include <QList>
+
 #include <functional>
 
 class QAbstractButton;
@@ -24,8 +26,10 @@ enum class KeyRole { Back, Default, Save };
 void SetKeyRole(QAbstractButton* button, KeyRole role);
 
 // Installs the keys on the window; currentPage answers the page shown now. Keys that reach a
-// control outside that page move the focus into it instead of acting.
-void InstallPageKeys(QWidget& window, std::function<QWidget*()> currentPage);
+// control outside that page move the focus into it instead of acting. keyTarget answers the part
+// of the page whose buttons the keys press, where a page shows several screens side by side (the
+// whole page when not given).
+void InstallPageKeys(QWidget& window, std::function<QWidget*()> currentPage, std::function<QWidget*()> keyTarget = {});
 
 // Enter and Space on the list's current entry emit itemClicked for it.
 void ClickItemsFromKeyboard(QListWidget* list);
@@ -44,6 +48,11 @@ void ShowCurrentRow(QAbstractItemView* view);
 void FocusInto(QWidget* page);
 // Once the events of now are handled (a screen is often filled right after it is shown): a focus
 // no longer on a visible, enabled control of the page moves into it again.
-void KeepFocusInside(QWidget* page);
+// stillShown, when given, tells whether the page is still the one the user works in: a screen
+// shown beside others stays visible after the user moved on from it.
+void KeepFocusInside(QWidget* page, std::function<bool()> stillShown = {});
+// For parts of a page side by side: Tab goes through each part in its reading order and then on
+// to the next part, from the last back to the first; Shift+Tab the other way.
+void OrderTabThrough(const QList<QWidget*>& parts);
 
 } // namespace zel::ui

@@ -34,6 +34,7 @@ QToolButton[role="header"][kind="primary"]:disabled { background: transparent; c
 QToolButton[role="header"][kind="destructive"]:hover { background: @danger; }
 
 QWidget[role="footer"] { background: @card; border-top: 1px solid @hairline; }
+QFrame[role="columnRule"] { background: @hairline; border: none; }
 
 QPushButton { background: @card; border: 1px solid @control-line; border-radius: 10px; padding: 11px 14px;
               font-size: 15px; }

@@ -22,5 +22,11 @@ constexpr int kWindowWidth = 372;
 constexpr int kWindowHeight = 596;
 // Wider than this a page stops growing and stays centred: a stretched phone reads badly.
 constexpr int kMaxContentWidth = 640;
+// From this window width on the window is laid out for a desk: the pages span the window, and the
+// edit page keeps the menus and a table's list beside the screen being edited.
+constexpr int kWideWindowWidth = 960;
+// The columns of that arrangement: the two menus, and the list beside its entry's editor.
+constexpr int kSidePaneWidth = 260;
+constexpr int kListPaneWidth = 320;
 
 } // namespace zel::ui

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +29,13 @@ namespace zelrtest {
 inline const QString kAdminPassword = QStringLiteral("qarbeno507");
 inline const QString kExecPassword = QStringLiteral("qarbeno");
 inline const QString kUnitId = QStringLiteral("a123456789");
+
+// The size each session's window starts with; empty: the window's own (the portrait size). A test
+// program sets it to run its tests again in the window's other arrangement.
+inline QSize& SessionWindowSize() {
+    static QSize size;
+    return size;
+}
 
 class E2eSession {
 public:
@@ -45,6 +53,8 @@ public:
         options.vault = &vault;
         options.fileDialogs = &fileDialogs;
         window = std::make_unique<TfrmMain>(options);
+        if (SessionWindowSize().isValid())
+            window->resize(SessionWindowSize());
     }
     ~E2eSession() {
         window.reset(); // the window's sockets go before the unit they talk to

@@ -9,6 +9,7 @@
 #include "tst_scenesEditor.h"
 #include "tst_schedulerEditors.h"
 #include "tst_simulator.h"
+#include "tst_wideEditing.h"
 
 #include <QApplication>
 
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
                             TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety,
-                            TestConfigScreens, TestEditingTools, TestEditorInvariance>(argc, argv);
+                            TestConfigScreens, TestEditingTools, TestEditorInvariance, TestWideEditing>(argc, argv);
 }

@@ -167,7 +167,12 @@ void TestLayout::menuWithADataFolderNoteFits() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zel::ui::ApplyPhoneStyle(app);
-    return runAll<TestLayout, TestLayoutCheck, TestKeyboard, TestKeyTasks, TestTranslations, TestLook>(argc, argv);
+    const int portrait =
+        runAll<TestLayout, TestLayoutCheck, TestKeyboard, TestKeyTasks, TestTranslations, TestLook>(argc, argv);
+    // Every keyboard path once more, in the window's arrangement for a desk.
+    SessionWindowSize() = QSize(1280, 800);
+    const int desk = runAll<TestKeyboard, TestKeyTasks>(argc, argv);
+    return portrait | desk;
 }
 
 #include "tst_layout.moc"
