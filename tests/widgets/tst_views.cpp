@@ -1,11 +1,13 @@
 // Views that use the room they are given: wider than the phone page they show more, at the phone
 // page's width and below they are as they always were.
 
+#include "colorSwatch.h"
 #include "emptyState.h"
 #include "itemList.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QVBoxLayout>
 
 class TestViews : public QObject {
     Q_OBJECT
@@ -87,6 +89,31 @@ private slots:
         QCOMPARE(list.ColumnCount(), 1);
         QCOMPARE(list.visualItemRect(list.item(1)).topLeft(), QPoint(0, list.visualItemRect(list.item(0)).height()));
         QCOMPARE(list.visualItemRect(list.item(1)).width(), list.viewport()->width());
+    }
+
+    // The swatch is a band as wide as the column it is in; past the phone page it grows taller
+    // with the width, up to twice its height.
+    void swatchGrowsWithTheRoom_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("phone") << 372 << 84;
+        QTest::newRow("widest phone page") << 640 << 84;
+        QTest::newRow("editor pane") << 760 << 114;
+        QTest::newRow("whole window") << 1280 << 168;
+    }
+    void swatchGrowsWithTheRoom() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* swatch = new TColorSwatch;
+        column->addWidget(swatch);
+        column->addStretch(1);
+        page.resize(width, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(swatch->size(), QSize(width, height));
     }
 };
 
