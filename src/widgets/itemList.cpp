@@ -179,9 +179,6 @@ void TItemList::arrangeColumns() {
         setWrapping(true);
         setGridSize(cell);
     }
-    // The rows' size is kept from the first row measured: measure them again.
-    setUniformItemSizes(false);
-    setUniformItemSizes(true);
     scheduleDelayedItemsLayout();
 }
 

@@ -36,9 +36,13 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             list.AddItem(QIcon(), QStringLiteral("Cena %1 com um nome bem comprido para a linha").arg(i), QString(),
                          QString::number(i));
-        list.resize(width, 600);
+        // Laid out on the phone first, then widened, as a window is.
+        list.resize(372, 600);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QApplication::processEvents();
+        QCOMPARE(list.visualItemRect(list.item(0)).width(), list.viewport()->width());
+        list.resize(width, 600);
         QApplication::processEvents();
         QCOMPARE(list.ColumnCount(), columns);
         const int inside = list.viewport()->width();
