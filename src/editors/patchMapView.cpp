@@ -17,8 +17,17 @@ namespace {
 constexpr int kLabelWidth = 30;
 constexpr int kLaneHeight = 17;
 constexpr int kRowGap = 6;
-constexpr int kRows = zel::kChannelsPerUniverse / TPatchMapView::kChannelsPerRow;
+// The narrowest cell of the wide rows: a little wider than a cell on the phone (about 20 px), so
+// the bars' labels read no worse.
+constexpr int kWideCellMinWidth = 26;
+static_assert(zel::kChannelsPerUniverse % TPatchMapView::kWideChannelsPerRow == 0);
+
+int rowCount(int width) { return zel::kChannelsPerUniverse / TPatchMapView::ChannelsPerRow(width); }
 } // namespace
+
+int TPatchMapView::ChannelsPerRow(int width) {
+    return width >= kLabelWidth + kWideChannelsPerRow * kWideCellMinWidth ? kWideChannelsPerRow : kChannelsPerRow;
+}
 
 TPatchMapView::TPatchMapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("patchMap"));
@@ -74,19 +83,21 @@ int TPatchMapView::rowHeight() const { return 2 * kLaneHeight + kRowGap; }
 
 QSize TPatchMapView::sizeHint() const { return {340, heightForWidth(340)}; }
 
-int TPatchMapView::heightForWidth(int) const { return kRows * rowHeight(); }
+int TPatchMapView::heightForWidth(int width) const { return rowCount(width) * rowHeight(); }
 
 QRectF TPatchMapView::cellRect(int channel, qreal width) const {
-    const qreal cell = (width - kLabelWidth) / kChannelsPerRow;
-    const int row = (channel - 1) / kChannelsPerRow, column = (channel - 1) % kChannelsPerRow;
+    const int perRow = ChannelsPerRow(int(width));
+    const qreal cell = (width - kLabelWidth) / perRow;
+    const int row = (channel - 1) / perRow, column = (channel - 1) % perRow;
     return {kLabelWidth + column * cell, qreal(row * rowHeight()), cell, qreal(2 * kLaneHeight)};
 }
 
 QList<QRectF> TPatchMapView::barPieces(qsizetype fixture, qreal width) const {
     QList<QRectF> pieces;
     const TPatchedFixture& f = FFixtures[fixture];
+    const int perRow = ChannelsPerRow(int(width));
     for (int start = f.first; start <= f.end();) {
-        const int rowEnd = ((start - 1) / kChannelsPerRow + 1) * kChannelsPerRow;
+        const int rowEnd = ((start - 1) / perRow + 1) * perRow;
         const int stop = std::min(rowEnd, f.end());
         const QRectF a = cellRect(start, width), b = cellRect(stop, width);
         pieces << QRectF(a.left() + 1, a.top() + FLane[fixture] * kLaneHeight + 1, b.right() - a.left() - 2,
@@ -134,8 +145,8 @@ void TPatchMapView::paintEvent(QPaintEvent*) {
     static const QList<QColor> bars = zel::ui::BarColours();
     // The grid: a row label (its first channel) and one outlined cell per channel, the outline dark
     // enough that a free channel is seen on the page.
-    for (int row = 0; row < kRows; ++row) {
-        const int first = row * kChannelsPerRow + 1;
+    for (int row = 0; row < rowCount(width()); ++row) {
+        const int first = row * ChannelsPerRow(width()) + 1;
         const QRectF label(0, row * rowHeight(), kLabelWidth - 4, 2 * kLaneHeight);
         p.setPen(Colour(Tone::QuietInk));
         p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(first));

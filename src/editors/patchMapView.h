@@ -1,6 +1,8 @@
 #pragma once
 // The 512 channels of one DMX universe as rows of cells, each fixture a labelled bar over the
-// channels it takes; channels that two fixtures share are marked in red.
+// channels it takes; channels that two fixtures share are marked in red. Rows hold 16 channels;
+// a map wide enough for 32 cells wider than the phone's takes 32 a row, half as many rows, so a
+// whole universe is seen at once on a desk.
 
 #include "configPatch.h"
 
@@ -12,6 +14,9 @@ class TPatchMapView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kChannelsPerRow = 16;
+    static constexpr int kWideChannelsPerRow = 2 * kChannelsPerRow;
+    // The channels a row holds in a map of this width.
+    static int ChannelsPerRow(int width);
 
     explicit TPatchMapView(QWidget* parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include "zelSession.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,12 @@
 namespace {
 constexpr int kMaxLevel = 255;
 constexpr int kNumberWidth = 36;
+// The narrowest a fader of the bank stands in: its number and level fit, and a finger or a mouse
+// finds it.
+constexpr int kBankFaderWidth = 52;
+constexpr int kBankWidth = TfraEditTestDMX::kRowCount * kBankFaderWidth;
+// Shorter than this an upright fader is too coarse (255 levels): the page scrolls instead.
+constexpr int kBankFaderMinHeight = 160;
 
 QSpinBox* newBox(const QString& name, int first, int last) {
     auto* box = new QSpinBox;
@@ -100,15 +107,14 @@ QWidget* TfraEditTestDMX::newChannelPage() {
     column->addLayout(choice);
 
     auto* columns = new QHBoxLayout;
-    columns->addWidget(NewLabel(QStringLiteral("Label5"), zelr::Text("Canal"), "caption"));
+    lbChannelCaption = NewLabel(QStringLiteral("Label5"), zelr::Text("Canal"), "caption");
+    lbLevelCaption = NewLabel(QStringLiteral("Label6"), zelr::Text("Valor"), "caption");
+    columns->addWidget(lbChannelCaption);
     columns->addStretch(1);
-    columns->addWidget(NewLabel(QStringLiteral("Label6"), zelr::Text("Valor"), "caption"));
+    columns->addWidget(lbLevelCaption);
     column->addLayout(columns);
 
-    auto* rows = new QWidget;
-    auto* grid = new QGridLayout(rows);
-    grid->setContentsMargins(0, 0, 4, 0);
-    grid->setVerticalSpacing(10);
+    FFaders = new QWidget;
     for (int row = 0; row < kRowCount; ++row) {
         const int number = row + 1;
         lc[row] = newNumber(QStringLiteral("lbC%1").arg(number), Qt::AlignLeft);
@@ -116,19 +122,57 @@ QWidget* TfraEditTestDMX::newChannelPage() {
         f[row]->setObjectName(QStringLiteral("f%1").arg(number));
         f[row]->setRange(0, kMaxLevel);
         lv[row] = newNumber(QStringLiteral("lbV%1").arg(number), Qt::AlignRight);
-        grid->addWidget(lc[row], row, 0);
-        grid->addWidget(f[row], row, 1);
-        grid->addWidget(lv[row], row, 2);
         connect(f[row], &QSlider::valueChanged, this, [this, row] { F16Change(row); });
     }
-    // Room to spare stays below the faders rather than between them.
-    grid->setRowStretch(kRowCount, 1);
-    column->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbChannels"), rows), 1);
+    FBank = true; // so that the first layout is made
+    layOutFaders(false);
+    column->addWidget(zel::ui::NewVerticalScrollArea(QStringLiteral("sbChannels"), FFaders), 1);
+    page->installEventFilter(this);
 
     connect(edUniverse, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);
     connect(edPage, &QSpinBox::valueChanged, this, &TfraEditTestDMX::edUniverseChangeTracking);
     connect(btReset, &QPushButton::clicked, this, &TfraEditTestDMX::btResetClick);
     return page;
+}
+
+// The bank follows the page's own width, which no scroll bar changes.
+bool TfraEditTestDMX::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("pnChannelTest"))
+        layOutFaders(static_cast<QWidget*>(watched)->width() >= kBankWidth);
+    return TfraEditSettings::eventFilter(watched, event);
+}
+
+// A fresh grid each time: nothing of the other arrangement (stretches, spans) is left in it.
+void TfraEditTestDMX::layOutFaders(bool bank) {
+    if (bank == FBank)
+        return;
+    FBank = bank;
+    delete FFaders->layout();
+    auto* grid = new QGridLayout(FFaders);
+    grid->setContentsMargins(0, 0, 4, 0);
+    grid->setVerticalSpacing(10);
+    // The bank's numbers and levels stand under one another, so the column captions go.
+    lbChannelCaption->setVisible(!bank);
+    lbLevelCaption->setVisible(!bank);
+    for (int row = 0; row < kRowCount; ++row) {
+        f[row]->setOrientation(bank ? Qt::Vertical : Qt::Horizontal);
+        f[row]->setMinimumHeight(bank ? kBankFaderMinHeight : 0);
+        lc[row]->setAlignment((bank ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        lv[row]->setAlignment((bank ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+        if (bank) {
+            grid->addWidget(lc[row], 0, row, Qt::AlignHCenter);
+            grid->addWidget(f[row], 1, row, Qt::AlignHCenter);
+            grid->addWidget(lv[row], 2, row, Qt::AlignHCenter);
+            grid->setColumnStretch(row, 1);
+        } else {
+            grid->addWidget(lc[row], row, 0);
+            grid->addWidget(f[row], row, 1);
+            grid->addWidget(lv[row], row, 2);
+        }
+    }
+    // Room to spare goes into the upright faders' length; one under the other, it stays below them
+    // rather than between them.
+    grid->setRowStretch(bank ? 1 : kRowCount, 1);
 }
 
 void TfraEditTestDMX::showMode(QWidget* page) {

@@ -3,6 +3,10 @@
 // at a time, or the channels of one patched fixture by their letters, to check fixtures and
 // cabling. Every slider movement goes to the unit at once; the screen remembers the last level of
 // all 4096 channels, so paging back (or switching between the two ways) shows them again.
+//
+// The sixteen faders lie one under the other; given the width of a console's fader bank, they
+// stand side by side, upright, as on a lighting desk: the whole page of channels at a glance, each
+// fader as long as the screen's height allows. Tab and the arrow keys work the same in both.
 
 #include "frameEditSettings.h"
 
@@ -37,8 +41,13 @@ public:
     // The channel a row of a page of a universe sets, as the unit numbers them (from 0).
     static int ChannelIndex(int universe, int page, int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* newChannelPage();
+    // One fader a row, or the bank of upright faders side by side.
+    void layOutFaders(bool bank);
     // Shows the page of raw channels or the page of one fixture.
     void showMode(QWidget* page);
     // Sends a level to a channel and remembers it; false when it could not be sent. While a
@@ -54,6 +63,9 @@ private:
     zel::Byte FPage = 1;
     std::array<zel::Byte, kChannelCount> channels{};
 
+    bool FBank = false;
+    QWidget* FFaders;
+    QLabel *lbChannelCaption, *lbLevelCaption;
     QSpinBox* edUniverse;
     QSpinBox* edPage;
     std::array<QLabel*, kRowCount> lc{};

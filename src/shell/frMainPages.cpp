@@ -364,6 +364,7 @@ QWidget* TfrmMain::buildSceneListPage() {
     lstScenes->setObjectName(QStringLiteral("lstScenes"));
     ShowTranslated(lstScenes, [this] { lstScenes->setAccessibleName(GetLang(zelr::Text("Cenas"))); });
     lstScenes->setIconSize({40, 40});
+    lstScenes->FlowIntoColumns();
     zel::ui::ClickItemsFromKeyboard(lstScenes);
     connect(lstScenes, &QListWidget::itemClicked, this, &TfrmMain::lstScenesItemClick);
     // A unit with more scenes than fit on the screen gets a search field above them.

@@ -26,8 +26,7 @@ using namespace zel::simulator;
 
 namespace {
 
-constexpr int kScreenPages = kFixtureCount / kCellsPerPage;
-static_assert(kFixtureCount % kCellsPerPage == 0);
+static_assert(kFixtureCount % (kWideColumns * kColumns) == 0, "every page is full when all fixtures are used");
 
 void showFill(TCellGrid& grid, int cell, const QColor& fill) { grid.SetFill(cell, fill, zel::ui::ReadableOn(fill)); }
 
@@ -44,6 +43,7 @@ TfraSimulator::TfraSimulator(TEditHost& host) : TfraEdit(host) {
     GridPanelLayout1 = new TCellGrid(kColumns, kColumns);
     GridPanelLayout1->setObjectName(QStringLiteral("GridPanelLayout1"));
     GridPanelLayout1->setAccessibleName(Lang(zelr::Text("Luminárias")));
+    GridPanelLayout1->installEventFilter(this);
     auto* gridArea = new QVBoxLayout;
     gridArea->setContentsMargins(8, 8, 8, 8);
     gridArea->addWidget(GridPanelLayout1);
@@ -89,13 +89,17 @@ bool TfraSimulator::IsRunning() const { return tmrProcess->isActive(); }
 
 void TfraSimulator::StopSimulation() { tmrProcess->stop(); }
 
+int TfraSimulator::CellsPerPage() const { return GridPanelLayout1->CellCount(); }
+
 // The pages are counted by the fixtures in use, not by the highest slot in use: the fixtures are
 // taken to fill the lowest slots.
 void TfraSimulator::SetPage(int value) {
-    FPage = std::clamp(value, 0, kScreenPages - 1);
-    first = kCellsPerPage * FPage + 1;
-    last = kCellsPerPage * FPage + kCellsPerPage;
-    btNext->setEnabled(FPage + 1 < kScreenPages);
+    const int perPage = CellsPerPage();
+    const int pages = kFixtureCount / perPage;
+    FPage = std::clamp(value, 0, pages - 1);
+    first = perPage * FPage + 1;
+    last = perPage * FPage + perPage;
+    btNext->setEnabled(FPage + 1 < pages);
     if (last >= totalFixtures) {
         last = totalFixtures;
         btNext->setEnabled(false);
@@ -108,10 +112,9 @@ void TfraSimulator::SetPage(int value) {
     const ZELDATA& d = Host().Data().Data;
     for (int slot = first - 1; slot < last; ++slot) {
         const QString name = ReadFixedText(d.ZELFixtures[slot].Name);
-        GridPanelLayout1->SetText(slot % kCellsPerPage, name);
-        GridPanelLayout1->SetSpokenText(slot % kCellsPerPage,
-                                        Lang(zelr::Text("Luminária %1: %2")).arg(slot + 1).arg(name));
-        showFill(*GridPanelLayout1, slot % kCellsPerPage, Qt::black);
+        GridPanelLayout1->SetText(slot % perPage, name);
+        GridPanelLayout1->SetSpokenText(slot % perPage, Lang(zelr::Text("Luminária %1: %2")).arg(slot + 1).arg(name));
+        showFill(*GridPanelLayout1, slot % perPage, Qt::black);
     }
 }
 
@@ -153,7 +156,26 @@ void TfraSimulator::PaintFixture(int slot) {
     const auto& levels = Host().ProcessScene().Fixtures[slot];
     ComponentLevels row{};
     std::copy(levels.begin(), levels.end(), row.begin());
-    showFill(*GridPanelLayout1, slot % kCellsPerPage, FoldLevels(row));
+    showFill(*GridPanelLayout1, slot % CellsPerPage(), FoldLevels(row));
+}
+
+bool TfraSimulator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GridPanelLayout1 && event->type() == QEvent::Resize)
+        fitColumns();
+    return TfraEdit::eventFilter(watched, event);
+}
+
+void TfraSimulator::fitColumns() {
+    const int columns = GridPanelLayout1->width() >= kWideColumns * kWideCellMinWidth ? kWideColumns : kColumns;
+    if (columns == GridPanelLayout1->Columns())
+        return;
+    const int firstSlot = first - 1;
+    GridPanelLayout1->SetColumns(columns);
+    SetPage(firstSlot / CellsPerPage());
+    // The new cells show the levels of now, not black until the next tick.
+    if (IsRunning())
+        for (int slot = first - 1; slot < last; ++slot)
+            PaintFixture(slot);
 }
 
 // Leaving the screen in any way stops the play; a window minimised by the user (a spontaneous

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a scene, or one step of it, on screen with the main window's scene processor, so the user
 // sees an edit without a unit: 64 fixtures at a time as an 8 x 8 grid of cells in the colour each
-// fixture shows, labelled with its name, paged through the fixtures 64 at a time.
+// fixture shows, labelled with its name, paged through the fixtures 64 at a time. Given room for
+// twice the columns with cells wider than the phone's, it shows 128 fixtures a page, 16 x 8.
 //
 // The only frame of the engine that is a widget; it is built into the main window's library.
 
@@ -20,6 +21,10 @@ namespace zel::simulator {
 
 constexpr int kColumns = 8;
 constexpr int kCellsPerPage = kColumns * kColumns;
+constexpr int kWideColumns = 2 * kColumns;
+// The narrowest cell of the wide grid: wider than a cell of the phone's grid (44 px), so the
+// labels read at least as well.
+constexpr int kWideCellMinWidth = 52;
 constexpr int kTimerIntervalMs = 20;
 // Time accumulated beyond this (a stalled window, a clock set back or forth) is dropped rather
 // than played, so the scene never races to catch up.
@@ -49,11 +54,13 @@ public:
     // repaints the page after a tick. The timer calls it; tests call it after moving the clock.
     void tmrProcessTimer();
 
-    // The cells of the page: cell k shows fixture slot 64 x Page() + k.
+    // The cells of the page: cell k shows fixture slot CellsPerPage() x Page() + k.
     const TCellGrid& Cells() const { return *GridPanelLayout1; }
+    int CellsPerPage() const;
     bool IsRunning() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -61,6 +68,8 @@ private:
     void PrepareSimulation();
     void StopSimulation();
     void PaintFixture(int slot);
+    // The grid's columns for the width it has; the fixture first in view stays in view.
+    void fitColumns();
 
     int totalFixtures = 0;
     int first = 1;

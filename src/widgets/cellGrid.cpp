@@ -31,6 +31,15 @@ TCellGrid::TCellGrid(int columns, int rows, QWidget* parent)
     Q_UNUSED(readable);
 }
 
+void TCellGrid::SetColumns(int columns) {
+    if (columns < 1 || columns == FColumns)
+        return;
+    FColumns = columns;
+    FCells.assign(std::size_t(FColumns) * std::size_t(FRows), Cell{});
+    updateGeometry();
+    update();
+}
+
 QSize TCellGrid::sizeHint() const {
     return {FColumns * (kPreferredCellSide + kGap) - kGap, FRows * (kPreferredCellSide + kGap) - kGap};
 }

@@ -18,6 +18,9 @@ public:
     TCellGrid(int columns, int rows, QWidget* parent = nullptr);
 
     int CellCount() const { return int(FCells.size()); }
+    int Columns() const { return FColumns; }
+    // Another count of columns, as many rows as before; every cell starts again transparent and empty.
+    void SetColumns(int columns);
 
     void SetText(int k, const QString& text);
     // What a screen reader says for the cell, when the label alone does not tell what it is.

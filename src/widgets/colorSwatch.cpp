@@ -1,20 +1,30 @@
 #include "colorSwatch.h"
 
 #include "colorSwatchAccessible.h"
+#include "phoneStyle.h"
 #include "themeColours.h"
 
 #include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 constexpr int kHeight = 84;
+constexpr int kMaxHeight = 2 * kHeight;
+// Beyond the phone page's width, a quarter of every pixel of width more goes into height.
+constexpr int kWidthPerHeight = 4;
 constexpr qreal kRadius = 12;
 } // namespace
 
 TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent) {
+    // Its height follows its width (a layout gives it that much), never more than the most.
     setMinimumHeight(kHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMaximumHeight(kMaxHeight);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     // Before the first swatch can be asked for its interface.
     static const bool readable = (QAccessible::installFactory(ColorSwatchAccessibleFactory), true);
     Q_UNUSED(readable);
@@ -31,6 +41,10 @@ void TColorSwatch::SetColor(const QColor& color) {
 }
 
 QSize TColorSwatch::sizeHint() const { return {200, kHeight}; }
+
+int TColorSwatch::heightForWidth(int width) const {
+    return std::clamp(kHeight + (width - zel::ui::kMaxContentWidth) / kWidthPerHeight, kHeight, kMaxHeight);
+}
 
 void TColorSwatch::paintEvent(QPaintEvent*) {
     QPainter p(this);

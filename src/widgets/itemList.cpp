@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -17,6 +19,8 @@ constexpr int kMargin = 12;
 const QColor kHighlight = zel::ui::Colour(zel::ui::Tone::Running);
 const QColor kChosen = zel::ui::Colour(zel::ui::Tone::Selection);
 const QColor kHovered = zel::ui::Colour(zel::ui::Tone::Hover);
+static_assert(2 * TItemList::kMinimumColumnWidth > zel::ui::kMaxContentWidth,
+              "a list on the phone page keeps one column");
 constexpr int kSmallestDetailPercent = 70;
 
 // The style sheet sizes fonts in pixels, the platform default in points: scale whichever is set.
@@ -34,6 +38,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        // In columns, a row is as wide as its column; in one column the view stretches it anyway.
+        if (const auto* view = qobject_cast<const QListView*>(option.widget); view && view->gridSize().isValid())
+            return view->gridSize();
         return {option.rect.width(), kRowHeight};
     }
 
@@ -140,6 +147,66 @@ QListWidgetItem* TItemList::AddItem(const QIcon& picture, const QString& text, c
     item->setData(DetailRole, detail);
     item->setData(TagRole, tag);
     return item;
+}
+
+void TItemList::FlowIntoColumns(int minimumWidth) {
+    FMinimumColumnWidth = std::max(0, minimumWidth);
+    arrangeColumns();
+}
+
+void TItemList::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    arrangeColumns();
+}
+
+// Rows that flow across leave room for the scroll bar whether it shows or not, as the view lays
+// them out; so the count never depends on a scroll bar that comes or goes with the rows. The view
+// starts a new line when a row would reach the last pixel.
+void TItemList::arrangeColumns() {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int room = maximumViewportSize().width() - scrollBar - 1;
+    const int columns = FMinimumColumnWidth > 0 ? std::max(1, room / FMinimumColumnWidth) : 1;
+    const QSize cell(room / columns, kRowHeight);
+    if (columns == FColumns && (columns == 1 || gridSize() == cell))
+        return;
+    FColumns = columns;
+    if (columns == 1) {
+        setGridSize(QSize());
+        setWrapping(false);
+        setFlow(QListView::TopToBottom);
+    } else {
+        setFlow(QListView::LeftToRight);
+        setWrapping(true);
+        setGridSize(cell);
+    }
+    scheduleDelayedItemsLayout();
+}
+
+QModelIndex TItemList::shownRowFrom(int row, int step) const {
+    for (int r = row + step; r >= 0 && r < count(); r += step)
+        if (!item(r)->isHidden())
+            return model()->index(r, 0);
+    return {};
+}
+
+// In columns the rows are read as a text is: every arrow steps to the next or previous row in
+// that order, so Down still goes through every row as it does in one column.
+QModelIndex TItemList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    if (FColumns > 1) {
+        const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+        QModelIndex next;
+        switch (cursorAction) {
+        case MoveDown:
+        case MoveRight:
+        case MoveNext: next = shownRowFrom(row, 1); break;
+        case MoveUp:
+        case MoveLeft:
+        case MovePrevious: next = row < 0 ? shownRowFrom(count(), -1) : shownRowFrom(row, -1); break;
+        default: return QListWidget::moveCursor(cursorAction, modifiers);
+        }
+        return next.isValid() ? next : currentIndex();
+    }
+    return QListWidget::moveCursor(cursorAction, modifiers);
 }
 
 QListWidgetItem* TItemList::ItemWithTag(const QString& tag) const {

@@ -2,6 +2,7 @@
 // A phone-style list: each row has a picture (icon or colour swatch), a main text, a detail line
 // under it and a hidden tag text. Used by the scene list, the edit menus and the table lists.
 // A text wider than its row ends in "…"; the row's tool tip always holds the whole text.
+// A list that asks for it (FlowIntoColumns) lays its rows in columns once it is wide enough for two.
 
 #include <QListWidget>
 
@@ -24,6 +25,28 @@ public:
 
     // Row by tag (tests and screens), or nullptr.
     QListWidgetItem* ItemWithTag(const QString& tag) const;
+
+    // Rows narrower than this read badly; it is also more than half the widest phone page, so a
+    // list on a page of that width stays one column.
+    static constexpr int kMinimumColumnWidth = 330;
+    // From now on, while the list is wide enough for two or more columns of at least minimumWidth,
+    // its rows flow into columns of equal width, read left to right and then down; the arrow keys
+    // still step through every shown row in that order. Narrower, it is the one column of before.
+    void FlowIntoColumns(int minimumWidth = kMinimumColumnWidth);
+    // How many columns the rows are laid in now.
+    int ColumnCount() const { return FColumns; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void arrangeColumns();
+    // The next (step 1) or previous (step -1) row not hidden from row, or an invalid index.
+    QModelIndex shownRowFrom(int row, int step) const;
+
+    int FMinimumColumnWidth = 0; // 0: always one column
+    int FColumns = 1;
 };
 
 namespace zel::ui {

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Case and accents folded away, as a user compares names.
@@ -72,7 +74,10 @@ void TListSearch::updateNeed() {
     // The room the rows have with the field hidden: the field takes its own height from it (its
     // height() is stale until it was laid out once).
     const int room = FList->viewport()->height() + (isHidden() ? 0 : sizeHint().height());
-    const bool needed = FList->count() * rowHeight > room;
+    // Rows laid in columns (a wide scene list) take a line per column count.
+    const QSize cell = FList->gridSize();
+    const int columns = cell.isValid() && cell.width() > 0 ? std::max(1, FList->viewport()->width() / cell.width()) : 1;
+    const bool needed = (FList->count() + columns - 1) / columns * rowHeight > room;
     if (needed == !isHidden())
         return;
     if (!needed)

@@ -182,3 +182,47 @@ void TestConfigScreens::patchMapChannelsAreReadOut() {
     QVERIFY(QRect(map.mapToGlobal(QPoint()), map.size()).contains(place));
     QCOMPARE(iface->childAt(place.center().x(), place.center().y()), cell);
 }
+
+void TestConfigScreens::patchMapUsesTheWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("perRow");
+    QTest::newRow("phone") << 340 << 16;
+    QTest::newRow("widest phone page") << 620 << 16;
+    QTest::newRow("desk") << 960 << 32;
+}
+
+// Wide, a row holds 32 channels and the map is half as tall; every cell lies inside the map, after
+// the one before in reading order; a bar and a channel are found under the pointer, and read out,
+// where they are drawn.
+void TestConfigScreens::patchMapUsesTheWidth() {
+    QFETCH(int, width);
+    QFETCH(int, perRow);
+    TPatchMapView map;
+    // One fixture across the phone's row end (channel 16) and one across the wide row end (32).
+    map.SetPatch({{1, QStringLiteral("Palco"), 0, 14, 19}, {2, QStringLiteral("Fundo"), 0, 30, 34}}, 0);
+    map.resize(width, map.heightForWidth(width));
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    QCOMPARE(TPatchMapView::ChannelsPerRow(width), perRow);
+    QCOMPARE(map.heightForWidth(width), map.heightForWidth(340) * 16 / perRow);
+    for (int channel = 1; channel <= zel::kChannelsPerUniverse; ++channel) {
+        const QRect cell = map.ChannelRect(channel);
+        QVERIFY(map.rect().contains(cell));
+        if (channel == 1)
+            continue;
+        const QRect before = map.ChannelRect(channel - 1);
+        if ((channel - 1) % perRow == 0)
+            QVERIFY2(cell.top() > before.bottom() && cell.left() < before.left(), qPrintable(QString::number(channel)));
+        else
+            QVERIFY2(cell.top() == before.top() && cell.left() >= before.right(), qPrintable(QString::number(channel)));
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&map);
+    for (const auto& [channel, label] :
+         {std::pair{14, "2 Palco"}, {17, "2 Palco"}, {19, "2 Palco"}, {32, "3 Fundo"}, {33, "3 Fundo"}, {40, ""}}) {
+        const QRect cell = map.ChannelRect(channel);
+        // The bars lie on the cells' upper half.
+        QCOMPARE(map.ToolTipAt({cell.center().x(), cell.top() + cell.height() / 4}), QString::fromUtf8(label));
+        const QPoint global = map.mapToGlobal(cell.center());
+        QCOMPARE(iface->indexOfChild(iface->childAt(global.x(), global.y())), channel - 1);
+    }
+}

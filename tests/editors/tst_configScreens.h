@@ -11,4 +11,6 @@ private slots:
     void patchMapFromFixturesList();
     void patchMapChannelsAreReadOut_data();
     void patchMapChannelsAreReadOut();
+    void patchMapUsesTheWidth_data();
+    void patchMapUsesTheWidth();
 };

@@ -11,6 +11,7 @@
 #include "frameSimulator.h"
 #include "zelClock.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -167,6 +168,65 @@ void TestSimulator::pages() {
         QVERIFY(grid.Fill(kBeyond) == kTransparent);
     }
     // Paging does not stop the play.
+    QVERIFY(sim.IsRunning());
+}
+
+// Given a wide page (as a wide window gives it), the grid shows twice the columns and twice the
+// fixtures a page, in cells no narrower than the phone's, every label inside its cell; narrower,
+// it is the phone's 8 x 8. A resize keeps the first fixture in view.
+void TestSimulator::gridUsesTheWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("phone") << 372 << 8 << "65 até 128";
+    QTest::newRow("widest phone page") << 640 << 8 << "65 até 128";
+    QTest::newRow("desk") << 1000 << 16 << "129 até 256";
+}
+void TestSimulator::gridUsesTheWidth() {
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QFETCH(QString, shown);
+    BackupSession s;
+    s.openBackup();
+    TfrmMain& w = *s.window;
+    ZELDATA& d = w.Data().Data;
+    useFixtures(d, slotRange(0, 300));
+    WriteFixedText(QString::fromUtf8("Luminária 130 do palco"), d.ZELFixtures[129].Name);
+    setColor(d, 0, {255, 0, 0, 0, 0, 0, 0, 0});
+    shapeScene(w.Data(), 1);
+    // The phone page's cap lifted, as the wide arrangement lifts it.
+    childOf<QWidget>(&w, "tbMain")->setMaximumWidth(QWIDGETSIZE_MAX);
+    w.resize(width, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TfraSimulator& sim = simulate(w);
+    QApplication::processEvents();
+    const TCellGrid& grid = sim.Cells();
+    QCOMPARE(grid.Columns(), columns);
+    QCOMPARE(grid.CellCount(), columns * 8);
+    QVERIFY(grid.CellRect(0).width() >= 44 || width < 640);
+    QTest::mouseClick(childOf<QPushButton>(&sim, "btNext"), Qt::LeftButton);
+    QCOMPARE(title(w), QString::fromUtf8("Simulação - luminárias ") + shown);
+    play(sim, 60);
+    const QFontMetrics metrics([&] {
+        QFont font = grid.font();
+        font.setPixelSize(11);
+        return font;
+    }());
+    for (int k = 0; k < grid.CellCount(); ++k) {
+        QVERIFY(grid.Fill(k) == QColor(Qt::red));
+        for (const QString& line : grid.ShownLines(k))
+            QVERIFY2(metrics.horizontalAdvance(line) <= grid.CellRect(k).width(), qPrintable(line));
+    }
+
+    // Narrowed to the phone, the page holds the fixture that was first in view, lit at once.
+    const int firstShown = sim.Page() * sim.CellsPerPage();
+    w.resize(372, 596);
+    QApplication::processEvents();
+    QCOMPARE(grid.Columns(), 8);
+    QCOMPARE(sim.Page(), firstShown / 64);
+    QCOMPARE(grid.Text(firstShown % 64), QStringLiteral("f%1").arg(firstShown));
+    QVERIFY(grid.Fill(firstShown % 64) == QColor(Qt::red));
     QVERIFY(sim.IsRunning());
 }
 

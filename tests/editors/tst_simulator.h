@@ -12,6 +12,8 @@ private slots:
 
     void pages_data();
     void pages();
+    void gridUsesTheWidth_data();
+    void gridUsesTheWidth();
     void pacing_data();
     void pacing();
     void cellColors_data();

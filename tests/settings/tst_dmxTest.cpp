@@ -5,10 +5,13 @@
 #include "editSession.h"
 #include "fixedText.h"
 #include "frameEditTestDMX.h"
+#include "keyboardNavigation.h"
 #include "phoneStyle.h"
 #include "tst_settings.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -301,4 +304,79 @@ void TestDMXTest::fadersStayTogetherBesideALongFixture() {
 
     w.Data().Data = before;
     w.resize(sizeBefore);
+}
+
+void TestDMXTest::fadersStandAsABankWhenWide_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("bank");
+    QTest::newRow("phone") << zel::ui::kWindowWidth << false;
+    QTest::newRow("widest phone page") << zel::ui::kMaxContentWidth << false;
+    QTest::newRow("desk") << 1000 << true;
+}
+
+// Given a wide page (as a wide window gives it), the sixteen faders stand upright side by side in
+// channel order, all in view, each at least as long as the bank allows; one under the other
+// otherwise. Tab still goes from channel to channel in order, the arrows set the level and it
+// goes to the unit; narrowed again, the faders lie one under the other once more.
+void TestDMXTest::fadersStandAsABankWhenWide() {
+    QFETCH(int, width);
+    QFETCH(bool, bank);
+    TfrmMain& w = *shared->window;
+    const QSize sizeBefore = w.size();
+    auto* pages = childOf<QWidget>(&w, "tbMain");
+    // The phone page's cap lifted, as the wide arrangement lifts it.
+    pages->setMaximumWidth(QWIDGETSIZE_MAX);
+    w.resize(width, 800);
+    w.SetAppEditState(aesTestDMX);
+    QApplication::processEvents();
+
+    const QWidget* viewport = childOf<QScrollArea>(w.FrameEdit(), "sbChannels")->viewport();
+    for (int row = 0; row < TfraEditTestDMX::kRowCount; ++row) {
+        QSlider* fader = slider(row);
+        QCOMPARE(fader->orientation(), bank ? Qt::Vertical : Qt::Horizontal);
+        if (row == 0)
+            continue;
+        const QRect before(slider(row - 1)->mapTo(viewport, QPoint()), slider(row - 1)->size());
+        const QRect here(fader->mapTo(viewport, QPoint()), fader->size());
+        if (bank) {
+            QCOMPARE(here.top(), before.top());
+            QVERIFY(here.left() > before.right());
+            QVERIFY(viewport->rect().contains(here));
+            QVERIFY(here.height() >= 160);
+        } else {
+            QVERIFY(here.top() > before.bottom());
+        }
+        // Each fader's number and level stay with it.
+        const auto* number = childOf<QLabel>(w.FrameEdit(), qPrintable(QStringLiteral("lbC%1").arg(row + 1)));
+        const auto* level = childOf<QLabel>(w.FrameEdit(), qPrintable(QStringLiteral("lbV%1").arg(row + 1)));
+        const QRect numberAt(number->mapTo(viewport, QPoint()), number->size());
+        const QRect levelAt(level->mapTo(viewport, QPoint()), level->size());
+        if (bank) {
+            QVERIFY(numberAt.bottom() <= here.top() && levelAt.top() >= here.bottom());
+            QVERIFY(numberAt.center().x() - here.center().x() <= 1 && levelAt.center().x() - here.center().x() <= 1);
+        } else {
+            QVERIFY(numberAt.right() <= here.left() && levelAt.left() >= here.right());
+        }
+    }
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    zel::ui::FocusInto(w.FrameEdit());
+    slider(0)->setFocus();
+    for (int row = 1; row < 4; ++row) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), slider(row));
+    }
+    QTest::keyClick(slider(3), Qt::Key_Right);
+    QTest::keyClick(slider(3), Qt::Key_Up);
+    QCOMPARE(levelLabel(3), QString("2"));
+    QVERIFY(syncWithUnit());
+    QCOMPARE(levelsSent(), (QList<QPair<int, int>>{{3, 1}, {3, 2}}));
+
+    w.resize(sizeBefore);
+    pages->setMaximumWidth(zel::ui::kMaxContentWidth);
+    QApplication::processEvents();
+    QCOMPARE(slider(0)->orientation(), Qt::Horizontal);
+    QVERIFY(slider(1)->y() > slider(0)->y());
 }

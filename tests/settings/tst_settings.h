@@ -125,4 +125,6 @@ private slots:
     void wholeFixtureFullAndOff();
     void fadersStayTogetherBesideALongFixture_data();
     void fadersStayTogetherBesideALongFixture();
+    void fadersStandAsABankWhenWide_data();
+    void fadersStandAsABankWhenWide();
 };
