@@ -11,7 +11,9 @@
 // The arrangement follows the width the layout is given, never the window's mode, so the same form
 // serves the phone page and a wide pane, and a resize moves between the two without touching what
 // the fields hold. A block that would be squeezed in a column (a colour swatch, a table of parts)
-// spans both columns; blocks on either side of it fill their own rows.
+// spans both columns; blocks on either side of it fill their own rows. In a row, a captioned block
+// starts at the row's top and a lone control (a button, a check box) stands at its foot, level with
+// the field beside it.
 
 #include <QLayout>
 #include <QList>
