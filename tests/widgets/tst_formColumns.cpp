@@ -204,8 +204,8 @@ private slots:
         // Tall enough for no scroll bar, which would take from the width.
         QTest::newRow("at the threshold") << zel::ui::kFormTwoColumnWidth + 2 * kMargin << 2000;
         // Lower than the form: the scroll area sizes the form by its height for the width.
-        QTest::newRow("editor pane") << 760 << 300;
-        QTest::newRow("settings pane") << 1000 << 300;
+        QTest::newRow("editor pane") << 760 << 150;
+        QTest::newRow("settings pane") << 1000 << 150;
     }
     void wideFillsTwoColumns() {
         QFETCH(int, width);
