@@ -1,6 +1,8 @@
+#include "accessibleNames.h"
 #include "formColumns.h"
 #include "verticalScrollArea.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -264,6 +266,28 @@ private slots:
             visited << fieldOf(QApplication::focusWidget(), sample.fields);
         }
         QCOMPARE(names(visited), names(readingOrder(sample, sample.fields)));
+    }
+
+    // A screen reader names each field by the caption of its block, as it did in the plain column.
+    void fieldsAreReadByTheirCaptions_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("text") << "edName"
+                              << "lbName";
+        QTest::newRow("number") << "edFade"
+                                << "lbFade";
+        QTest::newRow("list") << "cbEffect"
+                              << "lbEffect";
+    }
+    void fieldsAreReadByTheirCaptions() {
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        Sample sample(true);
+        zel::ui::NameFieldsByCaptions(sample.content);
+        QAccessibleInterface* spoken =
+            QAccessible::queryAccessibleInterface(sample.content->findChild<QWidget*>(field));
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), sample.content->findChild<QLabel*>(caption)->text());
     }
 
     // A field shown later (an existing entry's delete-all button, a password's repeat line) takes
