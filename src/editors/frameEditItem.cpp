@@ -36,10 +36,10 @@ TfraEditItem::TfraEditItem(TEditHost& host) : TfraEdit(host) {
     auto* layout = NewPageColumn(HeaderList);
 
     auto* fields = new QWidget;
-    FFields = new QVBoxLayout(fields);
+    // The form keeps to the top of the scroll box; the room below it stays empty.
+    FFields = new TFormColumns(fields);
     FFields->setContentsMargins(kFieldsMargin, kFieldsMargin, kFieldsMargin, kFieldsMargin);
     FFields->setSpacing(8);
-    FFields->addStretch(1);
     sbEdit = zel::ui::NewVerticalScrollArea(QStringLiteral("sbEdit"), fields);
     layout->addWidget(sbEdit, 1);
 
@@ -50,7 +50,14 @@ TfraEditItem::TfraEditItem(TEditHost& host) : TfraEdit(host) {
 
 void TfraEditItem::SetTitle(const QString& text) { HeaderList->Title()->setText(text); }
 
-void TfraEditItem::AddField(QWidget* field) { FFields->insertWidget(FFields->count() - 1, field); }
+void TfraEditItem::AddField(QWidget* field, TFormColumns::Span span) {
+    const bool caption = field->property("role").toByteArray() == "caption";
+    if (FCaptionOpen && !caption)
+        FFields->AddToBlock(field, span);
+    else
+        FFields->AddBlock(field, span);
+    FCaptionOpen = caption;
+}
 
 void TfraEditItem::SetSendRange(zel::PageRange pages, TAppEditState listState) {
     FSendPages = pages;

@@ -12,6 +12,7 @@
 #include "appStates.h"
 #include "configNote.h"
 #include "editHost.h"
+#include "formColumns.h"
 #include "frameEdit.h"
 #include "zelImage.h"
 
@@ -21,7 +22,6 @@
 class QAbstractButton;
 class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 class THeaderBar;
 
 class TfraEditItem : public TfraEdit {
@@ -73,8 +73,10 @@ protected:
     bool FieldChanged(const QWidget* field) const;
 
     void SetTitle(const QString& text);
-    // Adds a control at the bottom of the scroll box.
-    void AddField(QWidget* field);
+    // Adds a control at the end of the form. A caption starts a block that the field after it
+    // joins, so the two stay together when the form stands in two columns; any other control is
+    // a block of its own. A whole-width control (a swatch, a table) spans both columns.
+    void AddField(QWidget* field, TFormColumns::Span span = TFormColumns::Span::Column);
 
     int FCurrentId = 0;
     THeaderBar* HeaderList;
@@ -90,7 +92,9 @@ private:
     // What every field showed when the entry was opened, by field.
     QHash<const QWidget*, QString> shownValues() const;
 
-    QVBoxLayout* FFields;
+    TFormColumns* FFields;
+    // The last control added was a caption still waiting for its field.
+    bool FCaptionOpen = false;
     TAppEditState FListState = aesMenu2;
     zel::PageRange FSendPages = zel::kWholeImagePages;
     QHash<const QWidget*, QString> FShownAtStart;

@@ -54,7 +54,7 @@ TfraEditItemColor::TfraEditItemColor(TEditHost& host) : TfraEditItem(host) {
     pnSwatch = new TColorSwatch;
     pnSwatch->setObjectName(QStringLiteral("pnSwatch"));
     pnSwatch->setAccessibleName(Lang(zelr::Text("Mistura da cor")));
-    AddField(pnSwatch);
+    AddField(pnSwatch, TFormColumns::Span::Whole);
     btPickColor = new QPushButton(zel::ui::NamedIcon(QStringLiteral("palette")), Lang(zelr::Text("Escolher cor")));
     btPickColor->setObjectName(QStringLiteral("btPickColor"));
     btPickColor->setToolTip(Lang(zelr::Text("Define vermelho, verde e azul pela cor escolhida")));

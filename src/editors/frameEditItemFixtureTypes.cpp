@@ -52,7 +52,8 @@ TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TEditHost& host) : TfraEditIt
     AddField(NewLabel(QStringLiteral("lbHelp"),
                       zelr::Text("Informe no campo acima  os canais DMX em sequencia por função/tipo de acordo "
                                  "com as letras abaixo:"),
-                      "hint"));
+                      "hint"),
+             TFormColumns::Span::Whole);
     int line = 0;
     for (const char* legend : kLegend)
         AddField(NewLabel(QStringLiteral("lbLegend%1").arg(line++), QString::fromUtf8(legend)));

@@ -75,7 +75,7 @@ TfraEditItemScenes::TfraEditItemScenes(TEditHost& host) : TfraEditItem(host) {
         summaryRows->addWidget(FPartSummaries[p]);
         connect(FPartSummaries[p], &TPartSummaryRow::clicked, this, [this, p] { SetEditingPart(p); });
     }
-    AddField(summaries);
+    AddField(summaries, TFormColumns::Span::Whole);
     btPartFixtureGroup = newButton(QStringLiteral("btPartFixtureGroup"), Lang(zelr::Text("Grupos")));
     btPartColors = newButton(QStringLiteral("btPartColors"), Lang(zelr::Text("Cores")));
     AddField(btPartFixtureGroup);

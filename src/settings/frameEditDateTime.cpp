@@ -36,7 +36,11 @@ TfraEditDateTime::TfraEditDateTime(TEditHost& host)
     btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
     btSendThisDevice = NewButton(QStringLiteral("btSendThisDevice"), zelr::Text("Usar a data do dispositivo"));
-    for (QWidget* w : std::initializer_list<QWidget*>{lbDate, edDate, lbTime, edTime, btSend, btSendThisDevice})
+    Form()->AddBlock(lbDate);
+    Form()->AddToBlock(edDate);
+    Form()->AddBlock(lbTime);
+    Form()->AddToBlock(edTime);
+    for (QWidget* w : std::initializer_list<QWidget*>{btSend, btSendThisDevice})
         Body()->addWidget(w);
     Body()->addStretch(1);
 

@@ -31,7 +31,8 @@ TfraEditNet::TfraEditNet(TEditHost& host)
     : TfraEditSettings(host, QStringLiteral("fraEditNet"), zelr::Text("Configurações de rede")) {
     ckDHCP = new QCheckBox(Lang(zelr::Text("Obter um endereço IP automaticamente")));
     ckDHCP->setObjectName(QStringLiteral("ckDHCP"));
-    Body()->addWidget(ckDHCP);
+    // The choice governs all three addresses below it: it heads the form across both columns.
+    Form()->AddBlock(ckDHCP, TFormColumns::Span::Whole);
     ip = addOctetRow(QStringLiteral("lbLocalIP"), zelr::Text("Endereço IP"), QStringLiteral("ip"));
     m = addOctetRow(QStringLiteral("lbMask"), zelr::Text("Máscara de sub-rede"), QStringLiteral("m"));
     g = addOctetRow(QStringLiteral("lbGateway"), zelr::Text("Gateway padrão"), QStringLiteral("g"));
@@ -47,7 +48,7 @@ TfraEditNet::TfraEditNet(TEditHost& host)
 }
 
 TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QString& caption, const QString& prefix) {
-    Body()->addWidget(NewLabel(labelName, caption, "caption"));
+    Form()->AddBlock(NewLabel(labelName, caption, "caption"));
     auto* row = new QHBoxLayout;
     Octets boxes{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -61,7 +62,7 @@ TfraEditNet::Octets TfraEditNet::addOctetRow(const QString& labelName, const QSt
         row->addWidget(box);
         boxes[i] = box;
     }
-    Body()->addLayout(row);
+    Form()->AddToBlock(row);
     return boxes;
 }
 

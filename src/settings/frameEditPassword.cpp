@@ -95,9 +95,9 @@ void TfraEditPassword::addField(TPasswordField& field, const QString& editName, 
         repeat->clear();
         edAdminPasswordChangeTracking();
     });
-    Body()->addWidget(NewLabel(captionName, caption, "caption"));
-    Body()->addWidget(edit);
-    Body()->addWidget(repeat);
+    Form()->AddBlock(NewLabel(captionName, caption, "caption"));
+    Form()->AddToBlock(edit);
+    Form()->AddToBlock(repeat);
     for (QLineEdit* e : {edit, repeat})
         connect(e, &QLineEdit::textChanged, this, &TfraEditPassword::edAdminPasswordChangeTracking);
 }

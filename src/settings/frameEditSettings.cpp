@@ -35,6 +35,16 @@ TfraEditSettings::TfraEditSettings(TEditHost& host, const QString& name, const Q
     connect(bar->LeftButton(), &QToolButton::clicked, this, &TfraEditSettings::btReturnClick);
 }
 
+TFormColumns* TfraEditSettings::Form() {
+    if (!FForm) {
+        FForm = new TFormColumns;
+        FForm->setContentsMargins(0, 0, 0, 0);
+        FForm->setSpacing(FBody->spacing());
+        FBody->addLayout(FForm);
+    }
+    return FForm;
+}
+
 void TfraEditSettings::btReturnClick() {
     LeaveAsking([this] { Host().SetAppEditState(aesMenu1); });
 }

@@ -2,6 +2,7 @@
 // The common frame of the device settings screens: a header bar whose back button returns to the
 // settings menu, and a column below it for the screen's own controls.
 
+#include "formColumns.h"
 #include "frameEdit.h"
 #include "messageService.h"
 #include "zelImage.h"
@@ -26,6 +27,10 @@ public:
 
 protected:
     QVBoxLayout* Body() const { return FBody; }
+    // The screen's fields, which stand in two columns when the screen is wide enough. The first
+    // call puts the form into Body() at that point, so what the screen adds to Body() afterwards
+    // (its notes and its send button) stays full width under the fields.
+    TFormColumns* Form();
     QLabel* Header() const { return lbHeader; }
     QPushButton* NewButton(const QString& name, const QString& caption);
     // Writes the screen into the image's device settings with change, then hands those pages to
@@ -49,4 +54,5 @@ private:
     QAbstractButton* FSaveButton = nullptr;
     QLabel* lbHeader;
     QVBoxLayout* FBody;
+    TFormColumns* FForm = nullptr;
 };

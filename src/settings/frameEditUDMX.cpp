@@ -27,7 +27,7 @@ QSpinBox* newUniverseBox(const QString& name, int last) {
 
 TfraEditUDMX::TfraEditUDMX(TEditHost& host)
     : TfraEditSettings(host, QStringLiteral("fraEditUDMX"), zelr::Text("Universos DMX")) {
-    Body()->addWidget(NewLabel(QStringLiteral("lbDMXOut"), zelr::Text("Saídas DMX físicas"), "section"));
+    Form()->AddBlock(NewLabel(QStringLiteral("lbDMXOut"), zelr::Text("Saídas DMX físicas"), "section"));
     auto* physical = new QGridLayout;
     physical->addWidget(NewLabel(QStringLiteral("Label3"), zelr::Text("Universo DMX"), "caption"), 0, 1);
     edPhisycalOut0 = newUniverseBox(QStringLiteral("edPhisycalOut0"), kLastInternalUniverse);
@@ -36,9 +36,9 @@ TfraEditUDMX::TfraEditUDMX(TEditHost& host)
     physical->addWidget(edPhisycalOut0, 1, 1);
     physical->addWidget(NewLabel(QStringLiteral("Label2"), QStringLiteral("DMX 1")), 2, 0);
     physical->addWidget(edPhisycalOut1, 2, 1);
-    Body()->addLayout(physical);
+    Form()->AddToBlock(physical);
 
-    Body()->addWidget(NewLabel(QStringLiteral("lbArtNet"), zelr::Text("Enviar Art-Net em BROADCAST"), "section"));
+    Form()->AddBlock(NewLabel(QStringLiteral("lbArtNet"), zelr::Text("Enviar Art-Net em BROADCAST"), "section"));
     auto* artNet = new QGridLayout;
     artNet->addWidget(NewLabel(QStringLiteral("Label4"), zelr::Text("Universo Art-Net"), "caption"), 0, 1);
     for (int row = 0; row < zel::kUniverseCount; ++row) {
@@ -53,7 +53,7 @@ TfraEditUDMX::TfraEditUDMX(TEditHost& host)
         artNet->addWidget(edArtNet[row], row + 1, 1);
         connect(ckArtNet[row], &QCheckBox::toggled, this, [this, row] { ckArtNet0Change(row); });
     }
-    Body()->addLayout(artNet);
+    Form()->AddToBlock(artNet);
 
     btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);

@@ -1,5 +1,7 @@
 #include "accessibleNames.h"
 
+#include "formColumns.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -78,7 +80,8 @@ void nameInside(const QLabel* caption, QWidget* row) {
         }
 }
 
-void linkBox(QBoxLayout* box, const QList<QLabel*>& labels) {
+// A column or row, or a form's blocks, read in the order they were added.
+void linkBox(const QLayout* box, const QList<QLabel*>& labels) {
     QLabel* caption = nullptr;
     for (int i = 0; i < box->count(); ++i) {
         QLayoutItem* item = box->itemAt(i);
@@ -146,8 +149,8 @@ void NameFieldsByCaptions(QWidget* page) {
     for (QLayout* layout : layouts) {
         if (auto* grid = qobject_cast<QGridLayout*>(layout))
             linkGrid(grid, labels);
-        else if (auto* box = qobject_cast<QBoxLayout*>(layout))
-            linkBox(box, labels);
+        else if (qobject_cast<QBoxLayout*>(layout) || dynamic_cast<TFormColumns*>(layout))
+            linkBox(layout, labels);
     }
 }
 
