@@ -2651,5 +2651,61 @@
         <source>Limpar a busca</source>
         <translation>Clear the search</translation>
     </message>
+    <message>
+        <source>erro desconhecido</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>uma versão aponta para dados que faltam</source>
+        <translation>a version points to data that is missing</translation>
+    </message>
+    <message>
+        <source>lida do ZEL</source>
+        <translation>read from the ZEL</translation>
+    </message>
+    <message>
+        <source>enviada por este programa</source>
+        <translation>sent by this program</translation>
+    </message>
+    <message>
+        <source>backup restaurado</source>
+        <translation>backup restored</translation>
+    </message>
+    <message>
+        <source>versão anterior restaurada</source>
+        <translation>earlier version restored</translation>
+    </message>
+    <message>
+        <source>importada de um backup</source>
+        <translation>imported from a backup</translation>
+    </message>
+    <message>
+        <source>O histórico %1 é um link simbólico e não foi aberto; o programa segue sem histórico.</source>
+        <translation>The history %1 is a symbolic link and was not opened; the program carries on without history.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 não pôde ser aberto (%2); o programa segue sem histórico.</source>
+        <translation>The history %1 could not be opened (%2); the program carries on without history.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 está danificado ou não é um histórico deste programa (%2); ele fica como está e o programa segue sem histórico.</source>
+        <translation>The history %1 is damaged or is not a history of this program (%2); it is left as it is and the program carries on without history.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 foi gravado por uma versão mais nova deste programa (esquema %2; esta versão lê até o %3); ele fica como está e o programa segue sem histórico.</source>
+        <translation>The history %1 was written by a newer version of this program (schema %2; this version reads up to %3); it is left as it is and the program carries on without history.</translation>
+    </message>
+    <message>
+        <source>tabelas de outro programa</source>
+        <translation>tables of another program</translation>
+    </message>
+    <message>
+        <source>faltam tabelas</source>
+        <translation>tables are missing</translation>
+    </message>
+    <message>
+        <source>O histórico %1 não pôde ser gravado nem lido (%2).</source>
+        <translation>The history %1 could not be written or read (%2).</translation>
+    </message>
 </context>
 </TS>
