@@ -1356,18 +1356,6 @@
         <translation>The unit &lt;zelid&gt; through the Nimbora server in the settings.</translation>
     </message>
     <message>
-        <source>Saída para programas (discover, status, scenes, check, diff).</source>
-        <translation>Machine-readable output (discover, status, scenes, check, diff).</translation>
-    </message>
-    <message>
-        <source>backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.</source>
-        <translation>backup, export: keep the unit&apos;s password digests instead of the default passwords&apos;.</translation>
-    </message>
-    <message>
-        <source>restore: faz sem perguntar.</source>
-        <translation>restore: do it without asking.</translation>
-    </message>
-    <message>
         <source>discover: espera respostas por &lt;ms&gt; milissegundos (padrão %1).</source>
         <translation>discover: listen &lt;ms&gt; milliseconds for answers (default %1).</translation>
     </message>
@@ -1888,20 +1876,12 @@
         <translation>%1 cannot be an Orvanta ZEL backup: %2.</translation>
     </message>
     <message>
-        <source>restore: o ZEL passa a ter as senhas gravadas no backup (sem esta opção, mantém as dele).</source>
-        <translation>restore: the ZEL takes the passwords stored in the backup (without this option it keeps its own).</translation>
-    </message>
-    <message>
         <source>as senhas do ZEL continuam as dele</source>
         <translation>the ZEL keeps its own passwords</translation>
     </message>
     <message>
         <source>o ZEL passa a ter as senhas gravadas no backup</source>
         <translation>the ZEL takes the passwords stored in the backup</translation>
-    </message>
-    <message>
-        <source>restore substitui toda a configuração do ZEL: confirme com --yes</source>
-        <translation>restore replaces the ZEL&apos;s whole configuration: confirm with --yes</translation>
     </message>
     <message>
         <source>Substituir toda a configuração de %1? [y/N] </source>
@@ -2706,6 +2686,86 @@
     <message>
         <source>O histórico %1 não pôde ser gravado nem lido (%2).</source>
         <translation>The history %1 could not be written or read (%2).</translation>
+    </message>
+    <message>
+        <source>as versões guardadas de cada ZEL; com --host, --cloud ou ZELID, as de um ZEL</source>
+        <translation>the versions kept of every ZEL; with --host, --cloud or ZELID, those of one ZEL</translation>
+    </message>
+    <message>
+        <source>o que a versão N mudou</source>
+        <translation>what version N changed</translation>
+    </message>
+    <message>
+        <source>a versão N em um arquivo de backup (senhas padrão)</source>
+        <translation>version N as a backup file (default passwords)</translation>
+    </message>
+    <message>
+        <source>põe de volta no ZEL a versão N do histórico (mostra o que muda e pergunta)</source>
+        <translation>puts version N of the history back on the ZEL (shows what changes and asks)</translation>
+    </message>
+    <message>
+        <source>backup, export, history export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.</source>
+        <translation>backup, export, history export: keep the unit&apos;s password digests instead of the default passwords&apos;.</translation>
+    </message>
+    <message>
+        <source>restore, revert: faz sem perguntar.</source>
+        <translation>restore, revert: do it without asking.</translation>
+    </message>
+    <message>
+        <source>restore, revert: o ZEL passa a ter as senhas gravadas no backup ou na versão (sem esta opção, mantém as dele).</source>
+        <translation>restore, revert: the ZEL takes the passwords stored in the backup or the version (without this option it keeps its own).</translation>
+    </message>
+    <message>
+        <source>primeira versão guardada</source>
+        <translation>first version kept</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é o número de uma versão (veja zelctl history)</source>
+        <translation>&quot;%1&quot; is not a version number (see zelctl history)</translation>
+    </message>
+    <message>
+        <source>o histórico não tem a versão %1</source>
+        <translation>the history has no version %1</translation>
+    </message>
+    <message>
+        <source>o histórico não tem ZEL visto em %1</source>
+        <translation>the history has no ZEL seen at %1</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3 versões, a última vista em %4 %5</source>
+        <translation>%1  %2  %3 versions, last seen %4 %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 em disco</source>
+        <translation>%1: %2 on disk</translation>
+    </message>
+    <message>
+        <source>o histórico não tem versões do ZEL %1</source>
+        <translation>the history has no versions of ZEL %1</translation>
+    </message>
+    <message>
+        <source>contador %1</source>
+        <translation>counter %1</translation>
+    </message>
+    <message>
+        <source>uso: zelctl history [ZELID | show N | export N OUT]</source>
+        <translation>usage: zelctl history [ZELID | show N | export N OUT]</translation>
+    </message>
+    <message>
+        <source>a versão %1 é do ZEL %2, não do %3</source>
+        <translation>version %1 belongs to ZEL %2, not to %3</translation>
+    </message>
+    <message>
+        <source>versão %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>%1 substitui toda a configuração do ZEL: confirme com --yes</source>
+        <translation>%1 replaces the ZEL&apos;s whole configuration: confirm with --yes</translation>
+    </message>
+    <message>
+        <source>Saída para programas (discover, status, scenes, check, diff, history).</source>
+        <translation>Machine-readable output (discover, status, scenes, check, diff, history).</translation>
     </message>
 </context>
 </TS>
