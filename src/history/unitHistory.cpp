@@ -119,9 +119,9 @@ bool THistoryStore::openFile() {
         // A commit is then safe from a crash of the program without waiting for the disk; a power cut
         // may lose the last versions, never leave half of one.
         sql.Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        // The log is folded into the file every megabyte and cut back to that size.
-        sql.Exec(QStringLiteral("PRAGMA wal_autocheckpoint=256"));
-        sql.Exec(QStringLiteral("PRAGMA journal_size_limit=1048576"));
+        // The log is folded into the file every half megabyte and cut back to that size.
+        sql.Exec(QStringLiteral("PRAGMA wal_autocheckpoint=128"));
+        sql.Exec(QStringLiteral("PRAGMA journal_size_limit=524288"));
         if (schema == 0) {
             TWriteTransaction write(sql);
             // Another program may have made the schema while this one waited for the file.
