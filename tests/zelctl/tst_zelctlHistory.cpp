@@ -116,6 +116,13 @@ void TestZelctlHistory::revertBringsTheUnitBack() {
     QVERIFY2(unconfirmed.errText().contains("revert") && unconfirmed.errText().contains("--yes"),
              qPrintable(unconfirmed.errText()));
     QCOMPARE(rig.unitImage(), before);
+    // Another unit's version never goes to this one.
+    const qint64 foreign =
+        store.AddVersion({"a000000001", {}, {}}, *std::make_unique<zel::ZELDATA>(), TOrigin::Downloaded).id;
+    const ZelctlResult refused = rig.run(local({"--yes", "revert", QString::number(foreign)}));
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.errText().contains("a000000001"), qPrintable(refused.errText()));
+    QCOMPARE(rig.unitImage(), before);
 
     rig.unit->ClearRecords();
     // No --host: the unit is reached where the history last saw it.
