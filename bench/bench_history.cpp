@@ -3,8 +3,8 @@
 // Goal: the file (with its write-ahead log) under 2 MB, adding a version under 20 ms, listing the
 // 1000 versions under 50 ms. BM_AddVersion reports the file's bytes after 1000 versions and fails
 // past 2 MB; BM_ListVersions and BM_LoadImage read that file.
-// On the build machine (busy): 0.72 MB closed, 1.27 MB with its log while open, 2.8 ms a version added
-// (1 ms of CPU), 6 ms for the list of 1000, 0.4 ms to read the oldest image.
+// On the build machine (busy): 0.73 MB closed, 1.25 MB with its log while open, 3 to 4 ms a version added
+// (1.4 ms of CPU), 6 to 8 ms for the list of 1000, 0.5 ms to read the oldest image.
 
 #include "classOrvantaZELData.h"
 #include "defaultData.h"

@@ -115,6 +115,10 @@ bool THistoryStore::openFile() {
         // Tables without a schema number are another program's: such a file is left as it is.
         if (schema == 0 && sql.Value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() > 0)
             return damaged(zelr::Tr("tabelas de outro programa"));
+        // Room let go by a prune goes back to the disk; SQLite takes this only before the first table,
+        // and outside a transaction.
+        if (schema == 0)
+            sql.Exec(QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL"));
         sql.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         // A commit is then safe from a crash of the program without waiting for the disk; a power cut
         // may lose the last versions, never leave half of one.
@@ -129,7 +133,6 @@ bool THistoryStore::openFile() {
             if (now == 0) {
                 if (sql.Value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() > 0)
                     return damaged(zelr::Tr("tabelas de outro programa"));
-                sql.Exec(QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL"));
                 for (const char* statement : kSchema)
                     sql.Exec(QLatin1String(statement));
                 sql.Exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
