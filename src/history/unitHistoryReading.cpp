@@ -234,30 +234,34 @@ int THistoryStore::Prune(const TKeepRule& rule, const QDateTime& now) {
     }
     if (rule.KeepsAll())
         return 0;
+    QSqlDatabase db = QSqlDatabase::database(FConnection, false);
+    int dropped = 0;
     try {
-        THistoryDatabase sql(QSqlDatabase::database(FConnection, false));
-        {
-            TWriteTransaction write(sql);
-            const QList<qint64> drop = versionsToDrop(sql, rule, now);
-            if (drop.isEmpty())
-                return 0;
-            const QSet<qint64> dropped(drop.begin(), drop.end());
-            detachFrom(sql, dropped);
-            QSqlQuery remove = sql.Prepare(QStringLiteral("DELETE FROM versions WHERE id = ?"));
-            for (const qint64 id : drop) {
-                remove.addBindValue(id);
-                THistoryDatabase::Run(remove);
-            }
-            dropUnusedPages(sql);
-            write.Commit();
-            // The room of the pages let go goes back to the disk.
-            sql.Exec(QStringLiteral("PRAGMA incremental_vacuum"));
-            return int(drop.size());
+        THistoryDatabase sql(db);
+        TWriteTransaction write(sql);
+        const QList<qint64> drop = versionsToDrop(sql, rule, now);
+        if (drop.isEmpty())
+            return 0;
+        detachFrom(sql, QSet<qint64>(drop.begin(), drop.end()));
+        QSqlQuery remove = sql.Prepare(QStringLiteral("DELETE FROM versions WHERE id = ?"));
+        for (const qint64 id : drop) {
+            remove.addBindValue(id);
+            THistoryDatabase::Run(remove);
         }
+        dropUnusedPages(sql);
+        write.Commit();
+        dropped = int(drop.size());
     } catch (const TSqlFailure& e) {
         FLastError = failure(e.reason);
         return -1;
     }
+    // The room of the pages let go goes back to the disk, a page at each step; the history is whole
+    // whether or not this gets done.
+    QSqlQuery vacuum(db);
+    if (vacuum.exec(QStringLiteral("PRAGMA incremental_vacuum")))
+        while (vacuum.next()) {
+        }
+    return dropped;
 }
 
 } // namespace zel::history
