@@ -1356,18 +1356,6 @@
         <translation>The unit &lt;zelid&gt; through the Nimbora server in the settings.</translation>
     </message>
     <message>
-        <source>Saída para programas (discover, status, scenes, check, diff).</source>
-        <translation>Machine-readable output (discover, status, scenes, check, diff).</translation>
-    </message>
-    <message>
-        <source>backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.</source>
-        <translation>backup, export: keep the unit&apos;s password digests instead of the default passwords&apos;.</translation>
-    </message>
-    <message>
-        <source>restore: faz sem perguntar.</source>
-        <translation>restore: do it without asking.</translation>
-    </message>
-    <message>
         <source>discover: espera respostas por &lt;ms&gt; milissegundos (padrão %1).</source>
         <translation>discover: listen &lt;ms&gt; milliseconds for answers (default %1).</translation>
     </message>
@@ -1888,20 +1876,12 @@
         <translation>%1 cannot be an Orvanta ZEL backup: %2.</translation>
     </message>
     <message>
-        <source>restore: o ZEL passa a ter as senhas gravadas no backup (sem esta opção, mantém as dele).</source>
-        <translation>restore: the ZEL takes the passwords stored in the backup (without this option it keeps its own).</translation>
-    </message>
-    <message>
         <source>as senhas do ZEL continuam as dele</source>
         <translation>the ZEL keeps its own passwords</translation>
     </message>
     <message>
         <source>o ZEL passa a ter as senhas gravadas no backup</source>
         <translation>the ZEL takes the passwords stored in the backup</translation>
-    </message>
-    <message>
-        <source>restore substitui toda a configuração do ZEL: confirme com --yes</source>
-        <translation>restore replaces the ZEL&apos;s whole configuration: confirm with --yes</translation>
     </message>
     <message>
         <source>Substituir toda a configuração de %1? [y/N] </source>
@@ -2658,6 +2638,142 @@
     <message>
         <source>Escolha no menu o que editar.</source>
         <translation>Choose in the menu what to edit.</translation>
+    </message>
+    <message>
+        <source>erro desconhecido</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>uma versão aponta para dados que faltam</source>
+        <translation>a version points to data that is missing</translation>
+    </message>
+    <message>
+        <source>lida do ZEL</source>
+        <translation>read from the ZEL</translation>
+    </message>
+    <message>
+        <source>enviada por este programa</source>
+        <translation>sent by this program</translation>
+    </message>
+    <message>
+        <source>backup restaurado</source>
+        <translation>backup restored</translation>
+    </message>
+    <message>
+        <source>versão anterior restaurada</source>
+        <translation>earlier version restored</translation>
+    </message>
+    <message>
+        <source>importada de um backup</source>
+        <translation>imported from a backup</translation>
+    </message>
+    <message>
+        <source>O histórico %1 é um link simbólico e não foi aberto; o programa segue sem histórico.</source>
+        <translation>The history %1 is a symbolic link and was not opened; the program carries on without history.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 não pôde ser aberto (%2); o programa segue sem histórico.</source>
+        <translation>The history %1 could not be opened (%2); the program carries on without history.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 está danificado ou não é um histórico deste programa (%2); ele fica como está e o programa segue sem histórico.</source>
+        <translation>The history %1 is damaged or is not a history of this program (%2); it is left as it is and the program carries on without history.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 foi gravado por uma versão mais nova deste programa (esquema %2; esta versão lê até o %3); ele fica como está e o programa segue sem histórico.</source>
+        <translation>The history %1 was written by a newer version of this program (schema %2; this version reads up to %3); it is left as it is and the program carries on without history.</translation>
+    </message>
+    <message>
+        <source>tabelas de outro programa</source>
+        <translation>tables of another program</translation>
+    </message>
+    <message>
+        <source>faltam tabelas</source>
+        <translation>tables are missing</translation>
+    </message>
+    <message>
+        <source>O histórico %1 não pôde ser gravado nem lido (%2).</source>
+        <translation>The history %1 could not be written or read (%2).</translation>
+    </message>
+    <message>
+        <source>as versões guardadas de cada ZEL; com --host, --cloud ou ZELID, as de um ZEL</source>
+        <translation>the versions kept of every ZEL; with --host, --cloud or ZELID, those of one ZEL</translation>
+    </message>
+    <message>
+        <source>o que a versão N mudou</source>
+        <translation>what version N changed</translation>
+    </message>
+    <message>
+        <source>a versão N em um arquivo de backup (senhas padrão)</source>
+        <translation>version N as a backup file (default passwords)</translation>
+    </message>
+    <message>
+        <source>põe de volta no ZEL a versão N do histórico (mostra o que muda e pergunta)</source>
+        <translation>puts version N of the history back on the ZEL (shows what changes and asks)</translation>
+    </message>
+    <message>
+        <source>backup, export, history export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.</source>
+        <translation>backup, export, history export: keep the unit&apos;s password digests instead of the default passwords&apos;.</translation>
+    </message>
+    <message>
+        <source>restore, revert: faz sem perguntar.</source>
+        <translation>restore, revert: do it without asking.</translation>
+    </message>
+    <message>
+        <source>restore, revert: o ZEL passa a ter as senhas gravadas no backup ou na versão (sem esta opção, mantém as dele).</source>
+        <translation>restore, revert: the ZEL takes the passwords stored in the backup or the version (without this option it keeps its own).</translation>
+    </message>
+    <message>
+        <source>primeira versão guardada</source>
+        <translation>first version kept</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é o número de uma versão (veja zelctl history)</source>
+        <translation>&quot;%1&quot; is not a version number (see zelctl history)</translation>
+    </message>
+    <message>
+        <source>o histórico não tem a versão %1</source>
+        <translation>the history has no version %1</translation>
+    </message>
+    <message>
+        <source>o histórico não tem ZEL visto em %1</source>
+        <translation>the history has no ZEL seen at %1</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3 versões, a última vista em %4 %5</source>
+        <translation>%1  %2  %3 versions, last seen %4 %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 em disco</source>
+        <translation>%1: %2 on disk</translation>
+    </message>
+    <message>
+        <source>o histórico não tem versões do ZEL %1</source>
+        <translation>the history has no versions of ZEL %1</translation>
+    </message>
+    <message>
+        <source>contador %1</source>
+        <translation>counter %1</translation>
+    </message>
+    <message>
+        <source>uso: zelctl history [ZELID | show N | export N OUT]</source>
+        <translation>usage: zelctl history [ZELID | show N | export N OUT]</translation>
+    </message>
+    <message>
+        <source>a versão %1 é do ZEL %2, não do %3</source>
+        <translation>version %1 belongs to ZEL %2, not to %3</translation>
+    </message>
+    <message>
+        <source>versão %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>%1 substitui toda a configuração do ZEL: confirme com --yes</source>
+        <translation>%1 replaces the ZEL&apos;s whole configuration: confirm with --yes</translation>
+    </message>
+    <message>
+        <source>Saída para programas (discover, status, scenes, check, diff, history).</source>
+        <translation>Machine-readable output (discover, status, scenes, check, diff, history).</translation>
     </message>
 </context>
 </TS>

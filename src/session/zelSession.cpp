@@ -5,6 +5,7 @@
 #include "classRCCommandRouterRemote.h"
 #include "classRCLocalClientRemote.h"
 #include "fileWriting.h"
+#include "historyRecorder.h"
 #include "zelClock.h"
 
 #include <QFile>
@@ -28,6 +29,8 @@ void TZelSession::ForgetUnreadAnswers() {
 }
 
 void TZelSession::StartLocalLogin(const QString& ip, const QString& password) {
+    FUnitAddress = ip;
+    FUnitCloudId.clear();
     FImageSync.ConnectionStarted();
     ForgetUnreadAnswers();
     FLoginWait.Start(kLoginTimeoutMs);
@@ -35,6 +38,8 @@ void TZelSession::StartLocalLogin(const QString& ip, const QString& password) {
 }
 
 void TZelSession::StartCloudLogin(const QString& zelId, const QString& password) {
+    FUnitAddress.clear();
+    FUnitCloudId = zelId;
     FImageSync.ConnectionStarted();
     ForgetUnreadAnswers();
     FLoginWait.Start(kLoginTimeoutMs);
@@ -143,9 +148,16 @@ TRepair TZelSession::PrepareResendLastData(QString& fileError) {
     return TRepair::Ready;
 }
 
-void TZelSession::ReplacingUnitImage(TRestorePasswords passwords) {
+void TZelSession::ReplacingUnitImage(TRestorePasswords passwords, history::TOrigin origin) {
     FImageSync.ReplacingUnitImage();
     FReplaceNext = passwords;
+    FReplaceOrigin = origin;
+}
+
+QString TZelSession::recordUnitImage(history::TOrigin origin) {
+    if (!FHistory || FData.ZelID().isEmpty())
+        return {};
+    return FHistory->Record({FData.ZelID(), FUnitAddress, FUnitCloudId}, FData.Data, origin);
 }
 
 const ZELDATA* TZelSession::VouchedUnitImage() const {

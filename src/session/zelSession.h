@@ -10,6 +10,7 @@
 // Qt Core and Network only. The facade and the store belong to the caller.
 
 #include "exchangeWait.h"
+#include "unitHistory.h"
 #include "unitImageSync.h"
 #include "zelImage.h"
 
@@ -23,6 +24,10 @@
 
 class TOrvantaZELData;
 class TRC;
+
+namespace zel::history {
+class THistoryRecorder;
+}
 
 namespace zel::session {
 
@@ -72,6 +77,8 @@ struct TDownloadStep {
     } kind = Waiting;
     int page = 0;      // the page just received
     QString fileError; // Done: storing the image as the unit's last data failed
+    // Done: the history could not take the image (told once; the history's own text).
+    QString historyError;
 };
 
 struct TUploadStep {
@@ -89,6 +96,8 @@ struct TUploadStep {
     int counter = 0;   // pages read back and acknowledged so far, this answer's included
     int count = 0;     // pages the upload reads back and sends, the two marker pages included
     QString fileError; // Done: storing the image as the unit's last data failed
+    // Done: the history could not take the image (told once; the history's own text).
+    QString historyError;
 };
 
 enum class TRepair { Ready, NoLastData, FileError };
@@ -106,6 +115,9 @@ public:
 
     TRC& RC() const { return FRC; }
     TOrvantaZELData& Data() const { return FData; }
+    // Every image this session learns (a download done, an upload the unit confirmed) goes into the
+    // history, if one is given; it must outlive the session.
+    void SetHistory(zel::history::THistoryRecorder* history) { FHistory = history; }
 
     // --- Login ---
     // Drops answers left over from earlier requests, so a late answer is never taken for this one.
@@ -160,9 +172,11 @@ public:
     // The stored last data becomes the store's image, under a counter above the unit's, so that
     // every other remote fetches it; the store may then be sent whole.
     zel::session::TRepair PrepareResendLastData(QString& fileError);
-    // The next upload replaces the unit's whole image with the store's (a restore, a repair) instead
-    // of editing it; with KeepUnits the unit's own two password digests go in place of the store's.
-    void ReplacingUnitImage(zel::TRestorePasswords passwords = zel::TRestorePasswords::FromImage);
+    // The next upload replaces the unit's whole image with the store's (a restore, a repair, a
+    // version of the history put back) instead of editing it; with KeepUnits the unit's own two
+    // password digests go in place of the store's. origin is how the history records it.
+    void ReplacingUnitImage(zel::TRestorePasswords passwords = zel::TRestorePasswords::FromImage,
+                            zel::history::TOrigin origin = zel::history::TOrigin::Restored);
     // The session's copy of what the unit holds, every page seen in this connection; null otherwise.
     const zel::ZELDATA* VouchedUnitImage() const;
     // This connection is the unit's editor, as its latest status says.
@@ -188,6 +202,8 @@ private:
     void RememberUnitImage();
     // Puts a page read back from the unit into the copy, and the user's changes onto it in the store.
     void TakeReadBackPage(int page, const zel::Byte* unitPage);
+    // Hands the store's image, which the unit now holds, to the history: its failure's text, told once.
+    QString recordUnitImage(zel::history::TOrigin origin);
 
     TOrvantaZELData& FData;
     TRC& FRC;
@@ -203,6 +219,12 @@ private:
     // The next upload replaces the unit's image (set by ReplacingUnitImage, taken by StartUpload).
     std::optional<zel::TRestorePasswords> FReplaceNext;
     std::optional<zel::TRestorePasswords> FReplacing;
+    zel::history::TOrigin FReplaceOrigin = zel::history::TOrigin::Restored;
+    zel::history::TOrigin FUploadOrigin = zel::history::TOrigin::Sent;
+    zel::history::THistoryRecorder* FHistory = nullptr;
+    // Where the unit was reached, for the history.
+    QString FUnitAddress;
+    QString FUnitCloudId;
     TUploadPhase FUploadPhase = TUploadPhase::Idle;
     zel::PageRange FRange{0, 0};
     QList<int> FReadBack;        // pages to read back before sending, in order

@@ -37,19 +37,19 @@ TDownloadStep TZelSession::DownloadStep() {
         if (!FTransferWait.RanOut())
             return {};
         FTransferWait.Stop();
-        return {TDownloadStep::TimedOut, FLastPageRequested, {}};
+        return {TDownloadStep::TimedOut, FLastPageRequested, {}, {}};
     }
     FTransferWait.Moved();
     if (router.DataPageReceived != FLastPageRequested) {
         FTransferWait.Stop();
-        return {TDownloadStep::WrongPage, router.DataPageReceived, {}};
+        return {TDownloadStep::WrongPage, router.DataPageReceived, {}, {}};
     }
     const int page = FLastPageRequested;
     std::memcpy(FData.TempData.data() + pageOffset(page), router.DataReceived.data(), kPageSize);
     if (page < kLastPage) {
         ++FLastPageRequested;
         FRC.RequestPage(FLastPageRequested);
-        return {TDownloadStep::Page, page, {}};
+        return {TDownloadStep::Page, page, {}, {}};
     }
     const bool markersAgree = FData.TempData[0] == FData.TempData[offsetof(ZELDATA, ZELEnd)];
     const bool counterKept = FImageSync.UnitCounter().value_or(FData.TempData[0]) == FData.TempData[0];
@@ -58,19 +58,19 @@ TDownloadStep TZelSession::DownloadStep() {
         const QString error = StoreTo([this] { FData.SaveTempAndLoad(); });
         RememberUnitImage();
         FImageSync.ImageFromUnit(FData.Data.ZELBegin.BaseVersion);
-        return {TDownloadStep::Done, page, error};
+        return {TDownloadStep::Done, page, error, recordUnitImage(history::TOrigin::Downloaded)};
     }
     if (++FMarkerRestarts <= kMaxMarkerRestarts) {
         // The image may have changed while it was read: read it again from the start.
         FLastPageRequested = 0;
         FDownloadDisturbed = false;
         FRC.RequestPage(0);
-        return {TDownloadStep::Restarted, page, {}};
+        return {TDownloadStep::Restarted, page, {}, {}};
     }
     // Markers that keep differing are a transfer cut half-way, not a change under way. What was
     // read can be shown, but is never stored as the unit's last data: that file can repair the unit.
     FTransferWait.Stop();
     std::memcpy(&FData.Data, FData.TempData.data(), sizeof FData.Data);
     FImageSync.UnitImageIncomplete();
-    return {TDownloadStep::Incomplete, page, {}};
+    return {TDownloadStep::Incomplete, page, {}, {}};
 }

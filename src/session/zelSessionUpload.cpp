@@ -24,12 +24,14 @@ bool TZelSession::SendStorePage(int page) {
 }
 
 TUploadStep TZelSession::UploadStepOf(TUploadStep::Kind kind) const {
-    return {kind, FUploadProgress, UploadPageCount(), {}};
+    return {kind, FUploadProgress, UploadPageCount(), {}, {}};
 }
 
 bool TZelSession::StartUpload(PageRange range) {
     // Taken whatever comes next: a replacement that does not start must not turn a later edit into one.
     FReplacing = std::exchange(FReplaceNext, std::nullopt);
+    FUploadOrigin = FReplacing ? FReplaceOrigin : history::TOrigin::Sent;
+    FReplaceOrigin = history::TOrigin::Restored;
     // Pages built on anything but the unit's current image would overwrite it with stale data.
     if (!FImageSync.StoreHoldsUnitImage())
         return false;
@@ -209,5 +211,6 @@ TUploadStep TZelSession::ConfirmUploadStep() {
     FImageSync.UploadConfirmed(sent, sentPages);
     TUploadStep done = UploadStepOf(TUploadStep::Done);
     done.fileError = StoreTo([this] { FData.SaveData(); });
+    done.historyError = recordUnitImage(FUploadOrigin);
     return done;
 }

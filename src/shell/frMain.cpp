@@ -17,6 +17,7 @@
 #include "fileDialogs.h"
 #include "fileWriting.h"
 #include "frMainTexts.h"
+#include "historyRecorder.h"
 #include "keyboardNavigation.h"
 #include "keychainVault.h"
 #include "lanDiscovery.h"
@@ -120,6 +121,9 @@ TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language.value_or
     const TRemoteSettings remoteSettings = TRemoteSettings::fromSettings(*FIniFile);
     FRC = new TRC(*FData, remoteSettings, this);
     FSession = new TZelSession(*FData, *FRC, this);
+    FHistory = std::make_unique<zel::history::THistoryRecorder>(zel::history::THistoryStore::FileIn(FDataPath),
+                                                                zel::history::TKeepRule::FromSettings(*FIniFile));
+    FSession->SetHistory(FHistory.get());
     // Pages move one request at a time: take each answer as soon as it is in, not at the next tick.
     connect(FRC, &TRC::unitPacketProcessed, this, [this] {
         if (FAppState == asNeedNewData)

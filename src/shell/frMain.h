@@ -48,6 +48,10 @@ class TFileError;
 class TElidedLabel;
 class TEditColumns;
 
+namespace zel::history {
+class THistoryRecorder;
+}
+
 class TfrmMain : public QWidget, public TEditHost {
     Q_OBJECT
 public:
@@ -90,6 +94,8 @@ public:
     TRC& RC() const { return *FRC; }
     const QString& DataPath() const { return FDataPath; }
     QSettings& IniFile() const { return *FIniFile; }
+    // The history of the units' images in the data folder; the session records into it.
+    zel::history::THistoryRecorder& History() const { return *FHistory; }
     QString GetLang(const QString& s) const { return FLanguage.GetLang(s); }
     // The user's choice of language (a code of TLanguage::Choices(), or empty for the computer's
     // language): kept in zelr.ini and put in force at once. Offered on the start menu, where no
@@ -154,6 +160,7 @@ private:
     void uploadStep();
     // "(acknowledged/pages)": what really goes to the unit, the two marker pages included.
     void showUploadProgress(int acknowledged, int pages);
+    void showTransferNotes(const QString& fileError, const QString& historyError);
     void failWith(TAppState next, const QString& message);
     void startAgainWith(const QString& message);
 
@@ -292,6 +299,7 @@ private:
     TFileDialogs* FFileDialogs = nullptr; // FOwnFileDialogs, or the dialogs given
     std::unique_ptr<TSavedCloudConnections> FSavedConnections;
     std::unique_ptr<TOrvantaZELData> FData;
+    std::unique_ptr<zel::history::THistoryRecorder> FHistory;
     std::unique_ptr<TOrvantaZELProcessScene> FProcessScene;
     TRC* FRC = nullptr;                   // child QObject
     TZelSession* FSession = nullptr;      // child QObject: the session with the unit that the tick drives

@@ -54,8 +54,7 @@ void TfrmMain::downloadStep() {
     setWaitProgress(QStringLiteral("%1 (%2/%3)").arg(GetLang(kWaitDownload)).arg(step.page).arg(kPageCount),
                     step.page + 1, kPageCount);
     if (step.kind == TDownloadStep::Done) {
-        if (!step.fileError.isEmpty())
-            Messages().ShowMessage(step.fileError);
+        showTransferNotes(step.fileError, step.historyError);
         if (then) {
             SetAppState(asConnectedEditHere);
             then();
@@ -125,12 +124,21 @@ void TfrmMain::uploadStep() {
     case TUploadStep::Page:
     case TUploadStep::Confirming: showUploadProgress(step.counter, step.count); return;
     case TUploadStep::Done:
-        if (!step.fileError.isEmpty())
-            Messages().ShowMessage(step.fileError);
+        showTransferNotes(step.fileError, step.historyError);
         SetAppState(asConnectedEditHere);
         SetAppEditState(FAfterSend);
         return;
     }
+}
+
+// What went wrong beside a transfer that went well: the unit's last data or the history not written.
+void TfrmMain::showTransferNotes(const QString& fileError, const QString& historyError) {
+    QStringList notes;
+    for (const QString& note : {fileError, historyError})
+        if (!note.isEmpty())
+            notes.append(note);
+    if (!notes.isEmpty())
+        Messages().ShowMessage(notes.join(QStringLiteral("\n\n")));
 }
 
 void TfrmMain::showUploadProgress(int acknowledged, int pages) {

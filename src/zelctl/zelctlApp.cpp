@@ -3,6 +3,7 @@
 #include "cloudZelId.h"
 #include "dataFolder.h"
 #include "designedText.h"
+#include "historyRecorder.h"
 #include "settingsFile.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
@@ -44,6 +45,14 @@ const QList<TZelctl::TCommand>& TZelctl::Commands() {
          zelr::Text("toda a configuração do ZEL em um arquivo de backup (senhas padrão)"), 1, 1, RunBackup},
         {QStringLiteral("restore"), QStringLiteral("FILE"),
          zelr::Text("substitui toda a configuração do ZEL (mostra o que muda e pergunta)"), 1, 1, RunRestore},
+        {QStringLiteral("history"), QStringLiteral("[ZELID]"),
+         zelr::Text("as versões guardadas de cada ZEL; com --host, --cloud ou ZELID, as de um ZEL"), 0, 3, RunHistory},
+        // Forms of history, listed in the help only (history takes them).
+        {QStringLiteral("history show"), QStringLiteral("N"), zelr::Text("o que a versão N mudou"), 0, 0, nullptr},
+        {QStringLiteral("history export"), QStringLiteral("N OUT"),
+         zelr::Text("a versão N em um arquivo de backup (senhas padrão)"), 0, 0, nullptr},
+        {QStringLiteral("revert"), QStringLiteral("N"),
+         zelr::Text("põe de volta no ZEL a versão N do histórico (mostra o que muda e pergunta)"), 1, 1, RunRevert},
         {QStringLiteral("export"), QStringLiteral("SOURCE [OUT]"),
          zelr::Text("a configuração como documento JSON (na saída padrão sem OUT)"), 1, 2, RunExport},
         {QStringLiteral("import"), QStringLiteral("JSON OUT"), zelr::Text("um documento JSON em um arquivo de backup"),
@@ -75,12 +84,13 @@ void TZelctl::AddOptions() {
         {QStringLiteral("host"), zelr::Tr("O ZEL no endereço <address> da rede local."), QStringLiteral("address")},
         {QStringLiteral("cloud"), zelr::Tr("O ZEL <zelid> pelo servidor Nimbora das configurações."),
          QStringLiteral("zelid")},
-        {QStringLiteral("json"), zelr::Tr("Saída para programas (discover, status, scenes, check, diff).")},
+        {QStringLiteral("json"), zelr::Tr("Saída para programas (discover, status, scenes, check, diff, history).")},
         {QStringLiteral("keep-passwords"),
-         zelr::Tr("backup, export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.")},
-        {QStringLiteral("yes"), zelr::Tr("restore: faz sem perguntar.")},
+         zelr::Tr("backup, export, history export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.")},
+        {QStringLiteral("yes"), zelr::Tr("restore, revert: faz sem perguntar.")},
         {QStringLiteral("backup-passwords"),
-         zelr::Tr("restore: o ZEL passa a ter as senhas gravadas no backup (sem esta opção, mantém as dele).")},
+         zelr::Tr("restore, revert: o ZEL passa a ter as senhas gravadas no backup ou na versão (sem esta opção, "
+                  "mantém as dele).")},
         {QStringLiteral("admin-password-from-env"),
          zelr::Tr("import: grava o resumo da senha de administrador contida na variável de ambiente <var>."),
          QStringLiteral("var")},
@@ -143,11 +153,21 @@ std::unique_ptr<zel::ZELDATA> TZelctl::ReadSource(const QString& source) {
     return ReadImageSource(source, FDefaults);
 }
 
+QString TZelctl::HostOption() const { return FParser.value(QStringLiteral("host")).trimmed(); }
+
+QString TZelctl::CloudOption() const { return zel::net::CleanZelId(FParser.value(QStringLiteral("cloud"))); }
+
+void TZelctl::ReachUnitAt(const QString& host, const QString& zelId) {
+    FReachHost = host;
+    FReachCloud = zelId;
+}
+
 TUnitLink& TZelctl::Unit() {
     if (FUnit)
         return *FUnit;
-    TUnitAddress address{FParser.value(QStringLiteral("host")).trimmed(),
-                         zel::net::CleanZelId(FParser.value(QStringLiteral("cloud")))};
+    TUnitAddress address{HostOption(), CloudOption()};
+    if (address.host.isEmpty() && address.zelId.isEmpty())
+        address = {FReachHost, FReachCloud};
     if (address.host.isEmpty() == address.zelId.isEmpty())
         Fail(TExit::Usage, zelr::Tr("indique o ZEL com --host ENDEREÇO ou --cloud ZELID"));
     // The window's cloud page takes an ID by the same rule.
@@ -157,6 +177,13 @@ TUnitLink& TZelctl::Unit() {
     FUnit = std::make_unique<TUnitLink>(*this, address);
     FUnit->Connect();
     return *FUnit;
+}
+
+zel::history::THistoryRecorder& TZelctl::History() {
+    if (!FHistory)
+        FHistory = std::make_unique<zel::history::THistoryRecorder>(zel::history::THistoryStore::FileIn(FDataPath),
+                                                                    zel::history::TKeepRule::FromSettings(*FSettings));
+    return *FHistory;
 }
 
 int TZelctl::Run() {

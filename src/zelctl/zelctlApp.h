@@ -14,6 +14,10 @@
 #include <memory>
 #include <optional>
 
+namespace zel::history {
+class THistoryRecorder;
+}
+
 namespace zelctl {
 
 class TUnitLink;
@@ -47,8 +51,15 @@ public:
     // connected unit's current image).
     std::unique_ptr<zel::ZELDATA> ReadSource(const QString& source);
 
-    // The unit named by --host or --cloud, logged in on first use.
+    // --host and --cloud as given (the ZEL ID in its clean form).
+    QString HostOption() const;
+    QString CloudOption() const;
+    // The unit named by --host or --cloud (else by ReachUnitAt), logged in on first use.
     TUnitLink& Unit();
+    // Where Unit() reaches the unit when neither --host nor --cloud is given.
+    void ReachUnitAt(const QString& host, const QString& zelId);
+    // The data folder's history, which every image learnt from a unit goes into (opened on first use).
+    zel::history::THistoryRecorder& History();
 
 private:
     struct TCommand;
@@ -63,6 +74,9 @@ private:
     QString FDataPath;
     std::unique_ptr<QSettings> FSettings;
     zel::TDefaultPasswords FDefaults;
+    QString FReachHost;
+    QString FReachCloud;
+    std::unique_ptr<zel::history::THistoryRecorder> FHistory;
     std::unique_ptr<TUnitLink> FUnit;
 };
 
@@ -79,5 +93,7 @@ TExit RunOff(TZelctl& ctl, const QStringList& args);
 TExit RunSetTime(TZelctl& ctl, const QStringList& args);
 TExit RunBackup(TZelctl& ctl, const QStringList& args);
 TExit RunRestore(TZelctl& ctl, const QStringList& args);
+TExit RunHistory(TZelctl& ctl, const QStringList& args);
+TExit RunRevert(TZelctl& ctl, const QStringList& args);
 
 } // namespace zelctl

@@ -5,6 +5,7 @@
 #include "configDiff.h"
 #include "designedText.h"
 #include "fixedText.h"
+#include "historyRecorder.h"
 #include "imageSoundness.h"
 #include "zelctlApp.h"
 #include "zelctlFiles.h"
@@ -173,43 +174,52 @@ TExit RunSetTime(TZelctl& ctl, const QStringList& args) {
     return TExit::Ok;
 }
 
-TExit RunBackup(TZelctl& ctl, const QStringList& args) {
-    TUnitLink& unit = ctl.Unit();
+QByteArray BackupBytes(const TZelctl& ctl, const ZELDATA& image) {
     // Like the window's backups: the unit's passwords stay on the unit unless asked for, and the
     // backup carries the default passwords of zelr.ini.
     TOrvantaZELData backup({}, ctl.DefaultPasswords());
-    backup.Data = unit.CurrentImage();
+    backup.Data = image;
     if (!ctl.KeepPasswords())
         backup.WriteDefaultPasswords();
-    WriteFileAtomically(args[0], ImageBytes(backup.Data));
+    return ImageBytes(backup.Data);
+}
+
+TExit RunBackup(TZelctl& ctl, const QStringList& args) {
+    TUnitLink& unit = ctl.Unit();
+    WriteFileAtomically(args[0], BackupBytes(ctl, unit.CurrentImage()));
     return TExit::Ok;
 }
 
-TExit RunRestore(TZelctl& ctl, const QStringList& args) {
-    const auto image = ReadImageSource(args[0], ctl.DefaultPasswords());
+void ReplaceUnitImage(TZelctl& ctl, const QString& source, const ZELDATA& image, history::TOrigin origin) {
     // Nothing that would leave the unit unreadable or locked goes to it.
-    if (const QString faults = DescribeImageFaults(*image); !faults.isEmpty())
-        Fail(TExit::FileError, QStringLiteral("%1: %2").arg(args[0], faults));
+    if (const QString faults = DescribeImageFaults(image); !faults.isEmpty())
+        Fail(TExit::FileError, QStringLiteral("%1: %2").arg(source, faults));
     const TRestorePasswords passwords =
         ctl.BackupPasswords() ? TRestorePasswords::FromImage : TRestorePasswords::KeepUnits;
     TUnitLink& unit = ctl.Unit();
     const ZELDATA& current = unit.ImageBeforeRestore();
-    auto restored = std::make_unique<ZELDATA>(*image);
+    auto restored = std::make_unique<ZELDATA>(image);
     if (passwords == TRestorePasswords::KeepUnits)
         copyPasswords(current, *restored);
     const zelconfig::TConfigDiff diff = zelconfig::DiffConfigurations(current, *restored);
-    PrintLine(QStringLiteral("%1 → %2: %3").arg(args[0], unit.Data().ZelID(), diff.Summary()));
+    PrintLine(QStringLiteral("%1 → %2: %3").arg(source, unit.Data().ZelID(), diff.Summary()));
     PrintLine(passwords == TRestorePasswords::KeepUnits ? zelr::Tr("as senhas do ZEL continuam as dele")
                                                         : zelr::Tr("o ZEL passa a ter as senhas gravadas no backup"));
     if (!ctl.Yes()) {
         if (!StandardInputIsTerminal())
-            Fail(TExit::Usage, zelr::Tr("restore substitui toda a configuração do ZEL: confirme com --yes"));
+            Fail(TExit::Usage,
+                 zelr::Tr("%1 substitui toda a configuração do ZEL: confirme com --yes")
+                     .arg(origin == history::TOrigin::Reverted ? QStringLiteral("revert") : QStringLiteral("restore")));
         const QString answer =
             AskLine(zelr::Tr("Substituir toda a configuração de %1? [y/N] ").arg(unit.Data().ZelID()));
         if (answer.trimmed().toLower() != QLatin1String("y") && answer.trimmed().toLower() != QLatin1String("yes"))
             Fail(TExit::Usage, zelr::Tr("não confirmado; nada foi enviado"));
     }
-    unit.Restore(*image, passwords);
+    unit.Restore(image, passwords, origin);
+}
+
+TExit RunRestore(TZelctl& ctl, const QStringList& args) {
+    ReplaceUnitImage(ctl, args[0], *ReadImageSource(args[0], ctl.DefaultPasswords()), history::TOrigin::Restored);
     return TExit::Ok;
 }
 

@@ -46,6 +46,7 @@ void TUnitLink::Connect() {
     FData = std::make_unique<TOrvantaZELData>(FCtl.DataPath(), FCtl.DefaultPasswords());
     FRC = std::make_unique<TRC>(*FData, TRemoteSettings::fromSettings(FCtl.Settings()));
     FSession = std::make_unique<TZelSession>(*FData, *FRC);
+    FSession->SetHistory(&FCtl.History());
     Login();
     WaitForStatus();
 }
@@ -261,6 +262,8 @@ bool TUnitLink::Download() {
         return false;
     if (!last.fileError.isEmpty())
         PrintNote(zelr::Tr("a imagem foi lida mas não guardada como os últimos dados do ZEL: ") + last.fileError);
+    if (!last.historyError.isEmpty())
+        PrintNote(last.historyError);
     return true;
 }
 
@@ -295,9 +298,11 @@ void TUnitLink::Upload(zel::PageRange pages) {
     if (!last.fileError.isEmpty())
         PrintNote(zelr::Tr("o ZEL aceitou a imagem, mas ela não foi guardada como os últimos dados dele: ") +
                   last.fileError);
+    if (!last.historyError.isEmpty())
+        PrintNote(last.historyError);
 }
 
-void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords) {
+void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords, history::TOrigin origin) {
     if (!FCanEdit)
         Fail(TExit::UnitRefused, zelr::Tr("esta senha só executa cenas; um restore precisa da senha do administrador"));
     ImageBeforeRestore(); // pages are only ever sent over the unit's current image, or to repair it whole
@@ -306,7 +311,7 @@ void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords) {
     } catch (const TFileError& e) {
         Fail(TExit::FileError, FileErrorText(e, TFileErrorForm::FileFirst));
     }
-    FSession->ReplacingUnitImage(passwords);
+    FSession->ReplacingUnitImage(passwords, origin);
     Upload(zel::kWholeImagePages);
     // Seen through, so the unit is free for other remotes before this program goes away.
     SendAndConfirm([this] { return FRC->EndEdit(); }, [this] { return !StatusEditMode(); },

@@ -47,7 +47,8 @@ public:
     const zel::ZELDATA& ImageBeforeRestore();
     // Replaces the unit's whole configuration with image, under the next change counter; the unit
     // keeps its own passwords unless passwords says otherwise.
-    void Restore(const zel::ZELDATA& image, zel::TRestorePasswords passwords);
+    void Restore(const zel::ZELDATA& image, zel::TRestorePasswords passwords,
+                 zel::history::TOrigin origin = zel::history::TOrigin::Restored);
     // Sends a command and waits until a status shows what it should have changed.
     void SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
                         const QString& whatFailed);
@@ -83,5 +84,12 @@ private:
     bool FNoUsbDrive = false;
     const zel::ZELDATA* FRestoreBase = nullptr; // what ImageBeforeRestore found, once it looked
 };
+
+// A backup file's bytes of image: the default passwords of zelr.ini in place of the unit's, unless
+// --keep-passwords.
+QByteArray BackupBytes(const TZelctl& ctl, const zel::ZELDATA& image);
+// Shows what putting image (named source) on the unit changes, asks unless --yes, and sends it
+// through the restore path; the history records it with origin.
+void ReplaceUnitImage(TZelctl& ctl, const QString& source, const zel::ZELDATA& image, zel::history::TOrigin origin);
 
 } // namespace zelctl

@@ -9,6 +9,7 @@
 #include "e2eSession.h"
 #include "frameEdit.h"
 #include "passwordDigest.h"
+#include "unitHistory.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -137,6 +138,56 @@ private slots:
         zel::ZELDATA want = backup;
         setCounter(want, counter == 255 ? 9 : counter + 1);
         QCOMPARE(s.unitImage(), bytesOf(want));
+    }
+
+    // The window's download, an editor's save and a restore each add a version of what the unit holds,
+    // with the window's own words for how it came; a history that cannot be used is told once.
+    void historyRecordsEveryImageLearnt_data() {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("history") << false;
+        QTest::newRow("damaged history") << true;
+    }
+    void historyRecordsEveryImageLearnt() {
+        QFETCH(bool, damaged);
+        E2eSession s("127.0.0.95");
+        const QString file = s.window->DataPath() + QStringLiteral("history.sqlite");
+        if (damaged) {
+            QFile garbage(file);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(8192, 'z'));
+        }
+        const auto origins = [&] {
+            QStringList keys;
+            for (const zel::history::TVersionEntry& v : zel::history::THistoryStore(file).Versions(kUnitId))
+                keys.append(zel::history::OriginKey(v.origin));
+            return keys;
+        };
+        QVERIFY(s.loginAndDownload());
+        QCOMPARE(s.lastMessage().contains(QString::fromUtf8("danificado")), damaged);
+        s.window->Messages().Forget();
+        s.changeStorePages(kColorsFirstPage, kColorsFirstPage);
+        s.saveLikeAnEditor(kColorsFirstPage, 1);
+        QVERIFY(waitForUploadDone(s));
+        zel::ZELDATA backup;
+        std::memcpy(&backup, s.unitImage().constData(), sizeof backup);
+        backup.ZELScenes[9].StepFade ^= 0x11;
+        writeBackup(s, QStringLiteral("show"), backup);
+        s.unit->ClearRecords();
+        restoreFromScreen(s, QStringLiteral("show"), false);
+        QVERIFY(waitUntil([&] { return s.window->Messages().OpenBox() != nullptr; }, 20000));
+        answerBox(*s.window, QMessageBox::Yes);
+        s.window->Messages().Forget();
+        QVERIFY(waitForUploadDone(s));
+        // Told once: nothing more after the first time.
+        QCOMPARE(s.lastMessage(), QString());
+        if (damaged) {
+            QCOMPARE(QFile(file).size(), 8192);
+            return;
+        }
+        QCOMPARE(origins(), (QStringList{"restored", "sent", "downloaded"}));
+        const zel::history::THistoryStore store(file);
+        QCOMPARE(bytesOf(*store.LoadImage(store.Versions(kUnitId).first().id)), s.unitImage());
+        QCOMPARE(store.Unit(kUnitId)->lastAddress, QStringLiteral("127.0.0.95"));
     }
 
     // A backup made over a stored copy reads the unit first.

@@ -98,3 +98,13 @@ private slots:
     void concurrentRestoresNeverMix();
     void backupTakesTheDefaultPasswordsOfTheSettings();
 };
+
+class TestZelctlHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void versionsOnEachPath();
+    void revertBringsTheUnitBack();
+    void unusableHistory_data();
+    void unusableHistory();
+    void anotherWriterAtTheSameTime();
+};
