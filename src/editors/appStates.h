@@ -58,4 +58,6 @@ enum TAppEditState {
     aesSimulateScene,
     aesCheckConfig,
     aesPatchMap,
+    aesHistory,
+    aesHistoryVersion,
 };

@@ -17,13 +17,17 @@ struct MenuEntry {
     TAppEditState target;
 };
 
-// A backup file holds only the image: the entries after the first three act on a live unit.
-constexpr int kEntriesForBackups = 3;
+// A backup file holds only the image: the entries after the first four act on a live unit. The
+// history is offered there too: a user with no unit at hand opens any backup and reads the history
+// of every unit this program has known.
+constexpr int kEntriesForBackups = 4;
 const MenuEntry kEntries[] = {
     {zelr::Mark("Editar tabelas"), zelr::Mark("Tipos de luminária, luminárias, grupos, cores, cenas e agendamentos"),
      "edit", 0, aesMenu2},
     {zelr::Mark("Universos DMX"), zelr::Mark("Configuração dos universos DMX"), "udmx", 3, aesUDMX},
     {zelr::Mark("Senhas"), zelr::Mark("Alterar as senhas deste Orvanta ZEL"), "password", 14, aesPassword},
+    {zelr::Mark("Histórico"), zelr::Mark("Versões guardadas da configuração, para comparar ou restaurar"), "history", 6,
+     aesHistory},
     {zelr::Mark("Data e hora"), zelr::Mark("Alterar a data e hora"), "datetime", 1, aesDateTime},
     {zelr::Mark("Rede"), zelr::Mark("Alterar a configuração de rede"), "net", 2, aesNet},
     {zelr::Mark("Reiniciar"), zelr::Mark("Reiniciar este Orvanta ZEL"), "restart", 4, aesRestart},

@@ -1,15 +1,17 @@
 // Edit navigation: which editor frame fills the edit page, what the unit is told on entering it,
 // and the send-back of the pages an editor changed.
 
+#include "actionNote.h"
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "designedText.h"
 #include "frMain.h"
 #include "frameEdit.h"
+#include "historyRecorder.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
 
-#include <QLayout>
+#include <QBoxLayout>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -46,7 +48,8 @@ bool TfrmMain::SetAppEditState(TAppEditState value) {
     TfraEdit* frame = FScreens.ForState(value);
     if (!frame)
         return false;
-    QLayout* page = tbEdit->layout();
+    pnUndo->Dismiss();
+    auto* page = static_cast<QBoxLayout*>(tbEdit->layout());
     if (FFrameEdit) {
         page->removeWidget(FFrameEdit);
         FFrameEdit->hide();
@@ -58,7 +61,7 @@ bool TfrmMain::SetAppEditState(TAppEditState value) {
     // Before the frame becomes FFrameEdit: a screen may tell by the one before where it comes from.
     frame->TakeUnchangedState();
     FFrameEdit = frame;
-    page->addWidget(frame);
+    page->insertWidget(0, frame, 1);
     frame->show();
     if (tbMain->currentWidget() == tbEdit) {
         zel::ui::FocusInto(frame);
@@ -102,7 +105,8 @@ bool TfrmMain::sendBack(const TEditPages& send, TAppEditState next) {
     // Page 0 carries the new change counter; the upload loop of the tick sends the rest (of the
     // range, the pages that changed), each page after the unit took the one before.
     if (send.replacing)
-        FSession->ReplacingUnitImage(*send.replacing);
+        FSession->ReplacingUnitImage(*send.replacing, send.origin);
+    FRecordedBeforeSend = FHistory->LastRecorded();
     if (!FSession->StartUpload(send.pages))
         return false;
     FAfterSend = next;

@@ -2,6 +2,7 @@
 // the edit page that hosts one editor frame at a time.
 
 #include "accessibleNames.h"
+#include "actionNote.h"
 #include "busyIndicator.h"
 #include "designedText.h"
 #include "elidedLabel.h"
@@ -411,6 +412,8 @@ QWidget* TfrmMain::buildWaitPage() {
 
 QWidget* TfrmMain::buildEditPage() {
     QWidget* page = newPage(QStringLiteral("tbEdit"));
-    pageLayout(page); // the edit navigation puts one frame at a time into it
+    // The edit navigation puts one frame at a time above the note bar, which shows only now and then.
+    pnUndo = new TActionNote(QStringLiteral("pnUndo"));
+    pageLayout(page)->addWidget(pnUndo);
     return page;
 }

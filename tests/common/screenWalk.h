@@ -302,6 +302,15 @@ inline std::vector<ScreenVisit> ScreenWalk() {
                  if (auto* more = box->findChild<QAbstractButton*>(QStringLiteral("btSeeChanges")))
                      more->click();
          }},
+        {QStringLiteral("history"), true,
+         [editState](TfrmMain& w) {
+             w.Messages().Forget();
+             editState(aesHistory)(w);
+         }},
+        {QStringLiteral("historyversion"), true,
+         [](TfrmMain& w) {
+             named<QWidget>(w, "fraEditHistory")->findChild<QAbstractButton*>(QStringLiteral("btOpenVersion"))->click();
+         }},
         {QStringLiteral("dmxtest"), true, editState(aesTestDMX)},
         {QStringLiteral("dmxfixture"), true,
          [editState](TfrmMain& w) {
