@@ -126,3 +126,14 @@ private slots:
     void fadersStayTogetherBesideALongFixture_data();
     void fadersStayTogetherBesideALongFixture();
 };
+
+// The history screens: versions listed, one put back on the unit or taken back right after a save,
+// a refused history told, and the history read offline.
+class TestUnitHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void revertBringsTheVersionBack_data();
+    void revertBringsTheVersionBack();
+    void refusedHistoryTold();
+    void offlineHistoryOfAnyUnit();
+};
