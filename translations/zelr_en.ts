@@ -2843,5 +2843,17 @@
         <source>Desfazer</source>
         <translation>Undo</translation>
     </message>
+    <message>
+        <source>Versões guardadas</source>
+        <translation>Saved versions</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 </TS>

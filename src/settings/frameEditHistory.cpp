@@ -37,6 +37,7 @@ TfraEditHistory::TfraEditHistory(TEditHost& host)
     Body()->addWidget(lbRoom);
     lst = new TItemList;
     lst->setObjectName(QStringLiteral("lst"));
+    lst->setAccessibleName(Lang(zelr::Text("Versões guardadas")));
     zel::ui::OpenItemsWithDefaultButton(lst);
     Body()->addWidget(lst, 1);
     pnEmpty = new TEmptyState(QStringLiteral("pnEmpty"));
@@ -92,12 +93,11 @@ void TfraEditHistory::fillVersions() {
         return;
     }
     const QList<TVersionEntry> versions = store.Versions(ShownUnit());
-    const QLocale locale = Host().Language().Locale();
     const QIcon picture = zel::ui::NamedIcon(QStringLiteral("backup"));
     for (const TVersionEntry& v : versions)
         lst->AddItem(picture, zel::editors::VersionTitle(v, Host().Language()),
                      zel::editors::VersionSummary(v, Host().Language()), QString::number(v.id));
-    lbRoom->setText(Lang(kRoom).arg(versions.size()).arg(zel::editors::RoomText(store.RoomUsed(), locale)));
+    lbRoom->setText(Lang(kRoom).arg(versions.size()).arg(zel::editors::RoomText(store.RoomUsed(), Host().Language())));
     pnEmpty->SetText(Lang(kNoVersions));
     if (lst->count() > 0) {
         lst->setCurrentRow(qBound(0, chosenRow, lst->count() - 1));

@@ -15,8 +15,12 @@ QString VersionSummary(const zel::history::TVersionEntry& version, const TLangua
     return version.summary.isEmpty() ? language.GetLang(zelr::Text("Primeira versão guardada")) : version.summary;
 }
 
-QString RoomText(qint64 bytes, const QLocale& locale) {
-    return locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+QString RoomText(qint64 bytes, const TLanguage& language) {
+    // The units are marked texts of their own, so they read as the language writes them.
+    const QLocale locale = language.Locale();
+    if (bytes < 1000 * 1000)
+        return language.GetLang(zelr::Text("%1 kB")).arg(locale.toString(double(bytes) / 1000, 'f', 1));
+    return language.GetLang(zelr::Text("%1 MB")).arg(locale.toString(double(bytes) / (1000 * 1000), 'f', 1));
 }
 
 } // namespace zel::editors

@@ -14,7 +14,7 @@ namespace zel::editors {
 QString VersionTitle(const zel::history::TVersionEntry& version, const TLanguage& language);
 // What the version changed from the one before it; a unit's first version says so.
 QString VersionSummary(const zel::history::TVersionEntry& version, const TLanguage& language);
-// Bytes on disk as the screens show them ("1.2 MB").
-QString RoomText(qint64 bytes, const QLocale& locale);
+// Bytes on disk as the screens show them ("82,4 kB", "1,2 MB").
+QString RoomText(qint64 bytes, const TLanguage& language);
 
 } // namespace zel::editors
