@@ -5,6 +5,7 @@
 #include "dateTimeText.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "elidedComboBox.h"
 #include "emptyState.h"
 #include "frameEditHistoryVersion.h"
 #include "historyRecorder.h"
@@ -28,7 +29,8 @@ const QString kRoom = zelr::Text("Versões guardadas: %1. O histórico ocupa %2 
 
 TfraEditHistory::TfraEditHistory(TEditHost& host)
     : TfraEditSettings(host, QStringLiteral("fraEditHistory"), zelr::Text("Histórico")) {
-    cbUnit = new QComboBox;
+    // A version's title or a unit's name may be wider than the window.
+    cbUnit = new TElidedComboBox;
     cbUnit->setObjectName(QStringLiteral("cbUnit"));
     cbUnit->setAccessibleName(Lang(zelr::Text("Orvanta ZEL")));
     Body()->addWidget(cbUnit);

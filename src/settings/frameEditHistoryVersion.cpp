@@ -7,6 +7,7 @@
 #include "configDiff.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "elidedComboBox.h"
 #include "frameEditBackup.h"
 #include "historyRecorder.h"
 #include "historyTexts.h"
@@ -43,7 +44,8 @@ TfraEditHistoryVersion::TfraEditHistoryVersion(TEditHost& host)
     lbWhat->setWordWrap(true);
     Body()->addWidget(lbWhat);
     Body()->addWidget(NewLabel(QStringLiteral("lbCompareWith"), zelr::Text("Comparada com"), "hint"));
-    cbCompareWith = new QComboBox;
+    // A version's title or a unit's name may be wider than the window.
+    cbCompareWith = new TElidedComboBox;
     cbCompareWith->setObjectName(QStringLiteral("cbCompareWith"));
     Body()->addWidget(cbCompareWith);
     lstChanges = new TChangeList;
