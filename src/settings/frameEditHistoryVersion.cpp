@@ -84,8 +84,6 @@ void TfraEditHistoryVersion::ShowVersion(qint64 id) {
     edName->setText(TfraEditBackup::ProposedName(version->zelId, version->time.toLocalTime().date()));
     // Only a unit can take the version back; a backup file open offline is another image.
     btRestore->setVisible(Host().EditingOnline() && version->zelId == Host().Data().ZelID());
-    if (!btRestore->isVisible())
-        zel::ui::SetKeyRole(btExport, zel::ui::KeyRole::Default);
     fillCompareChoices();
 }
 
