@@ -19,6 +19,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -414,6 +415,7 @@ QWidget* TfrmMain::buildEditPage() {
     QWidget* page = newPage(QStringLiteral("tbEdit"));
     // The edit navigation puts one frame at a time above the note bar, which shows only now and then.
     pnUndo = new TActionNote(QStringLiteral("pnUndo"));
+    pnUndo->SetKey(QKeySequence::Undo);
     pageLayout(page)->addWidget(pnUndo);
     return page;
 }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 TActionNote::TActionNote(const QString& name, QWidget* parent) : QFrame(parent), FTimer(new QTimer(this)) {
@@ -45,6 +46,13 @@ void TActionNote::Dismiss() {
     FTimer->stop();
     FAction = nullptr;
     hide();
+}
+
+void TActionNote::SetKey(const QKeySequence& key) {
+    // A hidden bar's shortcut does not fire, so the key acts only while the offer stands.
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, btAction, &QPushButton::click);
+    btAction->setToolTip(key.toString(QKeySequence::NativeText));
 }
 
 QString TActionNote::Text() const { return lbText->text(); }

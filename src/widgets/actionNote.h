@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QKeySequence;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -17,7 +18,9 @@ public:
     // name: the bar's object name; its label is name + "Text", its button name + "Button".
     explicit TActionNote(const QString& name, QWidget* parent = nullptr);
 
+    // key, when given, presses the button while the bar is shown: focus stays in the page above it.
     void Show(const QString& text, const QString& buttonText, std::function<void()> action, int seconds);
+    void SetKey(const QKeySequence& key);
     void Dismiss();
     QString Text() const;
     QPushButton* Button() const { return btAction; }

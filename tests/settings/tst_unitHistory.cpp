@@ -52,13 +52,18 @@ QString historyFile(const TfrmMain& w) { return THistoryStore::FileIn(w.DataPath
 
 void TestUnitHistory::revertBringsTheVersionBack_data() {
     QTest::addColumn<bool>("byUndo"); // "Desfazer" on the note, else the history screen
-    QTest::newRow("from the history screen") << false;
-    QTest::newRow("Desfazer right after the save") << true;
+    QTest::addColumn<bool>("byKey");  // Ctrl+Z while the note stands, else a click on it
+    QTest::newRow("from the history screen") << false << false;
+    QTest::newRow("Desfazer right after the save") << true << false;
+    QTest::newRow("Ctrl+Z right after the save") << true << true;
 }
 
 void TestUnitHistory::revertBringsTheVersionBack() {
     QFETCH(bool, byUndo);
-    UnitSession s(byUndo ? QStringLiteral("127.0.0.221") : QStringLiteral("127.0.0.222"));
+    QFETCH(bool, byKey);
+    UnitSession s(byKey    ? QStringLiteral("127.0.0.224")
+                  : byUndo ? QStringLiteral("127.0.0.221")
+                           : QStringLiteral("127.0.0.222"));
     QVERIFY(s.enterEdit());
     TfrmMain& w = *s.window;
     const zel::ZELDATA downloaded = w.Data().Data;
@@ -70,7 +75,10 @@ void TestUnitHistory::revertBringsTheVersionBack() {
 
     if (byUndo) {
         s.unit->ClearRecords();
-        QTest::mouseClick(note.Button(), Qt::LeftButton);
+        if (byKey)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        else
+            QTest::mouseClick(note.Button(), Qt::LeftButton);
         QVERIFY(!note.isVisible());
         QCOMPARE(w.AppEditState(), aesHistoryVersion);
     } else {
