@@ -52,7 +52,6 @@ void TActionNote::SetKey(const QKeySequence& key) {
     // A hidden bar's shortcut does not fire, so the key acts only while the offer stands.
     auto* shortcut = new QShortcut(key, this);
     connect(shortcut, &QShortcut::activated, btAction, &QPushButton::click);
-    btAction->setToolTip(key.toString(QKeySequence::NativeText));
 }
 
 QString TActionNote::Text() const { return lbText->text(); }
