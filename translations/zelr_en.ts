@@ -2775,5 +2775,93 @@
         <source>Saída para programas (discover, status, scenes, check, diff, history).</source>
         <translation>Machine-readable output (discover, status, scenes, check, diff, history).</translation>
     </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Versões guardadas da configuração, para comparar ou restaurar</source>
+        <translation>Saved versions of the configuration, to compare or restore</translation>
+    </message>
+    <message>
+        <source>Nenhuma versão deste Orvanta ZEL foi guardada ainda.</source>
+        <translation>No version of this Orvanta ZEL has been saved yet.</translation>
+    </message>
+    <message>
+        <source>Versões guardadas: %1. O histórico ocupa %2 em disco.</source>
+        <translation>Saved versions: %1. The history takes %2 on disk.</translation>
+    </message>
+    <message>
+        <source>Orvanta ZEL</source>
+        <translation>Orvanta ZEL</translation>
+    </message>
+    <message>
+        <source>Ver versão</source>
+        <translation>Open version</translation>
+    </message>
+    <message>
+        <source>Versão de %1</source>
+        <translation>Version of %1</translation>
+    </message>
+    <message>
+        <source>Restaurar a versão de %1 neste Orvanta ZEL?</source>
+        <translation>Restore the version of %1 on this Orvanta ZEL?</translation>
+    </message>
+    <message>
+        <source>A versão de %1 não pode ser restaurada: %2.</source>
+        <translation>The version of %1 cannot be restored: %2.</translation>
+    </message>
+    <message>
+        <source>Backup &quot;%1&quot; criado com sucesso.</source>
+        <translation>Backup &quot;%1&quot; created.</translation>
+    </message>
+    <message>
+        <source>Não há outra versão para comparar.</source>
+        <translation>There is no other version to compare with.</translation>
+    </message>
+    <message>
+        <source>As duas versões são iguais.</source>
+        <translation>The two versions are the same.</translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Comparada com</source>
+        <translation>Compared with</translation>
+    </message>
+    <message>
+        <source>Exportar como backup</source>
+        <translation>Export as backup</translation>
+    </message>
+    <message>
+        <source>Restaurar esta versão</source>
+        <translation>Restore this version</translation>
+    </message>
+    <message>
+        <source>Primeira versão guardada</source>
+        <translation>First saved version</translation>
+    </message>
+    <message>
+        <source>Alteração salva no Orvanta ZEL.</source>
+        <translation>Change saved on the Orvanta ZEL.</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Versões guardadas</source>
+        <translation>Saved versions</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 </TS>

@@ -58,6 +58,8 @@ enum TAppEditState {
     aesSimulateScene,
     aesCheckConfig,
     aesPatchMap,
+    aesHistory,
+    aesHistoryVersion,
 };
 
 // The table list a state belongs to: the list itself, or the list whose entry editor (or a screen

@@ -5,6 +5,7 @@
 
 #include "appStates.h"
 #include "screenCatalogue.h"
+#include "unitHistory.h"
 #include "zelImage.h"
 
 #include <functional>
@@ -21,12 +22,16 @@ class TfraEdit;
 namespace zel::net {
 struct TUnitNet;
 }
+namespace zel::history {
+class THistoryRecorder;
+}
 
 // What an edit sends: the pages it touched, or the whole image that takes the unit's place (a
-// restore), with whose passwords.
+// restore), with whose passwords, and how the history records a replacement.
 struct TEditPages {
     zel::PageRange pages;
     std::optional<zel::TRestorePasswords> replacing = std::nullopt;
+    zel::history::TOrigin origin = zel::history::TOrigin::Restored;
 };
 
 enum class TSendOutcome {
@@ -49,6 +54,8 @@ public:
     virtual bool EditingOnline() const = 0;
     // A list of the data folder's backups that asks, tells and picks files for this program.
     virtual TBackupList* NewBackupList(const QString& objectName) = 0;
+    // Every image of each unit this program has learnt (the store may have been refused).
+    virtual zel::history::THistoryRecorder& History() const = 0;
 
     // --- Where the user is ---
     virtual TAppState AppState() const = 0;

@@ -5,8 +5,6 @@
 #include "editHost.h"
 #include "itemList.h"
 
-#include <iterator>
-
 namespace {
 
 struct MenuEntry {
@@ -15,21 +13,25 @@ struct MenuEntry {
     const char* tag;
     int icon;
     TAppEditState target;
+    // A backup file holds only the image: most entries act on a live unit. The history is offered
+    // there too, so a user with no unit at hand opens any backup and reads the history of every
+    // unit this program has known.
+    bool withBackup = false;
 };
 
-// A backup file holds only the image: the entries after the first three act on a live unit.
-constexpr int kEntriesForBackups = 3;
 const MenuEntry kEntries[] = {
     {zelr::Mark("Editar tabelas"), zelr::Mark("Tipos de luminária, luminárias, grupos, cores, cenas e agendamentos"),
-     "edit", 0, aesMenu2},
-    {zelr::Mark("Universos DMX"), zelr::Mark("Configuração dos universos DMX"), "udmx", 3, aesUDMX},
-    {zelr::Mark("Senhas"), zelr::Mark("Alterar as senhas deste Orvanta ZEL"), "password", 14, aesPassword},
+     "edit", 0, aesMenu2, true},
+    {zelr::Mark("Universos DMX"), zelr::Mark("Configuração dos universos DMX"), "udmx", 3, aesUDMX, true},
+    {zelr::Mark("Senhas"), zelr::Mark("Alterar as senhas deste Orvanta ZEL"), "password", 14, aesPassword, true},
     {zelr::Mark("Data e hora"), zelr::Mark("Alterar a data e hora"), "datetime", 1, aesDateTime},
     {zelr::Mark("Rede"), zelr::Mark("Alterar a configuração de rede"), "net", 2, aesNet},
     {zelr::Mark("Reiniciar"), zelr::Mark("Reiniciar este Orvanta ZEL"), "restart", 4, aesRestart},
     {zelr::Mark("Backup"), zelr::Mark("Backup de todos os dados deste Orvanta ZEL"), "backup", 5, aesBackup},
     {zelr::Mark("Restaurar backup"), zelr::Mark("Recuperar um backup existente neste Orvanta ZEL"), "restore", 6,
      aesRestore},
+    {zelr::Mark("Histórico"), zelr::Mark("Versões guardadas da configuração, para comparar ou restaurar"), "history", 6,
+     aesHistory, true},
     {zelr::Mark("ZEL ID"), zelr::Mark("Gerar um novo ID neste Orvanta ZEL"), "id", 13, aesID},
     {zelr::Mark("Teste"), zelr::Mark("Testar os canais DMX das saídas"), "test", 15, aesTestDMX},
     {zelr::Mark("Idioma do ZEL"), zelr::Mark("Alterar o idioma do display deste ZEL"), "lang", 16, aesLanguage},
@@ -52,9 +54,10 @@ void TfraEditMenu1::Edit() {
 
 void TfraEditMenu1::RefreshMenu() {
     lst->clear();
-    const int shown = Host().EditingOnline() ? int(std::size(kEntries)) : kEntriesForBackups;
-    for (int i = 0; i < shown; ++i) {
-        const MenuEntry& e = kEntries[i];
+    const bool online = Host().EditingOnline();
+    for (const MenuEntry& e : kEntries) {
+        if (!online && !e.withBackup)
+            continue;
         AddMenuItem(e.icon, Lang(QString::fromUtf8(e.text)), Lang(QString::fromUtf8(e.detail)),
                     QString::fromLatin1(e.tag), e.target);
     }

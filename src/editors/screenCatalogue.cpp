@@ -6,6 +6,8 @@
 #include "frameEditDateTime.h"
 #include "frameEditGroups.h"
 #include "frameEditGroupsFixtures.h"
+#include "frameEditHistory.h"
+#include "frameEditHistoryVersion.h"
 #include "frameEditID.h"
 #include "frameEditItemColor.h"
 #include "frameEditItemFixtureTypes.h"
@@ -63,6 +65,8 @@ TfraEdit* TScreenCatalogue::ForState(TAppEditState state) {
     case aesSimulateScene: return &Get<TfraSimulator>();
     case aesCheckConfig: return &Get<TfraEditCheck>();
     case aesPatchMap: return &Get<TfraEditPatchMap>();
+    case aesHistory: return &Get<TfraEditHistory>();
+    case aesHistoryVersion: return &Get<TfraEditHistoryVersion>();
     // Not screens: the states of no page and of the send-back.
     case aesNone:
     case aesSendData: return nullptr;

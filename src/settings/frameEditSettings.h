@@ -20,7 +20,8 @@ public:
     TfraEditSettings(TEditHost& host, const QString& name, const QString& header);
 
     // Back to the settings menu; asks first when a field was changed and not sent.
-    void btReturnClick();
+    // A screen below another settings screen goes back to that one instead.
+    virtual void btReturnClick();
     void TakeUnchangedState() override { MarkUnchanged(); }
     // Only a screen with something to send holds changes that leaving would lose.
     bool HasUnsavedChanges() const override { return FSaveButton && TfraEdit::HasUnsavedChanges(); }

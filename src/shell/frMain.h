@@ -31,6 +31,7 @@ class QSettings;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class TActionNote;
 class TBackupList;
 class TChangeList;
 class TFileDialogs;
@@ -95,7 +96,9 @@ public:
     const QString& DataPath() const { return FDataPath; }
     QSettings& IniFile() const { return *FIniFile; }
     // The history of the units' images in the data folder; the session records into it.
-    zel::history::THistoryRecorder& History() const { return *FHistory; }
+    zel::history::THistoryRecorder& History() const override { return *FHistory; }
+    // The bar at the foot of the edit page that offers to take back the save just made.
+    TActionNote& UndoNote() const { return *pnUndo; }
     QString GetLang(const QString& s) const { return FLanguage.GetLang(s); }
     // The user's choice of language (a code of TLanguage::Choices(), or empty for the computer's
     // language): kept in zelr.ini and put in force at once. Offered on the start menu, where no
@@ -238,6 +241,9 @@ private:
     // Sends pages of the store (or writes the backup file), then shows next; false when the send
     // did not start.
     bool sendBack(const TEditPages& send, TAppEditState next);
+    // After a save the unit confirmed: the note that offers to put the version before it back.
+    void offerUndo();
+    void undoTo(qint64 version);
     // Closing the window is a way out of the edit page too: true when nothing would be lost;
     // otherwise the editor asks, and the window closes after the answer (once saved, or at once).
     bool mayCloseEditPage();
@@ -317,9 +323,13 @@ private:
     TAppEditState FAppEditState = aesNone;
     // Where the send-back under way goes on to once the unit took every page.
     TAppEditState FAfterSend = aesNone;
+    // The history's newest version known when the upload under way started: a save that adds one
+    // after it is offered to be taken back.
+    std::optional<qint64> FRecordedBeforeSend;
     TScreenCatalogue FScreens{*this, *this};
 
     // --- Controls ---
+    TActionNote* pnUndo = nullptr;
     QStackedWidget* tbMain = nullptr;
     QWidget *tbMenu = nullptr, *tbCloudID = nullptr, *tbLocal = nullptr, *tbSceneList = nullptr,
             *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr,

@@ -1,16 +1,18 @@
 // Edit navigation: which editor frame fills the edit page, what the unit is told on entering it,
 // and the send-back of the pages an editor changed.
 
+#include "actionNote.h"
 #include "classOrvantaZELData.h"
 #include "classRC.h"
 #include "designedText.h"
 #include "frMain.h"
 #include "frameEdit.h"
 #include "frameEditListBase.h"
+#include "historyRecorder.h"
 #include "keyboardNavigation.h"
 #include "messageService.h"
 
-#include <QLayout>
+#include <QBoxLayout>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -47,6 +49,7 @@ bool TfrmMain::SetAppEditState(TAppEditState value) {
     TfraEdit* frame = FScreens.ForState(value);
     if (!frame)
         return false;
+    pnUndo->Dismiss();
     // Stored first: the table list shows whichever table the edit state names.
     FAppEditState = value;
     sendUnitCommandOnEntry(value);
@@ -135,7 +138,8 @@ bool TfrmMain::sendBack(const TEditPages& send, TAppEditState next) {
     // Page 0 carries the new change counter; the upload loop of the tick sends the rest (of the
     // range, the pages that changed), each page after the unit took the one before.
     if (send.replacing)
-        FSession->ReplacingUnitImage(*send.replacing);
+        FSession->ReplacingUnitImage(*send.replacing, send.origin);
+    FRecordedBeforeSend = FHistory->LastRecorded();
     if (!FSession->StartUpload(send.pages))
         return false;
     FAfterSend = next;

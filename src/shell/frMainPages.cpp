@@ -2,6 +2,7 @@
 // the edit page that hosts one editor frame at a time.
 
 #include "accessibleNames.h"
+#include "actionNote.h"
 #include "busyIndicator.h"
 #include "designedText.h"
 #include "editColumns.h"
@@ -20,6 +21,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -438,10 +440,16 @@ QWidget* TfrmMain::buildWaitPage() {
 }
 
 QWidget* TfrmMain::buildEditPage() {
-    // The edit navigation puts the screens into its columns.
+    QWidget* page = newPage(QStringLiteral("tbEdit"));
+    QVBoxLayout* layout = pageLayout(page);
+    // The edit navigation puts the screens into its columns, above the note bar, which shows only
+    // now and then.
     FEditColumns = new TEditColumns;
-    FEditColumns->setObjectName(QStringLiteral("tbEdit"));
-    tbMain->addWidget(FEditColumns);
+    FEditColumns->setObjectName(QStringLiteral("edColumns"));
+    layout->addWidget(FEditColumns, 1);
     ShowTranslated(FEditColumns, [this] { arrangeEditPage(); });
-    return FEditColumns;
+    pnUndo = new TActionNote(QStringLiteral("pnUndo"));
+    pnUndo->SetKey(QKeySequence::Undo);
+    layout->addWidget(pnUndo);
+    return page;
 }

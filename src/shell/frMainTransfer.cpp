@@ -127,6 +127,7 @@ void TfrmMain::uploadStep() {
         showTransferNotes(step.fileError, step.historyError);
         SetAppState(asConnectedEditHere);
         SetAppEditState(FAfterSend);
+        offerUndo();
         return;
     }
 }

@@ -115,6 +115,8 @@ QLabel[role="wait"] { font-size: 16px; }
 QFrame[role="warning"] { background: @warning-fill; border: 1px solid @warning-line; border-left-width: 4px;
                          border-radius: 8px; }
 QFrame[role="warning"] QLabel { color: @warning-ink; font-size: 13px; background: transparent; border: none; }
+QFrame[role="actionNote"] { background: @selection; border-top: 1px solid @hairline; }
+QFrame[role="actionNote"] QLabel { color: @ink; font-size: 13px; background: transparent; border: none; }
 
 QListWidget { background: @card; border: none; border-radius: 12px; }
 QListWidget#lstCloudLast, QListWidget#lstLocal { border: 1px solid @hairline; }

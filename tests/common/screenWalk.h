@@ -302,6 +302,28 @@ inline std::vector<ScreenVisit> ScreenWalk() {
                  if (auto* more = box->findChild<QAbstractButton*>(QStringLiteral("btSeeChanges")))
                      more->click();
          }},
+        // A save the unit takes: the device menu comes back with the "Desfazer" bar at its foot.
+        {QStringLiteral("undonote"), true,
+         [editState](TfrmMain& w) {
+             w.Messages().Forget();
+             editState(aesUDMX)(w);
+             auto* box = named<QCheckBox>(w, "ckArtNet1");
+             box->setChecked(!box->isChecked());
+             named<QWidget>(w, "fraEditUDMX")->findChild<QAbstractButton*>(QStringLiteral("btSend"))->click();
+             QElapsedTimer waited;
+             waited.start();
+             while (w.AppEditState() != aesMenu1 && waited.elapsed() < 10000)
+                 QApplication::processEvents(QEventLoop::AllEvents, 50);
+         }},
+        {QStringLiteral("history"), true,
+         [editState](TfrmMain& w) {
+             w.Messages().Forget();
+             editState(aesHistory)(w);
+         }},
+        {QStringLiteral("historyversion"), true,
+         [](TfrmMain& w) {
+             named<QWidget>(w, "fraEditHistory")->findChild<QAbstractButton*>(QStringLiteral("btOpenVersion"))->click();
+         }},
         {QStringLiteral("dmxtest"), true, editState(aesTestDMX)},
         {QStringLiteral("dmxfixture"), true,
          [editState](TfrmMain& w) {

@@ -128,3 +128,14 @@ private slots:
     void fadersStandAsABankWhenWide_data();
     void fadersStandAsABankWhenWide();
 };
+
+// The history screens: versions listed, one put back on the unit or taken back right after a save,
+// a refused history told, and the history read offline.
+class TestUnitHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void revertBringsTheVersionBack_data();
+    void revertBringsTheVersionBack();
+    void refusedHistoryTold();
+    void offlineHistoryOfAnyUnit();
+};
