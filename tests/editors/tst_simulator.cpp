@@ -180,7 +180,7 @@ void TestSimulator::gridUsesTheWidth_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("phone") << 372 << 8 << "65 até 128";
     QTest::newRow("widest phone page") << 640 << 8 << "65 até 128";
-    QTest::newRow("desk") << 1000 << 16 << "129 até 256";
+    QTest::newRow("desk") << 1280 << 16 << "129 até 256";
 }
 void TestSimulator::gridUsesTheWidth() {
     QFETCH(int, width);
@@ -194,8 +194,6 @@ void TestSimulator::gridUsesTheWidth() {
     WriteFixedText(QString::fromUtf8("Luminária 130 do palco"), d.ZELFixtures[129].Name);
     setColor(d, 0, {255, 0, 0, 0, 0, 0, 0, 0});
     shapeScene(w.Data(), 1);
-    // The phone page's cap lifted, as the wide arrangement lifts it.
-    childOf<QWidget>(&w, "tbMain")->setMaximumWidth(QWIDGETSIZE_MAX);
     w.resize(width, 700);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -311,7 +311,7 @@ void TestDMXTest::fadersStandAsABankWhenWide_data() {
     QTest::addColumn<bool>("bank");
     QTest::newRow("phone") << zel::ui::kWindowWidth << false;
     QTest::newRow("widest phone page") << zel::ui::kMaxContentWidth << false;
-    QTest::newRow("desk") << 1000 << true;
+    QTest::newRow("desk") << 1280 << true;
 }
 
 // Given a wide page (as a wide window gives it), the sixteen faders stand upright side by side in
@@ -323,9 +323,6 @@ void TestDMXTest::fadersStandAsABankWhenWide() {
     QFETCH(bool, bank);
     TfrmMain& w = *shared->window;
     const QSize sizeBefore = w.size();
-    auto* pages = childOf<QWidget>(&w, "tbMain");
-    // The phone page's cap lifted, as the wide arrangement lifts it.
-    pages->setMaximumWidth(QWIDGETSIZE_MAX);
     w.resize(width, 800);
     w.SetAppEditState(aesTestDMX);
     QApplication::processEvents();
@@ -375,7 +372,6 @@ void TestDMXTest::fadersStandAsABankWhenWide() {
     QCOMPARE(levelsSent(), (QList<QPair<int, int>>{{3, 1}, {3, 2}}));
 
     w.resize(sizeBefore);
-    pages->setMaximumWidth(zel::ui::kMaxContentWidth);
     QApplication::processEvents();
     QCOMPARE(slider(0)->orientation(), Qt::Horizontal);
     QVERIFY(slider(1)->y() > slider(0)->y());
