@@ -48,6 +48,18 @@ QLineEdit* typeInto(const TfrmMain& window, const char* field, const QString& te
 
 QString storedColorName(const zel::ZELDATA& image, int slot) { return zel::ReadFixedText(image.ZELColors[slot].Name); }
 
+// A wide window on the factory backup, its first colour open beside the list with a name typed.
+void openColourWithChange(BackupSession& s, const QString& typed) {
+    TfrmMain& w = *s.window;
+    resizeTo(w, kWide);
+    s.openBackup();
+    w.SetAppEditState(aesMenu2);
+    w.SetAppEditState(aesListColors);
+    clickListRow(w, 0);
+    QCOMPARE(w.AppEditState(), aesItemColors);
+    QVERIFY(typeInto(w, "edName", typed));
+}
+
 } // namespace
 
 void TestWideEditing::crossingTheWidthKeepsWhatIsTyped_data() {
@@ -107,17 +119,12 @@ void TestWideEditing::anotherEntryOfTheListAsksFirst() {
     QFETCH(QString, answer);
     BackupSession s;
     TfrmMain& w = *s.window;
-    resizeTo(w, kWide);
-    s.openBackup();
-    w.SetAppEditState(aesMenu2);
-    w.SetAppEditState(aesListColors);
     const QByteArray fileBefore = fileBytes(s.backupFile());
-    clickListRow(w, 0);
-    QCOMPARE(w.AppEditState(), aesItemColors);
+    QVERIFY(!fileBefore.isEmpty());
+    openColourWithChange(s, QStringLiteral("Novo"));
     const int first = openEntry(w);
     const QString secondName = listBeside(w)->List()->item(1)->text();
     const int second = TItemList::Tag(listBeside(w)->List()->item(1)).toInt();
-    QVERIFY(typeInto(w, "edName", QStringLiteral("Novo")));
 
     clickListRow(w, 1);
     // Asked first; nothing left or written before the answer.
@@ -171,12 +178,7 @@ void TestWideEditing::savedOnTheUnitBeforeTheNextEntryOpens() {
 void TestWideEditing::theMenusBesideLeaveTheEditorAsking() {
     BackupSession s;
     TfrmMain& w = *s.window;
-    resizeTo(w, kWide);
-    s.openBackup();
-    w.SetAppEditState(aesMenu2);
-    w.SetAppEditState(aesListColors);
-    clickListRow(w, 0);
-    QVERIFY(typeInto(w, "edName", QStringLiteral("Quase")));
+    openColourWithChange(s, QStringLiteral("Quase"));
 
     // The device menu stands beside: its first entry is clicked as a user would.
     auto* menu = w.Screens().Made<TfraEditMenu1>();
