@@ -36,12 +36,17 @@ inline QSize& SessionWindowSize() {
     static QSize size;
     return size;
 }
+// The language of a session that names none.
+inline QString& SessionLanguage() {
+    static QString language = QStringLiteral("pt");
+    return language;
+}
 
 class E2eSession {
 public:
     // unitAddress: a loopback address only this test uses; extraSettings go into zelr.ini.
     explicit E2eSession(const QString& unitAddress, TZelSimUnitConfig unitConfig = {},
-                        const QByteArray& extraSettings = {}, const QString& language = QStringLiteral("pt"))
+                        const QByteArray& extraSettings = {}, const QString& language = {})
         : folder(extraSettings) {
         unitConfig.address = QHostAddress(unitAddress);
         unitConfig.imageFile = folder.path() + QStringLiteral("/unit.image");
@@ -49,7 +54,7 @@ public:
         unit = std::make_unique<TZelSimUnit>(unitConfig);
         startedUnit = unit->Start();
         TfrmMain::Options options;
-        options.language = language;
+        options.language = language.isEmpty() ? SessionLanguage() : language;
         options.vault = &vault;
         options.fileDialogs = &fileDialogs;
         window = std::make_unique<TfrmMain>(options);

@@ -114,7 +114,7 @@ void TestKeyboard::listEntriesOpenWithEnterOrSpace() {
     window.SetAppEditState(aesMenu2);
     auto* menu = window.FrameEdit()->findChild<TItemList*>();
     menu->setFocus();
-    menu->setCurrentItem(menu->findItems(QStringLiteral("Cores"), Qt::MatchExactly).value(0));
+    menu->setCurrentItem(menu->findItems(window.GetLang(QStringLiteral("Cores")), Qt::MatchExactly).value(0));
     press(window, key);
     QCOMPARE(window.AppEditState(), aesListColors);
 }

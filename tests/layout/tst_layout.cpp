@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 using namespace zelrtest;
 
 namespace {
@@ -167,12 +169,19 @@ void TestLayout::menuWithADataFolderNoteFits() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zel::ui::ApplyPhoneStyle(app);
-    const int portrait =
+    int failed =
         runAll<TestLayout, TestLayoutCheck, TestKeyboard, TestKeyTasks, TestTranslations, TestLook>(argc, argv);
-    // Every keyboard path once more, in the window's arrangement for a desk.
-    SessionWindowSize() = QSize(1280, 800);
-    const int desk = runAll<TestKeyboard, TestKeyTasks>(argc, argv);
-    return portrait | desk;
+    // The keyboard's paths again in English, then in the window's arrangement for a desk in both
+    // languages.
+    const std::pair<QSize, QString> runs[] = {{QSize(), QStringLiteral("en")},
+                                              {QSize(1280, 800), QStringLiteral("pt")},
+                                              {QSize(1280, 800), QStringLiteral("en")}};
+    for (const auto& [size, language] : runs) {
+        SessionWindowSize() = size;
+        SessionLanguage() = language;
+        failed |= runAll<TestKeyboard, TestKeyTasks>(argc, argv);
+    }
+    return failed;
 }
 
 #include "tst_layout.moc"
