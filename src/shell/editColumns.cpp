@@ -54,13 +54,16 @@ TEditColumns::TEditColumns(QWidget* parent) : QWidget(parent) {
     FHint->hide();
 }
 
+void TEditColumns::takeOut(QWidget* widget) {
+    // The page stays its parent, so nothing in it is rebuilt.
+    FSide->removeWidget(widget);
+    FList->removeWidget(widget);
+    FMain->removeWidget(widget);
+}
+
 void TEditColumns::placeIn(QVBoxLayout* column, const QList<QWidget*>& widgets, int width) {
     for (QWidget* widget : widgets) {
-        // Taken out of wherever it stood; the page stays its parent, so nothing in it is rebuilt.
-        FRow->removeWidget(widget);
-        FSide->removeWidget(widget);
-        FList->removeWidget(widget);
-        FMain->removeWidget(widget);
+        takeOut(widget);
         sizeFor(widget, width);
         column->addWidget(widget, 1);
         widget->show();
@@ -75,9 +78,7 @@ void TEditColumns::Place(const TPlaces& places) {
         now.append(places.main);
     for (const QPointer<QWidget>& before : std::as_const(FPlaced))
         if (before && !now.contains(before.data())) {
-            FSide->removeWidget(before);
-            FList->removeWidget(before);
-            FMain->removeWidget(before);
+            takeOut(before);
             before->hide();
         }
     placeIn(FSide, places.side, zel::ui::kSidePaneWidth);

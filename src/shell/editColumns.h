@@ -31,6 +31,8 @@ public:
     QList<QWidget*> Columns() const;
 
 private:
+    // Takes a screen out of whichever column holds it.
+    void takeOut(QWidget* widget);
     void placeIn(QVBoxLayout* column, const QList<QWidget*>& widgets, int width);
 
     QHBoxLayout* FRow;
