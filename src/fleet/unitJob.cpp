@@ -22,6 +22,9 @@ namespace {
 
 // How often a job looks again without a packet: the session's time-outs run out between packets.
 constexpr int kPollMs = 20;
+// A secret store that does not answer (no desktop session, a prompt nobody sees) must not hold the
+// run up for long.
+constexpr int kPasswordWaitMs = 5000;
 
 } // namespace
 
@@ -54,6 +57,7 @@ void TUnitJob::Start() {
         return;
     }
     std::weak_ptr<int> alive = FAlive;
+    QTimer::singleShot(kPasswordWaitMs, this, [this] { passwordFound(std::nullopt); });
     FContext.passwords(FUnit, [this, alive](std::optional<QString> password) {
         if (alive.expired() || FStage != TStage::Password)
             return;

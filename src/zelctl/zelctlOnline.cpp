@@ -46,7 +46,9 @@ int sceneSlot(const ZELDATA& image, const QString& scene) {
     return std::get<int>(slot);
 }
 
-QDateTime parseTime(const QString& text) {
+} // namespace
+
+QDateTime ParseUnitTime(const QString& text) {
     if (text.isEmpty() || text == QLatin1String("now"))
         return QDateTime::currentDateTime();
     QDateTime time = QDateTime::fromString(text, Qt::ISODate);
@@ -56,8 +58,6 @@ QDateTime parseTime(const QString& text) {
         Fail(TExit::Usage, zelr::Tr("o relógio do ZEL vai de 2000 a 2255"));
     return time.toLocalTime();
 }
-
-} // namespace
 
 TExit RunStatus(TZelctl& ctl, const QStringList&) {
     TUnitLink& unit = ctl.Unit();
@@ -143,7 +143,7 @@ TExit RunOff(TZelctl& ctl, const QStringList&) {
 }
 
 TExit RunSetTime(TZelctl& ctl, const QStringList& args) {
-    const QDateTime time = parseTime(args.value(0));
+    const QDateTime time = ParseUnitTime(args.value(0));
     TUnitLink& unit = ctl.Unit();
     unit.SendAndConfirm([&] { return fleet::SendClock(unit.RC(), time); },
                         [&] { return fleet::ClockShows(unit.Data(), time); }, fleet::failures::ClockNotAccepted());

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,9 +19,10 @@ namespace zelrtest {
 
 struct StandInUnits {
     // count units from firstAddress (a123450001, a123450002, ...), the relay at relayAddress; the
-    // images live in imageFolder.
+    // images live in imageFolder. tweak may change each unit's configuration before it starts.
     StandInUnits(int count, const QString& imageFolder, const QString& firstAddress = QStringLiteral("127.0.0.81"),
-                 const QString& relayAddress = QStringLiteral("127.0.0.80")) {
+                 const QString& relayAddress = QStringLiteral("127.0.0.80"),
+                 const std::function<void(int, TZelSimUnitConfig&)>& tweak = {}) {
         TZelSimRelayConfig relayConfig;
         relayConfig.address = QHostAddress(relayAddress);
         relay = std::make_unique<TZelSimRelay>(relayConfig);
@@ -32,7 +34,9 @@ struct StandInUnits {
         QList<TZelSimUnitConfig> configs;
         QString error;
         started = relay->Start() && SpreadUnits(first, count, imageFolder, configs, error);
-        for (const TZelSimUnitConfig& config : configs) {
+        for (TZelSimUnitConfig& config : configs) {
+            if (tweak)
+                tweak(int(units.size()), config);
             units.push_back(std::make_unique<TZelSimUnit>(config));
             started = units.back()->Start() && started;
         }
