@@ -5,8 +5,8 @@
 
 #include "frMain.h"
 #include "lanDiscovery.h"
-#include "qtBenchMain.h"
 #include "memoryVault.h"
+#include "qtBenchMain.h"
 #include "rcProtocol.h"
 #include "workingFolder.h"
 
@@ -17,15 +17,13 @@
 #include <QTimer>
 
 #include <arpa/inet.h>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
 #include <thread>
-
-#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "worstCaseScene.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace {

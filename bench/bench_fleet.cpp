@@ -5,10 +5,10 @@
 //
 //   unshare -rn bash -c 'ip link set lo up && build/bench/bench_fleet'
 
-#include "rcProtocol.h"
 #include "unitFleet.h"
 #include "workingFolder.h"
 #include "zelImage.h"
+#include "zelSimProcess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,23 +42,10 @@ struct StandIns {
         for (int i = 0; i < kUnits; ++i)
             known << QStringLiteral("host:127.0.0.%1").arg(101 + i);
         folder.write("data/zelr.ini", "[units]\nbyhand=\"" + known.join(',').toUtf8() + "\"\n");
-        process.setWorkingDirectory(folder.path());
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(ZELSIM_PATH),
-                      {"--units", QString::number(kUnits), "--address", kFirstAddress, "--id", kFirstId,
-                       "--no-discovery", "--delay-ms", QString::number(kAnswerDelayMs)});
-        if (!process.waitForStarted(5000))
-            qFatal("zel-sim did not start");
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QTcpSocket probe;
-            probe.connectToHost(kLastAddress, zel::rc::kLocalPort);
-            if (probe.waitForConnected(100))
-                return;
-            QEventLoop wait;
-            QTimer::singleShot(50, &wait, &QEventLoop::quit);
-            wait.exec();
-        }
-        qFatal("zel-sim does not listen");
+        StartZelSim(process,
+                    {"--units", QString::number(kUnits), "--address", kFirstAddress, "--id", kFirstId, "--no-discovery",
+                     "--delay-ms", QString::number(kAnswerDelayMs)},
+                    kLastAddress, folder.path());
     }
     ~StandIns() {
         process.terminate();

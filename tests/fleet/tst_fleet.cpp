@@ -41,6 +41,13 @@ struct FleetRig {
         fleet.Run(known(), order);
         return waitUntil([&] { return done.count() == 1; }, timeoutMs);
     }
+    // The first count units added by their addresses, each with its password in the vault.
+    void addByAddress(int count) {
+        for (int i = 0; i < count; ++i) {
+            AddUnitByHand(*settings, {units.address(i), {}});
+            vault.secrets.insert("host:" + units.address(i), kAdmin);
+        }
+    }
     static int rowOf(const TUnitFleet& fleet, const QString& name) {
         for (int row = 0; row < fleet.RowCount(); ++row)
             if (fleet.Job(row).Unit().Name() == name)
@@ -140,10 +147,7 @@ void TestFleet::eachUnitEndsWithItsOwnReason() {
 void TestFleet::statusTellsWhatChangedSinceTheHistory() {
     FleetRig rig(2);
     QVERIFY(rig.units.started);
-    for (int i = 0; i < 2; ++i) {
-        AddUnitByHand(*rig.settings, {rig.units.address(i), {}});
-        rig.vault.secrets.insert("host:" + rig.units.address(i), kAdmin);
-    }
+    rig.addByAddress(2);
     TUnitFleet fleet(rig.context());
     TJobOrder backup;
     backup.action = TAction::Backup;
@@ -197,10 +201,7 @@ void TestFleet::actionsOnEveryUnit() {
     QFETCH(QString, says);
     FleetRig rig(3);
     QVERIFY(rig.units.started);
-    for (int i = 0; i < 3; ++i) {
-        AddUnitByHand(*rig.settings, {rig.units.address(i), {}});
-        rig.vault.secrets.insert("host:" + rig.units.address(i), kAdmin);
-    }
+    rig.addByAddress(3);
     TUnitFleet fleet(rig.context());
     QVERIFY(rig.run(fleet, order));
     for (int i = 0; i < 3; ++i) {
