@@ -5,8 +5,8 @@
 
 #include "frMain.h"
 #include "lanDiscovery.h"
-#include "memoryVault.h"
 #include "qtBenchMain.h"
+#include "memoryVault.h"
 #include "rcProtocol.h"
 #include "workingFolder.h"
 
@@ -17,13 +17,15 @@
 #include <QTimer>
 
 #include <arpa/inet.h>
-#include <atomic>
-#include <benchmark/benchmark.h>
-#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include "classRC.h"
 #include "classRCPacketCutter.h"
 #include "frMain.h"
-#include "memoryVault.h"
 #include "qtBenchMain.h"
-#include "rcCommandBuilders.h"
 #include "roundTripFloor.h"
+#include "memoryVault.h"
+#include "rcCommandBuilders.h"
 #include "workingFolder.h"
 #include "zelSimUnit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpSocket>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 

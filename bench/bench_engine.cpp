@@ -8,6 +8,7 @@
 #include "worstCaseScene.h"
 
 #include <benchmark/benchmark.h>
+
 #include <memory>
 
 namespace {

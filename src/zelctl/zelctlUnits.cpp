@@ -50,6 +50,8 @@ QJsonObject knownJson(const TKnownUnit& u) {
         {QStringLiteral("lastSeen"), u.lastSeen.isValid() ? u.lastSeen.toString(Qt::ISODate) : QString()},
         {QStringLiteral("versions"), u.versionCount},
         {QStringLiteral("lastChangeCounter"), u.lastChangeCounter ? QJsonValue(*u.lastChangeCounter) : QJsonValue()},
+        {QStringLiteral("lastVersion"),
+         u.lastVersionTime.isValid() ? QJsonValue(u.lastVersionTime.toString(Qt::ISODate)) : QJsonValue()},
         {QStringLiteral("addedByHand"), u.byHand}};
 }
 
