@@ -78,6 +78,7 @@ private slots:
     void actionsOnEveryUnit();
     void knownUnitsJoinTheHistoryAndTheHandAdded();
     void anEmptyListEndsAtOnce();
+    void cancelEndsTheRunningAndSkipsTheWaiting();
 };
 
 // Six units, two at a time: one of each trouble and one that is fine.
@@ -263,6 +264,29 @@ void TestFleet::anEmptyListEndsAtOnce() {
     QCOMPARE(done.count(), 1);
     QCOMPARE(fleet.Summary().total, 0);
     QCOMPARE(fleet.Summary().worst, TExit::Ok);
+}
+
+// The window leaves the overview: the unit being waited on lets go at once, the others never start.
+void TestFleet::cancelEndsTheRunningAndSkipsTheWaiting() {
+    FleetRig rig(3);
+    QVERIFY(rig.units.started);
+    TZelSimFaults silent;
+    silent.silentAfterPackets = 0;
+    for (int i = 0; i < 3; ++i)
+        rig.units.unit(i).SetFaults(silent);
+    rig.addByAddress(3);
+    TUnitFleet fleet(rig.context());
+    fleet.SetMaxAtOnce(1);
+    QSignalSpy done(&fleet, &TUnitFleet::allFinished);
+    QSignalSpy rows(&fleet, &TUnitFleet::rowFinished);
+    fleet.Run(rig.known(), TJobOrder{});
+    QVERIFY(waitUntil([&] { return rig.units.connectedNow() == 1; }, 5000));
+    fleet.Cancel();
+    QVERIFY(waitUntil([&] { return done.count() == 1; }, 2000));
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(fleet.Summary().failed, 1);
+    QVERIFY(!fleet.IsRunning());
+    QVERIFY(waitUntil([&] { return rig.units.connectedNow() == 0; }, 2000));
 }
 
 QTEST_GUILESS_MAIN(TestFleet)
