@@ -9,6 +9,7 @@
 #include "roundTripFloor.h"
 #include "workingFolder.h"
 #include "zelImage.h"
+#include "zelSimProcess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,21 +31,7 @@ struct StandIn {
     QProcess process;
 
     StandIn() {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(ZELSIM_PATH),
-                      {"--address", kUnitAddress, "--image", folder.path() + "/unit.image"});
-        if (!process.waitForStarted(5000))
-            qFatal("zel-sim did not start");
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QTcpSocket probe;
-            probe.connectToHost(kUnitAddress, zel::rc::kLocalPort);
-            if (probe.waitForConnected(100))
-                return;
-            QEventLoop wait;
-            QTimer::singleShot(50, &wait, &QEventLoop::quit);
-            wait.exec();
-        }
-        qFatal("zel-sim does not listen");
+        StartZelSim(process, {"--address", kUnitAddress, "--image", folder.path() + "/unit.image"}, kUnitAddress);
     }
     ~StandIn() {
         process.terminate();

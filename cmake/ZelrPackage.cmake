@@ -1,5 +1,5 @@
-# What "cmake --install" and the Debian package (cpack -G DEB) carry: the programs, their manual pages
-# and the desktop entry, icon and AppStream metainfo. Included last, once every program's target is known.
+# What "cmake --install" and the Debian package (cpack -G DEB) carry: the programs, their manual pages,
+# the desktop entry, icon and AppStream metainfo, and the systemd user units of the nightly backup. Included last, once every program's target is known.
 
 include(GNUInstallDirs)
 
@@ -39,6 +39,13 @@ foreach(program IN LISTS zelr_programs)
   endif()
 endforeach()
 string(STRIP "${ZELR_PROVIDED_BINARIES}" ZELR_PROVIDED_BINARIES)
+
+# The nightly backup of every known unit, as systemd user units that the user enables (the package
+# enables nothing). ExecStart names zelctl without a folder: systemd finds it in /usr/local/bin or
+# /usr/bin, wherever this was installed.
+if(TARGET zelctl)
+  install(FILES packaging/zelr-backup.service packaging/zelr-backup.timer DESTINATION lib/systemd/user)
+endif()
 
 if(TARGET zelr)
   install(FILES packaging/${ZELR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

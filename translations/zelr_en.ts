@@ -2863,5 +2863,109 @@
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
+    <message>
+        <source>os ZEL conhecidos (histórico e adicionados à mão); add, remove: a lista à mão</source>
+        <translation>the units this program knows (history and added by hand); add, remove: the hand-made list</translation>
+    </message>
+    <message>
+        <source>status, backup [PASTA], set-time, off, play: em todos os ZEL conhecidos, vários ao mesmo tempo.</source>
+        <translation>status, backup [FOLDER], set-time, off, play: on every known unit, several at once.</translation>
+    </message>
+    <message>
+        <source>O mesmo nos ZEL da lista &lt;ids&gt; (ZEL IDs separados por vírgulas).</source>
+        <translation>The same on the units listed in &lt;ids&gt; (ZEL IDs separated by commas).</translation>
+    </message>
+    <message>
+        <source>--all, --units: no máximo &lt;n&gt; ZEL conectados ao mesmo tempo (padrão: [units] atonce do zelr.ini, senão %1).</source>
+        <translation>--all, --units: at most &lt;n&gt; units connected at once (default: [units] atonce of zelr.ini, else %1).</translation>
+    </message>
+    <message>
+        <source>--at-once recebe um número de 1 a %1</source>
+        <translation>--at-once takes a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--all e --units não se combinam com --host ou --cloud</source>
+        <translation>--all and --units do not go with --host or --cloud</translation>
+    </message>
+    <message>
+        <source>nenhum ZEL conhecido (um login, ou zelctl units add ENDEREÇO)</source>
+        <translation>no known units (log in to one, or zelctl units add ADDRESS)</translation>
+    </message>
+    <message>
+        <source>ZEL ID      nome              alcance             visto por último  versões</source>
+        <translation>ZEL ID      name              reached at          last seen         versions</translation>
+    </message>
+    <message>
+        <source>  (adicionado à mão)</source>
+        <translation>  (added by hand)</translation>
+    </message>
+    <message>
+        <source>uso: zelctl units add ENDEREÇO, ou zelctl --cloud ZELID units add</source>
+        <translation>usage: zelctl units add ADDRESS, or zelctl --cloud ZELID units add</translation>
+    </message>
+    <message>
+        <source>a senha não foi guardada: o cofre de senhas do sistema não está disponível</source>
+        <translation>the password was not kept: the system's password store is not available</translation>
+    </message>
+    <message>
+        <source>%1 já está na lista</source>
+        <translation>%1 is on the list already</translation>
+    </message>
+    <message>
+        <source>nenhum ZEL adicionado à mão se chama %1</source>
+        <translation>no unit added by hand is called %1</translation>
+    </message>
+    <message>
+        <source>uso: zelctl units [add ENDEREÇO | --cloud ZELID add | remove NOME]</source>
+        <translation>usage: zelctl units [add ADDRESS | --cloud ZELID add | remove NAME]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ZEL ID conhecido (veja zelctl units)</source>
+        <translation>&quot;%1&quot; is not a known ZEL ID (see zelctl units)</translation>
+    </message>
+    <message>
+        <source>sem versão no histórico</source>
+        <translation>no version in the history</translation>
+    </message>
+    <message>
+        <source>mudou desde a última versão</source>
+        <translation>changed since its last version</translation>
+    </message>
+    <message>
+        <source>igual à última versão</source>
+        <translation>same as its last version</translation>
+    </message>
+    <message>
+        <source>%1  falhou (%2): %3</source>
+        <translation>%1  failed (%2): %3</translation>
+    </message>
+    <message>
+        <source>cena %1</source>
+        <translation>scene %1</translation>
+    </message>
+    <message>
+        <source>%1  ok  contador %2, %3, relógio %4, %5</source>
+        <translation>%1  ok  counter %2, %3, clock %4, %5</translation>
+    </message>
+    <message>
+        <source>, outro controle remoto editando</source>
+        <translation>, another remote editing</translation>
+    </message>
+    <message>
+        <source>uso: zelctl --all %1</source>
+        <translation>usage: zelctl --all %1</translation>
+    </message>
+    <message>
+        <source>%1: a pasta não existe</source>
+        <translation>%1: no such folder</translation>
+    </message>
+    <message>
+        <source>--all e --units servem a status, backup, set-time, off e play, não a %1</source>
+        <translation>--all and --units work with status, backup, set-time, off and play, not with %1</translation>
+    </message>
+    <message>
+        <source>%1 ZEL: %2 ok, %3 com falha, em %4 s (até %5 ao mesmo tempo)</source>
+        <translation>%1 units: %2 ok, %3 failed, in %4 s (up to %5 at once)</translation>
+    </message>
 </context>
 </TS>

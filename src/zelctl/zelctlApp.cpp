@@ -5,6 +5,7 @@
 #include "designedText.h"
 #include "historyRecorder.h"
 #include "settingsFile.h"
+#include "unitFleet.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
 #include "zelctlUnit.h"
@@ -53,6 +54,8 @@ const QList<TZelctl::TCommand>& TZelctl::Commands() {
          zelr::Text("a versão N em um arquivo de backup (senhas padrão)"), 0, 0, nullptr},
         {QStringLiteral("revert"), QStringLiteral("N"),
          zelr::Text("põe de volta no ZEL a versão N do histórico (mostra o que muda e pergunta)"), 1, 1, RunRevert},
+        {QStringLiteral("units"), QStringLiteral("[add ADDRESS|remove NAME]"),
+         zelr::Text("os ZEL conhecidos (histórico e adicionados à mão); add, remove: a lista à mão"), 0, 2, RunUnits},
         {QStringLiteral("export"), QStringLiteral("SOURCE [OUT]"),
          zelr::Text("a configuração como documento JSON (na saída padrão sem OUT)"), 1, 2, RunExport},
         {QStringLiteral("import"), QStringLiteral("JSON OUT"), zelr::Text("um documento JSON em um arquivo de backup"),
@@ -97,6 +100,15 @@ void TZelctl::AddOptions() {
         {QStringLiteral("exec-password-from-env"),
          zelr::Tr("import: grava o resumo da senha de usuário apenas execução contida na variável <var>."),
          QStringLiteral("var")},
+        {QStringLiteral("all"),
+         zelr::Tr("status, backup [PASTA], set-time, off, play: em todos os ZEL conhecidos, vários ao mesmo tempo.")},
+        {QStringLiteral("units"), zelr::Tr("O mesmo nos ZEL da lista <ids> (ZEL IDs separados por vírgulas)."),
+         QStringLiteral("ids")},
+        {QStringLiteral("at-once"),
+         zelr::Tr("--all, --units: no máximo <n> ZEL conectados ao mesmo tempo (padrão: [units] atonce do zelr.ini, "
+                  "senão %1).")
+             .arg(zel::fleet::kDefaultAtOnce),
+         QStringLiteral("n")},
         {QStringLiteral("wait"),
          zelr::Tr("discover: espera respostas por <ms> milissegundos (padrão %1).").arg(kDefaultDiscoveryWaitMs),
          QStringLiteral("ms")},
@@ -133,6 +145,24 @@ int TZelctl::DiscoveryWaitMs() const {
     if (!isNumber || ms < 0)
         Fail(TExit::Usage, zelr::Tr("--wait recebe um número de milissegundos"));
     return ms;
+}
+
+QStringList TZelctl::UnitsOption() const {
+    QStringList ids;
+    for (const QString& value : FParser.values(QStringLiteral("units")))
+        for (const QString& id : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids.append(id.trimmed());
+    return ids;
+}
+
+int TZelctl::AtOnce() const {
+    if (!FParser.isSet(QStringLiteral("at-once")))
+        return zel::fleet::AtOnceFromSettings(*FSettings);
+    bool isNumber = false;
+    const int count = FParser.value(QStringLiteral("at-once")).toInt(&isNumber);
+    if (!isNumber || count < 1 || count > zel::fleet::kMostAtOnce)
+        Fail(TExit::Usage, zelr::Tr("--at-once recebe um número de 1 a %1").arg(zel::fleet::kMostAtOnce));
+    return count;
 }
 
 // The variable's name is on the command line, never the password itself.
@@ -204,20 +234,30 @@ int TZelctl::Run() {
     }
 }
 
+void TZelctl::OpenDataFolder() {
+    const zel::TDataFolder folder = zel::ChooseDataFolder();
+    if (folder.refusal != zel::TDataFolder::Refusal::None)
+        PrintNote(folder.Note() + QLatin1Char(' ') + zelr::Tr("Pasta de dados: %1").arg(folder.path));
+    FDataPath = folder.path;
+    FSettings = zel::OpenSettingsFile(FDataPath + zel::kSettingsFileName);
+    FDefaults = zel::TDefaultPasswords::fromSettings(*FSettings);
+}
+
 TExit TZelctl::Dispatch(const QStringList& positional) {
     const QString name = positional.first();
+    if (AllUnits() || !UnitsOption().isEmpty()) {
+        if (!HostOption().isEmpty() || !CloudOption().isEmpty())
+            Fail(TExit::Usage, zelr::Tr("--all e --units não se combinam com --host ou --cloud"));
+        OpenDataFolder();
+        return RunOnUnits(*this, name, positional.mid(1));
+    }
     for (const TCommand& c : Commands()) {
-        if (c.name != name)
+        if (c.name != name || !c.run)
             continue;
         const QStringList args = positional.mid(1);
         if (args.size() < c.fewest || args.size() > c.most)
             Fail(TExit::Usage, zelr::Tr("uso: zelctl %1").arg((c.name + QLatin1Char(' ') + c.arguments).trimmed()));
-        const zel::TDataFolder folder = zel::ChooseDataFolder();
-        if (folder.refusal != zel::TDataFolder::Refusal::None)
-            PrintNote(folder.Note() + QLatin1Char(' ') + zelr::Tr("Pasta de dados: %1").arg(folder.path));
-        FDataPath = folder.path;
-        FSettings = zel::OpenSettingsFile(FDataPath + zel::kSettingsFileName);
-        FDefaults = zel::TDefaultPasswords::fromSettings(*FSettings);
+        OpenDataFolder();
         return c.run(*this, args);
     }
     Fail(TExit::Usage, zelr::Tr("comando desconhecido \"%1\" (veja zelctl --help)").arg(name));

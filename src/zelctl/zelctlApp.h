@@ -8,6 +8,7 @@
 #include "zelctlFailure.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QSettings>
 #include <QStringList>
 
@@ -41,6 +42,11 @@ public:
     std::optional<QString> PasswordFromEnvironment(const char* option) const;
     // How long discovery listens for answers.
     int DiscoveryWaitMs() const;
+    // --all: every unit the program knows; --units: the ZEL IDs listed.
+    bool AllUnits() const { return FParser.isSet(QStringLiteral("all")); }
+    QStringList UnitsOption() const;
+    // Units connected at once: --at-once, else the settings' bound.
+    int AtOnce() const;
 
     const QString& DataPath() const { return FDataPath; }
     QSettings& Settings() const { return *FSettings; }
@@ -67,6 +73,8 @@ private:
     void AddOptions();
     QString Description() const;
     TExit Dispatch(const QStringList& positional);
+    // The data folder, its settings and default passwords.
+    void OpenDataFolder();
 
     QStringList FArguments;
     QCommandLineParser FParser;
@@ -95,5 +103,11 @@ TExit RunBackup(TZelctl& ctl, const QStringList& args);
 TExit RunRestore(TZelctl& ctl, const QStringList& args);
 TExit RunHistory(TZelctl& ctl, const QStringList& args);
 TExit RunRevert(TZelctl& ctl, const QStringList& args);
+TExit RunUnits(TZelctl& ctl, const QStringList& args);
+// command (status, backup, set-time, off or play) on the units --all or --units name.
+TExit RunOnUnits(TZelctl& ctl, const QString& command, const QStringList& args);
+
+// "now" (or nothing) or an ISO date and time within the unit's clock's years.
+QDateTime ParseUnitTime(const QString& text);
 
 } // namespace zelctl

@@ -6,8 +6,6 @@
 
 namespace zelctl {
 
-void Fail(TExit code, const QString& message) { throw TFailure{code, message}; }
-
 QString ExitCodesText() {
     const QStringList lines{
         zelr::Tr("  0  feito"),

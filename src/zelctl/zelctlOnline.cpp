@@ -7,6 +7,7 @@
 #include "fixedText.h"
 #include "historyRecorder.h"
 #include "imageSoundness.h"
+#include "unitCommands.h"
 #include "zelctlApp.h"
 #include "zelctlFiles.h"
 #include "zelctlOutput.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 
 #include <memory>
+#include <variant>
 
 using namespace zel;
 
@@ -30,34 +32,23 @@ QString octets(const TOrvantaZELData::Octets& o) {
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-// The unit's clock as it reports it (years after 2000).
+// The unit's clock as it reports it (years after 2000), whatever it holds.
 QString unitClock(const TOrvantaZELData& d) {
     return QStringLiteral("20%1-%2-%3 %4:%5")
         .arg(twoDigits(d.StatusYear()), twoDigits(d.StatusMonth()), twoDigits(d.StatusDay()), twoDigits(d.StatusHour()),
              twoDigits(d.StatusMinute()));
 }
 
-// The slot of the scene SCENE names: its slot number, or its name when exactly one scene has it.
 int sceneSlot(const ZELDATA& image, const QString& scene) {
-    bool isNumber = false;
-    const int slot = scene.toInt(&isNumber);
-    if (isNumber) {
-        if (slot < 0 || slot >= kSceneCount || !isUsed(image.ZELScenes[slot]))
-            Fail(TExit::Usage, zelr::Tr("o ZEL não tem cena na posição %1").arg(scene));
-        return slot;
-    }
-    QList<int> named;
-    for (int s = 0; s < kSceneCount; ++s)
-        if (isUsed(image.ZELScenes[s]) && ReadFixedText(image.ZELScenes[s].Name) == scene)
-            named.append(s);
-    if (named.isEmpty())
-        Fail(TExit::Usage, zelr::Tr("o ZEL não tem cena com o nome \"%1\"").arg(scene));
-    if (named.size() > 1)
-        Fail(TExit::Usage, zelr::Tr("%1 cenas se chamam \"%2\": indique a posição").arg(named.size()).arg(scene));
-    return named.first();
+    const std::variant<int, TFailure> slot = fleet::FindScene(image, scene);
+    if (const TFailure* failure = std::get_if<TFailure>(&slot))
+        Fail(*failure);
+    return std::get<int>(slot);
 }
 
-QDateTime parseTime(const QString& text) {
+} // namespace
+
+QDateTime ParseUnitTime(const QString& text) {
     if (text.isEmpty() || text == QLatin1String("now"))
         return QDateTime::currentDateTime();
     QDateTime time = QDateTime::fromString(text, Qt::ISODate);
@@ -67,8 +58,6 @@ QDateTime parseTime(const QString& text) {
         Fail(TExit::Usage, zelr::Tr("o relógio do ZEL vai de 2000 a 2255"));
     return time.toLocalTime();
 }
-
-} // namespace
 
 TExit RunStatus(TZelctl& ctl, const QStringList&) {
     TUnitLink& unit = ctl.Unit();
@@ -142,46 +131,27 @@ TExit RunPlay(TZelctl& ctl, const QStringList& args) {
     const int slot = sceneSlot(image, args[0]);
     const Byte id = image.ZELScenes[slot].Id; // the scene list sends the scene's own number
     unit.SendAndConfirm([&] { return unit.RC().ChangeScene(id); }, [&] { return unit.Data().ExecutorSlot() == id; },
-                        zelr::Tr("o ZEL não iniciou a cena %1").arg(slot));
+                        fleet::failures::SceneNotStarted(slot));
     return TExit::Ok;
 }
 
 TExit RunOff(TZelctl& ctl, const QStringList&) {
     TUnitLink& unit = ctl.Unit();
     unit.SendAndConfirm([&] { return unit.RC().ChangeScene(kSceneOff); },
-                        [&] { return unit.Data().ExecutorSlot() == kSceneOff; },
-                        zelr::Tr("o ZEL não desligou a saída"));
+                        [&] { return unit.Data().ExecutorSlot() == kSceneOff; }, fleet::failures::OutputNotOff());
     return TExit::Ok;
 }
 
 TExit RunSetTime(TZelctl& ctl, const QStringList& args) {
-    const QDateTime time = parseTime(args.value(0));
+    const QDateTime time = ParseUnitTime(args.value(0));
     TUnitLink& unit = ctl.Unit();
-    const QDate date = time.date();
-    const QTime clock = time.time();
-    const TOrvantaZELData& d = unit.Data();
-    unit.SendAndConfirm(
-        [&] {
-            return unit.RC().SendDateTime(Byte(clock.second()), Byte(clock.minute()), Byte(clock.hour()),
-                                          Byte(date.dayOfWeek()), Byte(date.day()), Byte(date.month()),
-                                          Byte(date.year() - 2000));
-        },
-        [&] {
-            return d.StatusYear() == date.year() - 2000 && d.StatusMonth() == date.month() &&
-                   d.StatusDay() == date.day() && d.StatusHour() == clock.hour();
-        },
-        zelr::Tr("o relógio do ZEL não aceitou a nova hora"));
+    unit.SendAndConfirm([&] { return fleet::SendClock(unit.RC(), time); },
+                        [&] { return fleet::ClockShows(unit.Data(), time); }, fleet::failures::ClockNotAccepted());
     return TExit::Ok;
 }
 
 QByteArray BackupBytes(const TZelctl& ctl, const ZELDATA& image) {
-    // Like the window's backups: the unit's passwords stay on the unit unless asked for, and the
-    // backup carries the default passwords of zelr.ini.
-    TOrvantaZELData backup({}, ctl.DefaultPasswords());
-    backup.Data = image;
-    if (!ctl.KeepPasswords())
-        backup.WriteDefaultPasswords();
-    return ImageBytes(backup.Data);
+    return fleet::BackupBytes(image, ctl.DefaultPasswords(), ctl.KeepPasswords());
 }
 
 TExit RunBackup(TZelctl& ctl, const QStringList& args) {

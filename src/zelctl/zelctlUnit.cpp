@@ -20,6 +20,7 @@
 
 using namespace zel;
 using namespace zel::session;
+using namespace zel::fleet;
 
 namespace zelctl {
 
@@ -77,7 +78,7 @@ void TUnitLink::Await(const std::function<bool()>& done) {
     loop.exec();
     QObject::disconnect(onPacket);
     if (lost)
-        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
+        Fail(failures::LinkLost());
 }
 
 bool TUnitLink::LinkUp() const {
@@ -110,9 +111,7 @@ void TUnitLink::Login() {
             return refused || answered();
         });
         if (refused)
-            Fail(TExit::CannotConnect, zelr::Tr("nada atende em %1 (conexão recusada)").arg(FAddress.host));
-        if (answer == TLoginAnswer::TimedOut)
-            Fail(TExit::CannotConnect, zelr::Tr("nenhum ZEL respondeu em %1").arg(FAddress.host));
+            Fail(failures::NothingListens(FAddress.host));
     } else {
         auto& relay = FRC->RCProxyClientRemote();
         const TRemoteSettings settings = TRemoteSettings::fromSettings(FCtl.Settings());
@@ -122,21 +121,13 @@ void TUnitLink::Login() {
         relayWait.Start(kRelayTimeoutMs);
         Await([&] { return relay.Online() || relayWait.RanOut(); });
         if (!relay.Online())
-            Fail(TExit::CannotConnect, zelr::Tr("não foi possível alcançar o servidor Nimbora em %1:%2")
-                                           .arg(settings.relayHost)
-                                           .arg(settings.relayPort));
+            Fail(failures::RelayUnreachable(settings.relayHost, settings.relayPort));
         TakeUnitId(FAddress.zelId);
         FSession->StartCloudLogin(FAddress.zelId, secret);
         Await(answered);
-        if (answer == TLoginAnswer::TimedOut)
-            Fail(TExit::CannotConnect,
-                 zelr::Tr("o ZEL %1 não respondeu pelo servidor Nimbora (não registrado nele, ou offline)")
-                     .arg(FAddress.zelId));
     }
-    if (answer == TLoginAnswer::WrongPassword)
-        Fail(TExit::LoginRefused, zelr::Tr("login recusado: senha incorreta"));
-    if (answer == TLoginAnswer::TooManyRemotes)
-        Fail(TExit::LoginRefused, zelr::Tr("login recusado: controles remotos demais conectados ao ZEL"));
+    if (const std::optional<TFailure> failure = failures::OfLoginAnswer(answer, FAddress))
+        Fail(*failure);
     FCanEdit = answer == TLoginAnswer::CanEdit;
     FLoggedIn = true;
     if (!FAddress.host.isEmpty())
@@ -159,20 +150,20 @@ void TUnitLink::TakeUnitId(const QString& zelId) {
 
 void TUnitLink::WaitForStatus() {
     if (!FSession->RequestStatus())
-        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
+        Fail(failures::LinkLost());
     TStatusVerdict verdict = TStatusVerdict::NoNews;
     Await([&] {
         verdict = FSession->CheckStatus();
         return verdict != TStatusVerdict::NoNews;
     });
     if (verdict == TStatusVerdict::NoAnswer)
-        Fail(TExit::CannotConnect, zelr::Tr("o ZEL não enviou o status"));
+        Fail(*failures::OfStatusVerdict(verdict));
     TakeVerdict(verdict);
 }
 
 void TUnitLink::TakeVerdict(TStatusVerdict verdict) {
     if (verdict == TStatusVerdict::Offline)
-        Fail(TExit::CannotConnect, zelr::Tr("o ZEL ficou offline"));
+        Fail(*failures::OfStatusVerdict(verdict));
     FNoUsbDrive = verdict == TStatusVerdict::NoUsbDrive;
     FOtherEditor = verdict == TStatusVerdict::OtherEditor;
 }
@@ -189,7 +180,7 @@ int TUnitLink::StatusChangeCounter() const { return FRC->RCCommandRouterRemote()
 
 void TUnitLink::FailIfUnusable() {
     if (FNoUsbDrive)
-        Fail(TExit::UnitRefused, zelr::Tr("o ZEL está sem um pen drive válido conectado"));
+        Fail(failures::NoUsbDrive());
 }
 
 const ZELDATA& TUnitLink::ImageBeforeRestore() {
@@ -217,21 +208,13 @@ const ZELDATA& TUnitLink::ImageBeforeRestore() {
 }
 
 const ZELDATA& TUnitLink::CurrentImage() {
-    FailIfUnusable();
-    if (!FSession->VouchedUnitImage()) {
-        // As the window does: the image of a unit another remote is changing is read once it is done.
-        if (FOtherEditor)
-            Fail(TExit::UnitRefused,
-                 zelr::Tr("outro controle remoto está editando o ZEL; tente de novo quando ele terminar"));
-        const bool readable = FSession->StoreHoldsUnitImage() || FSession->ImageSync().DownloadNeeded();
-        if (!readable || !Download())
-            Fail(TExit::UnitRefused, zelr::Tr("a configuração do ZEL está incompleta: uma transferência anterior foi "
-                                              "interrompida (restaure um backup para repará-la)"));
-    }
-    if (FData->Data.ZELBegin.ZELVersion != 0)
-        Fail(TExit::UnitRefused,
-             zelr::Tr("a configuração do ZEL tem um formato que este programa não conhece (versão %1)")
-                 .arg(FData->Data.ZELBegin.ZELVersion));
+    const TReadPlan plan = PlanImageRead(*FSession, FNoUsbDrive, FOtherEditor);
+    if (plan.failure)
+        Fail(*plan.failure);
+    if (plan.download && !Download())
+        Fail(failures::ImageIncomplete());
+    if (const std::optional<TFailure> failure = CheckImageFormat(FData->Data))
+        Fail(*failure);
     return FData->Data;
 }
 
@@ -244,20 +227,13 @@ bool TUnitLink::Download() {
         if (step.kind == TDownloadStep::Waiting)
             return false;
         last = step;
-        if (step.kind == TDownloadStep::TimedOut)
-            return true;
-        bar.Update(step.page + 1);
-        return step.kind == TDownloadStep::Done || step.kind == TDownloadStep::WrongPage ||
-               step.kind == TDownloadStep::Incomplete;
+        if (step.kind != TDownloadStep::TimedOut)
+            bar.Update(step.page + 1);
+        return DownloadEnded(step);
     });
     bar.Finish();
-    if (last.kind == TDownloadStep::TimedOut)
-        Fail(TExit::CannotConnect, zelr::Tr("o ZEL parou de responder durante o download (página %1 de %2)")
-                                       .arg(FSession->PageRequested())
-                                       .arg(kPageCount));
-    if (last.kind == TDownloadStep::WrongPage)
-        Fail(TExit::CannotConnect,
-             zelr::Tr("o ZEL enviou a página %1 quando a %2 foi pedida").arg(last.page).arg(FSession->PageRequested()));
+    if (const std::optional<TFailure> failure = failures::OfDownloadStep(last, FSession->PageRequested()))
+        Fail(*failure);
     if (last.kind == TDownloadStep::Incomplete)
         return false;
     if (!last.fileError.isEmpty())
@@ -270,7 +246,7 @@ bool TUnitLink::Download() {
 void TUnitLink::Upload(zel::PageRange pages) {
     TUploadStep last;
     if (!FSession->StartUpload(pages))
-        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
+        Fail(failures::LinkLost());
     // Only the pages read back and those that differ from the unit's image count: the total is known
     // once the pages to read back are in.
     TProgressBar bar(QStringLiteral("upload"), FSession->UploadPageCount());
@@ -315,14 +291,14 @@ void TUnitLink::Restore(const ZELDATA& image, TRestorePasswords passwords, histo
     Upload(zel::kWholeImagePages);
     // Seen through, so the unit is free for other remotes before this program goes away.
     SendAndConfirm([this] { return FRC->EndEdit(); }, [this] { return !StatusEditMode(); },
-                   zelr::Tr("o ZEL aceitou a configuração mas não saiu da edição"));
+                   {TExit::UnitRefused, zelr::Tr("o ZEL aceitou a configuração mas não saiu da edição")});
 }
 
 void TUnitLink::SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
-                               const QString& whatFailed) {
+                               const TFailure& notConfirmed) {
     FRC->RCCommandRouterRemote().TakeNewStatus();
     if (!send() || !FSession->RequestStatus())
-        Fail(TExit::CannotConnect, zelr::Tr("a conexão com o ZEL caiu"));
+        Fail(failures::LinkLost());
     bool ok = false;
     Await([&] {
         const TStatusVerdict verdict = FSession->CheckStatus();
@@ -334,7 +310,7 @@ void TUnitLink::SendAndConfirm(const std::function<bool()>& send, const std::fun
         return ok = confirmed();
     });
     if (!ok)
-        Fail(TExit::UnitRefused, whatFailed);
+        Fail(notConfirmed);
 }
 
 } // namespace zelctl

@@ -4,8 +4,10 @@
 // when it does not), upload a whole image, send a command and see it confirmed. Each failure ends
 // the program with its exit code.
 
+#include "unitFailure.h"
 #include "zelImage.h"
 #include "zelSession.h"
+#include "zelctlFailure.h"
 
 #include <QString>
 
@@ -20,10 +22,7 @@ namespace zelctl {
 
 class TZelctl;
 
-struct TUnitAddress {
-    QString host;  // --host
-    QString zelId; // --cloud
-};
+using zel::fleet::TUnitAddress; // --host or --cloud
 
 class TUnitLink {
 public:
@@ -51,7 +50,7 @@ public:
                  zel::history::TOrigin origin = zel::history::TOrigin::Restored);
     // Sends a command and waits until a status shows what it should have changed.
     void SendAndConfirm(const std::function<bool()>& send, const std::function<bool()>& confirmed,
-                        const QString& whatFailed);
+                        const TFailure& notConfirmed);
 
     // The unit's last status (after Connect or RefreshStatus).
     bool StatusUsbDrive() const;

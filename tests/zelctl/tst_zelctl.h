@@ -108,3 +108,11 @@ private slots:
     void unusableHistory();
     void anotherWriterAtTheSameTime();
 };
+
+class TestZelctlUnits : public QObject {
+    Q_OBJECT
+private slots:
+    void eachUnitSaysHowItEnded_data();
+    void eachUnitSaysHowItEnded();
+    void listsTheUnitsItKnows();
+};

@@ -1,6 +1,6 @@
 #include "tst_zelsim.h"
-
 #include "zelSimOptions.h"
+#include "zelSimUnits.h"
 
 #include <QTest>
 
@@ -69,6 +69,10 @@ void TestZelSimOptions::wrongValues_data() {
     QTest::newRow("drop before any page") << "--drop-after-pages 0";
     QTest::newRow("delay of hours") << "--delay-ms 99999999";
     QTest::newRow("restart of days") << "--restart-ms 999999999";
+    QTest::newRow("no units") << "--units 0";
+    QTest::newRow("one image file for many units") << "--units 3 --image one.image";
+    QTest::newRow("faults on a unit that is not there") << "--units 3 --fault-unit 4";
+    QTest::newRow("faults on unit zero") << "--units 3 --fault-unit 0";
 }
 
 void TestZelSimOptions::wrongValues() {
@@ -96,4 +100,55 @@ void TestZelSimOptions::unitAndRelayTogetherRegister() {
     QVERIFY(ParseZelSimArguments(args(QString()), options = {}, error));
     QVERIFY(options.runUnit && options.unit.relayAddress.isNull());
     QCOMPARE(options.unit.imageFile, QStringLiteral("zel-sim-a123456789.image"));
+}
+
+// Many units: each on the next address with the next ZEL ID and its own image; the faults only where named.
+void TestZelSimOptions::manyUnits_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QList<bool>>("faulty");
+    QTest::newRow("one unit") << "--units 1 --image own.image --silent-after 0" << QStringList{"a123456789"}
+                              << QStringList{"127.0.0.1"} << QList<bool>{true};
+    QTest::newRow("three, the second faulty")
+        << "--units 3 --address 127.0.0.10 --silent-after 0 --fault-unit 2"
+        << QStringList{"a123456789", "a123456790", "a123456791"}
+        << QStringList{"127.0.0.10", "127.0.0.11", "127.0.0.12"} << QList<bool>{false, true, false};
+    QTest::newRow("digits carry, width kept")
+        << "--units 2 --id a000000009 --silent-after 0" << QStringList{"a000000009", "a000000010"}
+        << QStringList{"127.0.0.1", "127.0.0.2"} << QList<bool>{true, true};
+}
+
+void TestZelSimOptions::manyUnits() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, ids);
+    QFETCH(QStringList, addresses);
+    QFETCH(QList<bool>, faulty);
+    TZelSimOptions options;
+    QString error;
+    QVERIFY2(ParseZelSimArguments(args(line), options, error), qPrintable(error));
+    QList<TZelSimUnitConfig> configs;
+    QVERIFY2(SpreadUnits(options.unit, options.units, QStringLiteral("images"), configs, error), qPrintable(error));
+    QCOMPARE(configs.size(), ids.size());
+    for (int i = 0; i < configs.size(); ++i) {
+        QCOMPARE(configs[i].zelId, ids[i]);
+        QCOMPARE(configs[i].address.toString(), addresses[i]);
+        QCOMPARE(configs[i].imageFile,
+                 configs.size() == 1 ? QStringLiteral("own.image") : "images/zel-sim-" + ids[i] + ".image");
+        QCOMPARE(FaultsOfUnit(options, i).silentAfterPackets == 0, faulty[i]);
+    }
+}
+
+void TestZelSimOptions::unitsRunOutOfAddressesOrIds() {
+    TZelSimUnitConfig first;
+    first.address = QHostAddress(QStringLiteral("127.0.0.250"));
+    QList<TZelSimUnitConfig> configs;
+    QString error;
+    QVERIFY(SpreadUnits(first, 5, {}, configs, error)); // up to 127.0.0.254
+    QVERIFY(!SpreadUnits(first, 6, {}, configs, error));
+    first.address = QHostAddress(QStringLiteral("127.0.0.1"));
+    first.zelId = QStringLiteral("a999999998");
+    QVERIFY(SpreadUnits(first, 2, {}, configs, error));
+    QVERIFY(!SpreadUnits(first, 3, {}, configs, error));
+    QVERIFY(!error.isEmpty());
 }

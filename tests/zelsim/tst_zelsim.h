@@ -110,4 +110,7 @@ private slots:
     void wrongValues_data();
     void wrongValues();
     void unitAndRelayTogetherRegister();
+    void manyUnits_data();
+    void manyUnits();
+    void unitsRunOutOfAddressesOrIds();
 };

@@ -3,12 +3,14 @@
 
 #include "terminationSignals.h"
 #include "zelSimOptions.h"
+#include "zelSimUnits.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -41,21 +43,29 @@ int main(int argc, char** argv) {
         out << "relay listening on " << options.relay.address.toString() << ":29122" << Qt::endl;
     }
 
-    std::unique_ptr<TZelSimUnit> unit;
-    if (options.runUnit) {
-        unit = std::make_unique<TZelSimUnit>(options.unit);
-        unit->SetFaults(options.faults);
+    QList<TZelSimUnitConfig> configs;
+    if (options.runUnit && !SpreadUnits(options.unit, options.units, QString(), configs, error)) {
+        std::fprintf(stderr, "zel-sim: %s\n", qPrintable(error));
+        return 2;
+    }
+    std::vector<std::unique_ptr<TZelSimUnit>> units;
+    for (const TZelSimUnitConfig& config : configs) {
+        auto unit = std::make_unique<TZelSimUnit>(config);
+        unit->SetFaults(FaultsOfUnit(options, int(units.size())));
         if (options.log)
             unit->Log().SetSink(sink);
         if (!unit->Start()) {
-            std::fprintf(stderr, "zel-sim: unit: %s\n", qPrintable(unit->ErrorString()));
+            std::fprintf(stderr, "zel-sim: unit %s: %s\n", qPrintable(config.zelId), qPrintable(unit->ErrorString()));
             return 1;
         }
-        out << "unit " << unit->ZelID() << " listening on " << options.unit.address.toString()
-            << ":45090, image " << options.unit.imageFile;
-        if (!options.unit.relayAddress.isNull())
-            out << ", registering with the relay at " << options.unit.relayAddress.toString();
+        out << "unit " << unit->ZelID() << " listening on " << config.address.toString() << ":45090, image "
+            << config.imageFile;
+        if (!config.relayAddress.isNull())
+            out << ", registering with the relay at " << config.relayAddress.toString();
+        if (!options.faultUnits.isEmpty() && options.faultUnits.contains(int(units.size()) + 1))
+            out << ", with the faults";
         out << Qt::endl;
+        units.push_back(std::move(unit));
     }
     // Stopped by a signal, the stand-ins end as a unit that is switched off: the unit's destructor
     // keeps or drops an unfinished upload as its faults say.

@@ -17,18 +17,25 @@ const Opt kOptions[] = {
     {"unit", nullptr, "Run a unit (the default when neither --unit nor --relay is given)."},
     {"relay", nullptr, "Run a relay. With --unit as well, the unit registers with it (the demo)."},
     {"address", "ip", "Address of the unit: TCP 45090 and UDP discovery. Default 127.0.0.1."},
-    {"relay-address", "ip", "Address of the relay: where --relay listens on TCP 29122, and where a unit "
-                            "registers. Default 127.0.0.1."},
+    {"relay-address", "ip",
+     "Address of the relay: where --relay listens on TCP 29122, and where a unit "
+     "registers. Default 127.0.0.1."},
     {"register", nullptr, "Make the unit register with the relay at --relay-address (implied by --unit --relay)."},
     {"allow-network", nullptr, "Allow addresses outside 127.0.0.0/8. Without it zel-sim never leaves this machine."},
-    {"image", "file", "The unit's image file; created with the factory default image when missing. "
-                      "Default zel-sim-<id>.image in the working directory."},
+    {"image", "file",
+     "The unit's image file; created with the factory default image when missing. "
+     "Default zel-sim-<id>.image in the working directory."},
     {"id", "zelid", "The unit's ZEL ID, ten characters. Default a123456789."},
+    {"units", "n",
+     "Run n units: the first at --address with --id, each next one on the next address with the "
+     "next ZEL ID (a123456789, a123456790, ...) and its own image zel-sim-<id>.image. Default 1."},
+    {"fault-unit", "n", "Apply the faults to unit n of --units only (1 = the first); may be given more than once."},
     {"admin-password", "text", "Administrator password of a newly created image (default: the factory one)."},
     {"exec-password", "text", "Scene-only password of a newly created image (default: the factory one)."},
     {"max-remotes", "n", "Logged-in remotes the unit admits; one more is answered 1. Default 4."},
-    {"change-counter", "n", "Start with this change counter in both markers of the image, whatever the file "
-                            "held: a unit that comes back with another image under the counter a remote kept."},
+    {"change-counter", "n",
+     "Start with this change counter in both markers of the image, whatever the file "
+     "held: a unit that comes back with another image under the counter a remote kept."},
     {"restart-ms", "ms", "How long the unit is away after SendNet, SendNewID or SendReset. Default 2000."},
     {"keepalive-ms", "ms", "The relay's keep-alive period. Default 10000."},
     {"no-discovery", nullptr, "Do not answer the UDP discovery probe."},
@@ -38,19 +45,22 @@ const Opt kOptions[] = {
     {"wrong-page-from", "n", "Fault: answer RequestPage of page n and later pages with the page after it."},
     {"silent-after", "n", "Fault: ignore every packet of a connection after its first n."},
     {"drop-after-pages", "n", "Fault: close a connection once n pages went either way on it."},
-    {"markers-differ", "once|always", "Fault: serve page 1023 with an end marker that differs from the begin "
-                                      "marker, for the next download only or for every download."},
+    {"markers-differ", "once|always",
+     "Fault: serve page 1023 with an end marker that differs from the begin "
+     "marker, for the next download only or for every download."},
     {"format-version-1", nullptr, "Fault: serve page 0 with image format version 1."},
     {"no-usb", nullptr, "Fault: report no valid USB drive in the status."},
     {"other-editor", "local|relay", "Fault: report another remote editing, without or with the relay flag."},
     {"junk", nullptr, "Fault: put a few bytes that are no packet before every packet the unit sends."},
     {"split-writes", nullptr, "Fault: send every packet of the unit in three writes."},
     {"delay-ms", "ms", "Fault: hold back every packet of the unit this long."},
-    {"torn-image-on-restart", nullptr, "Fault: a restart keeps the pages of an upload that never reached page 1023, "
-                                       "so the unit comes back with a torn image (markers differ), as a real unit "
-                                       "can. Without it a restart drops them."},
-    {"pages-from-any-remote", nullptr, "Fault: store SendPage from any administrator, not only the remote in edit "
-                                       "mode (a real unit may)."},
+    {"torn-image-on-restart", nullptr,
+     "Fault: a restart keeps the pages of an upload that never reached page 1023, "
+     "so the unit comes back with a torn image (markers differ), as a real unit "
+     "can. Without it a restart drops them."},
+    {"pages-from-any-remote", nullptr,
+     "Fault: store SendPage from any administrator, not only the remote in edit "
+     "mode (a real unit may)."},
     {"duplicate-page-answers", nullptr, "Fault: answer every SendPage twice."},
     {"relay-silent", nullptr, "Fault: the relay sends remotes nothing at all, keep-alives included."},
 };
@@ -148,8 +158,23 @@ bool ReadZelSimOptions(const QCommandLineParser& p, TZelSimOptions& o, QString& 
         error = QStringLiteral("--id needs ten ASCII letters and digits");
         return false;
     }
+    if (!readCount(p, "units", {1, 200}, o.units, error))
+        return false;
+    if (o.units > 1 && p.isSet(QStringLiteral("image"))) {
+        error = QStringLiteral("--image names one unit's file; with --units each unit has zel-sim-<id>.image");
+        return false;
+    }
+    for (const QString& value : p.values(QStringLiteral("fault-unit"))) {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok || n < 1 || n > o.units) {
+            error = QStringLiteral("--fault-unit needs a unit from 1 to %1, not \"%2\"").arg(o.units).arg(value);
+            return false;
+        }
+        o.faultUnits.append(n);
+    }
     o.unit.imageFile = p.isSet(QStringLiteral("image")) ? p.value(QStringLiteral("image"))
-                                                         : QStringLiteral("zel-sim-%1.image").arg(o.unit.zelId);
+                                                        : QStringLiteral("zel-sim-%1.image").arg(o.unit.zelId);
     if (p.isSet(QStringLiteral("admin-password")))
         o.unit.passwords.admin = p.value(QStringLiteral("admin-password"));
     if (p.isSet(QStringLiteral("exec-password")))
@@ -178,6 +203,15 @@ bool ReadZelSimOptions(const QCommandLineParser& p, TZelSimOptions& o, QString& 
                       Markers::DifferAlways, f.markers, error) &&
            readChoice(p, "other-editor", QStringLiteral("local"), Editor::Local, QStringLiteral("relay"),
                       Editor::ViaRelay, f.otherEditor, error);
+}
+
+TZelSimFaults FaultsOfUnit(const TZelSimOptions& options, int index) {
+    if (options.faultUnits.isEmpty() || options.faultUnits.contains(index + 1))
+        return options.faults;
+    // The relay's switches stay with the relay.
+    TZelSimFaults none;
+    none.relaySilent = options.faults.relaySilent;
+    return none;
 }
 
 bool ParseZelSimArguments(const QStringList& arguments, TZelSimOptions& options, QString& error) {

@@ -6,13 +6,17 @@
 #include "zelSimUnit.h"
 
 #include <QCommandLineParser>
+#include <QList>
 #include <QStringList>
 
 struct TZelSimOptions {
     bool runUnit = true;
     bool runRelay = false;
     bool log = false;
-    TZelSimUnitConfig unit;
+    TZelSimUnitConfig unit; // the first unit; the others of --units follow it (see SpreadUnits)
+    int units = 1;
+    // Units (1 = the first) the faults apply to; empty: every unit.
+    QList<int> faultUnits;
     TZelSimRelayConfig relay;
     TZelSimFaults faults;
 };
@@ -25,4 +29,7 @@ void AddZelSimOptions(QCommandLineParser& parser);
 bool ReadZelSimOptions(const QCommandLineParser& parser, TZelSimOptions& options, QString& error);
 
 // Both steps over a list of arguments (the program name first), for tests.
+// The faults of unit `index` (0 = the first).
+TZelSimFaults FaultsOfUnit(const TZelSimOptions& options, int index);
+
 bool ParseZelSimArguments(const QStringList& arguments, TZelSimOptions& options, QString& error);
