@@ -39,6 +39,11 @@ public:
     // A plain password named by an option such as "admin-password-from-env"; nothing when the
     // option is not given, a usage failure when its variable is empty.
     std::optional<QString> PasswordFromEnvironment(const char* option) const;
+    // report's --sheet, --format and --paper as given ("" when not).
+    QString ReportOption(const char* name) const { return FParser.value(QLatin1String(name)).trimmed(); }
+    // Whether the command line asks for a command that lays out text (and so needs Qt Gui's
+    // application rather than the core one the other commands start lighter with).
+    static bool NeedsTextLayout(const QStringList& arguments);
     // How long discovery listens for answers.
     int DiscoveryWaitMs() const;
 
@@ -65,6 +70,7 @@ private:
     struct TCommand;
     static const QList<TCommand>& Commands();
     void AddOptions();
+    static void AddOptionsTo(QCommandLineParser& parser);
     QString Description() const;
     TExit Dispatch(const QStringList& positional);
 
@@ -95,5 +101,6 @@ TExit RunBackup(TZelctl& ctl, const QStringList& args);
 TExit RunRestore(TZelctl& ctl, const QStringList& args);
 TExit RunHistory(TZelctl& ctl, const QStringList& args);
 TExit RunRevert(TZelctl& ctl, const QStringList& args);
+TExit RunReport(TZelctl& ctl, const QStringList& args);
 
 } // namespace zelctl
