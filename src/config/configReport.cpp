@@ -95,9 +95,7 @@ QList<TPatchRow> PatchRows(const ZELDATA& image) {
 QString ChannelRangeText(const TPatchRow& row) {
     if (!row.patched)
         return QString();
-    const QString range =
-        row.first == row.last ? QString::number(row.first) : QStringLiteral("%1-%2").arg(row.first).arg(row.last);
-    return row.last > kChannelsPerUniverse ? zelr::Tr("%1 (passa de %2)").arg(range).arg(kChannelsPerUniverse) : range;
+    return row.first == row.last ? QString::number(row.first) : QStringLiteral("%1-%2").arg(row.first).arg(row.last);
 }
 
 // --- The scene sheet ---

@@ -50,7 +50,7 @@ struct TPatchRow {
 // Every fixture in use: the patched ones by universe and first channel, then those without an
 // address, by slot.
 QList<TPatchRow> PatchRows(const zel::ZELDATA& image);
-// "1-6", or "510-515 (passa de 512)" for a fixture running past the universe.
+// "1-6"; "7" for a fixture of one channel; "" for one without an address.
 QString ChannelRangeText(const TPatchRow& row);
 
 // --- The scene sheet ---
