@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runAll<TestZelctl, TestZelctlFiles, TestZelctlOnline, TestZelctlHistory>(argc, argv);
+    return zelrtest::runAll<TestZelctl, TestZelctlFiles, TestZelctlOnline, TestZelctlHistory, TestZelctlReport>(argc, argv);
 }

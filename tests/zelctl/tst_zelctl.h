@@ -108,3 +108,14 @@ private slots:
     void unusableHistory();
     void anotherWriterAtTheSameTime();
 };
+
+class TestZelctlReport : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheSheetAsked_data();
+    void writesTheSheetAsked();
+    void usageErrors_data();
+    void usageErrors();
+    void writesWholeOrNotAtAll();
+    void reportOfTheUnit();
+};
