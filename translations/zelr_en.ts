@@ -2877,7 +2877,7 @@
     </message>
     <message>
         <source>Canais do tipo</source>
-        <translation>Type's channels</translation>
+        <translation>Type&apos;s channels</translation>
     </message>
     <message>
         <source>Sobrepõe-se a</source>
@@ -2989,7 +2989,7 @@
     </message>
     <message>
         <source>report: o papel do PDF, a4 (padrão) ou letter.</source>
-        <translation>report: the PDF's paper, a4 (default) or letter.</translation>
+        <translation>report: the PDF&apos;s paper, a4 (default) or letter.</translation>
     </message>
     <message>
         <source>--sheet: &quot;%1&quot; não é uma folha (patch, scenes, schedule, device ou all)</source>
@@ -3010,6 +3010,62 @@
     <message>
         <source>%1: o PDF não pôde ser montado</source>
         <translation>%1: the PDF could not be made</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Patch, cenas, agendamentos e ajustes em PDF, CSV ou no papel</source>
+        <translation>Patch, scenes, schedules and settings as PDF, CSV or on paper</translation>
+    </message>
+    <message>
+        <source>Relatório salvo em %1.</source>
+        <translation>Report saved to %1.</translation>
+    </message>
+    <message>
+        <source>Folhas</source>
+        <translation>Sheets</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>PDF, papel A4</source>
+        <translation>PDF, A4 paper</translation>
+    </message>
+    <message>
+        <source>PDF, papel Carta</source>
+        <translation>PDF, Letter paper</translation>
+    </message>
+    <message>
+        <source>CSV, para planilhas</source>
+        <translation>CSV, for spreadsheets</translation>
+    </message>
+    <message>
+        <source>Um arquivo CSV guarda uma folha só: marque apenas uma.</source>
+        <translation>A CSV file holds one sheet only: tick just one.</translation>
+    </message>
+    <message>
+        <source>Salvar...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Imprimir...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Planilhas CSV (*.csv)</source>
+        <translation>CSV spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 </TS>
