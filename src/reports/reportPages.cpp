@@ -62,7 +62,7 @@ public:
             break;
         case TReportBlock::Kind::Heading:
             // A heading never stands alone at the foot of a page.
-            if (FY + Metrics(kHeading).height() + 4 * Metrics(kBody).height() > FBody.bottom())
+            if (FY + Metrics(kHeading).height() + 8 * Metrics(kBody).height() > FBody.bottom())
                 NewPage();
             FY += Metrics(kHeading).height() * 0.5;
             Words(block.text, kHeading, Metrics(kBody).height() * 0.3);
