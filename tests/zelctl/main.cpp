@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runAll<TestZelctl, TestZelctlFiles, TestZelctlOnline, TestZelctlHistory, TestZelctlReport>(argc, argv);
+    return zelrtest::runAll<TestZelctl, TestZelctlFiles, TestZelctlOnline, TestZelctlHistory, TestZelctlReport>(argc,
+                                                                                                                argv);
 }
