@@ -71,7 +71,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELR_WEB_URL}")
 # The libraries come from dpkg-shlibdeps. Plugins are loaded at run time, so no link names them: the
 # platform plugins, the SVG icon engine and image format (Debian ships them in libqt6svg6), and the
-# SQLite driver of the history (libqt6sql6-sqlite).
+# SQLite driver of the history (libqt6sql6-sqlite). Printing (libqt6printsupport6) is linked, and the
+# offscreen platform zelctl's report runs on ships with libqt6gui6, so shlibdeps finds both.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libqt6sql6-sqlite")
 # Qt's own dialogs and buttons in the program's language; without it they stay English.

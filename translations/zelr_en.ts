@@ -2966,6 +2966,208 @@
     <message>
         <source>%1 ZEL: %2 ok, %3 com falha, em %4 s (até %5 ao mesmo tempo)</source>
         <translation>%1 units: %2 ok, %3 failed, in %4 s (up to %5 at once)</translation>
+        <source>Primeiro canal</source>
+        <translation>First channel</translation>
+    </message>
+    <message>
+        <source>Último canal</source>
+        <translation>Last channel</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Canais do tipo</source>
+        <translation>Type&apos;s channels</translation>
+    </message>
+    <message>
+        <source>Sobrepõe-se a</source>
+        <translation>Overlaps</translation>
+    </message>
+    <message>
+        <source>Tempo do passo</source>
+        <translation>Step time</translation>
+    </message>
+    <message>
+        <source>Tempo de cada cor</source>
+        <translation>Time per color</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>O que faz</source>
+        <translation>Does</translation>
+    </message>
+    <message>
+        <source>Ajuste</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Patch DMX</source>
+        <translation>DMX patch</translation>
+    </message>
+    <message>
+        <source>apagada</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Nome do ZEL</source>
+        <translation>ZEL name</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Universo %1</source>
+        <translation>Universe %1</translation>
+    </message>
+    <message>
+        <source>Sem endereço DMX</source>
+        <translation>No DMX address</translation>
+    </message>
+    <message>
+        <source>sobrepõe-se a %1</source>
+        <translation>overlaps %1</translation>
+    </message>
+    <message>
+        <source>passa do canal %1</source>
+        <translation>runs past channel %1</translation>
+    </message>
+    <message>
+        <source>sem tipo de luminária</source>
+        <translation>no fixture type</translation>
+    </message>
+    <message>
+        <source>sem endereço DMX</source>
+        <translation>no DMX address</translation>
+    </message>
+    <message>
+        <source>Nenhuma luminária.</source>
+        <translation>No fixtures.</translation>
+    </message>
+    <message>
+        <source>Fade entre os passos: %1</source>
+        <translation>Fade between steps: %1</translation>
+    </message>
+    <message>
+        <source>%1 (tempo %2)</source>
+        <translation>%1 (time %2)</translation>
+    </message>
+    <message>
+        <source>Nenhuma cena.</source>
+        <translation>No scenes.</translation>
+    </message>
+    <message>
+        <source>Nenhum agendamento.</source>
+        <translation>No schedulers.</translation>
+    </message>
+    <message>
+        <source>Na ordem de prioridade: quando dois disparam ao mesmo tempo, vale o primeiro.</source>
+        <translation>In order of priority: when two fire at the same time, the first one wins.</translation>
+    </message>
+    <message>
+        <source>alteração %1</source>
+        <translation>change %1</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>patch, cenas, agendamentos e equipamento em PDF (ou uma folha em CSV)</source>
+        <translation>patch, scenes, schedulers and device as a PDF (or one sheet as CSV)</translation>
+    </message>
+    <message>
+        <source>report: as folhas, separadas por vírgula: patch, scenes, schedule, device ou all (padrão: all no PDF, patch no CSV).</source>
+        <translation>report: the sheets, comma-separated: patch, scenes, schedule, device or all (default: all in a PDF, patch in a CSV).</translation>
+    </message>
+    <message>
+        <source>report: pdf ou csv (padrão: pela extensão de OUT).</source>
+        <translation>report: pdf or csv (default: by the extension of OUT).</translation>
+    </message>
+    <message>
+        <source>report: o papel do PDF, a4 (padrão) ou letter.</source>
+        <translation>report: the PDF&apos;s paper, a4 (default) or letter.</translation>
+    </message>
+    <message>
+        <source>--sheet: &quot;%1&quot; não é uma folha (patch, scenes, schedule, device ou all)</source>
+        <translation>--sheet: &quot;%1&quot; is not a sheet (patch, scenes, schedule, device or all)</translation>
+    </message>
+    <message>
+        <source>--format recebe pdf ou csv</source>
+        <translation>--format takes pdf or csv</translation>
+    </message>
+    <message>
+        <source>--paper recebe a4 ou letter</source>
+        <translation>--paper takes a4 or letter</translation>
+    </message>
+    <message>
+        <source>um arquivo CSV guarda uma folha só: escolha uma com --sheet</source>
+        <translation>a CSV file holds one sheet only: choose one with --sheet</translation>
+    </message>
+    <message>
+        <source>%1: o PDF não pôde ser montado</source>
+        <translation>%1: the PDF could not be made</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Patch, cenas, agendamentos e ajustes em PDF, CSV ou no papel</source>
+        <translation>Patch, scenes, schedules and settings as PDF, CSV or on paper</translation>
+    </message>
+    <message>
+        <source>Relatório salvo em %1.</source>
+        <translation>Report saved to %1.</translation>
+    </message>
+    <message>
+        <source>Folhas</source>
+        <translation>Sheets</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>PDF, papel A4</source>
+        <translation>PDF, A4 paper</translation>
+    </message>
+    <message>
+        <source>PDF, papel Carta</source>
+        <translation>PDF, Letter paper</translation>
+    </message>
+    <message>
+        <source>CSV, para planilhas</source>
+        <translation>CSV, for spreadsheets</translation>
+    </message>
+    <message>
+        <source>Um arquivo CSV guarda uma folha só: marque apenas uma.</source>
+        <translation>A CSV file holds one sheet only: tick just one.</translation>
+    </message>
+    <message>
+        <source>Salvar...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Imprimir...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Planilhas CSV (*.csv)</source>
+        <translation>CSV spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 </TS>

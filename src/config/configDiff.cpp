@@ -92,21 +92,17 @@ void diffMarkers(TDiffAccount& account, QList<TConfigChange>& out) {
     w.Rest({SpanOf(account, b.ZELBegin), SpanOf(account, b.ZELEnd)});
 }
 
-QString artNetText(Byte universe) {
-    return universe == kNoArtNet ? zelr::Tr("não enviado") : QString::number(universe);
-}
-
 void diffDevice(TDiffAccount& account, QList<TConfigChange>& out) {
     const ZELCONFIG& ca = account.before.ZELConfigs;
     const ZELCONFIG& cb = account.after.ZELConfigs;
     TDiffWriter w(account, out, TConfigTable::Device, -1, {});
     w.Name(ReadFixedText(ca.Name), ReadFixedText(cb.Name), SpanOf(account, cb.Name));
     for (int output = 0; output < 2; ++output)
-        w.Field(zelr::Tr("Universo na saída DMX %1").arg(output), ca.PhisicalOutputUniverses[output],
-                cb.PhisicalOutputUniverses[output], SpanOf(account, cb.PhisicalOutputUniverses[output]));
+        w.Field(DmxOutputLabel(output), ca.PhisicalOutputUniverses[output], cb.PhisicalOutputUniverses[output],
+                SpanOf(account, cb.PhisicalOutputUniverses[output]));
     for (int u = 0; u < kUniverseCount; ++u)
-        w.Field(zelr::Tr("Art-Net do universo %1").arg(u), artNetText(ca.ArtNetOutputUniverses[u]),
-                artNetText(cb.ArtNetOutputUniverses[u]), SpanOf(account, cb.ArtNetOutputUniverses[u]));
+        w.Field(ArtNetLabel(u), ArtNetText(ca.ArtNetOutputUniverses[u]), ArtNetText(cb.ArtNetOutputUniverses[u]),
+                SpanOf(account, cb.ArtNetOutputUniverses[u]));
     w.Add(zelr::Tr("senha do administrador alterada"), {SpanOf(account, cb.PasswordAdmin)});
     w.Add(zelr::Tr("senha de execução alterada"), {SpanOf(account, cb.PasswordExec)});
     w.Rest({SpanOf(account, cb)});

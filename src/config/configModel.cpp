@@ -118,6 +118,12 @@ QString GroupName(const ZELDATA& image, int slot) { return ReadFixedText(image.Z
 QString SceneName(const ZELDATA& image, int slot) { return ReadFixedText(image.ZELScenes[slot].Name); }
 QString SchedulerName(const ZELDATA& image, int slot) { return ReadFixedText(image.ZELSchedulers[slot].Name); }
 
+QString DmxOutputLabel(int output) { return zelr::Tr("Universo na saída DMX %1").arg(output); }
+QString ArtNetLabel(int universe) { return zelr::Tr("Art-Net do universo %1").arg(universe); }
+QString ArtNetText(Byte artNetUniverse) {
+    return artNetUniverse == kNoArtNet ? zelr::Tr("não enviado") : QString::number(artNetUniverse);
+}
+
 namespace {
 // The store's own clearing is the one rule for what a cleared scene looks like.
 const ZELSCENE& clearedSceneZero() {

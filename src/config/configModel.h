@@ -62,6 +62,12 @@ QString GroupName(const zel::ZELDATA& image, int slot);
 QString SceneName(const zel::ZELDATA& image, int slot);
 QString SchedulerName(const zel::ZELDATA& image, int slot);
 
+// The device's settings as the change lists and the reports name them: "Universo na saída DMX 0",
+// "Art-Net do universo 3", and an Art-Net number or "não enviado".
+QString DmxOutputLabel(int output);
+QString ArtNetLabel(int universe);
+QString ArtNetText(zel::Byte artNetUniverse);
+
 // The forms the program's own operations leave behind.
 const zel::ZELSCENEPART& ClearedPart();
 const zel::ZELSCENESTEP& ClearedStep();

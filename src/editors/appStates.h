@@ -60,6 +60,7 @@ enum TAppEditState {
     aesPatchMap,
     aesHistory,
     aesHistoryVersion,
+    aesReports,
 };
 
 // The table list a state belongs to: the list itself, or the list whose entry editor (or a screen

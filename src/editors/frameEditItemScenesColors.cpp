@@ -3,6 +3,7 @@
 #include "buttonKind.h"
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
+#include "configReport.h"
 #include "designedText.h"
 #include "editHost.h"
 #include "fixedText.h"
@@ -120,7 +121,7 @@ void TfraEditItemScenesColors::EditColors(int scene, int step, int part, std::fu
         if (ColorSlotInUse(d, c))
             addColorLine(lst1, c);
     const ZELSCENEPART& edited = d.ZELScenes[scene].Steps[step].Parts[part];
-    for (int i = 0; i < PartColorCount(d, edited); ++i)
+    for (int i = 0; i < zelconfig::PlayedPartColors(d, edited); ++i)
         addColorLine(lst2, edited.Colors[i]);
     updateButtons();
 }

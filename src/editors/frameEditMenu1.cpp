@@ -32,6 +32,8 @@ const MenuEntry kEntries[] = {
      aesRestore},
     {zelr::Mark("Histórico"), zelr::Mark("Versões guardadas da configuração, para comparar ou restaurar"), "history", 6,
      aesHistory, true},
+    {zelr::Mark("Relatórios"), zelr::Mark("Patch, cenas, agendamentos e ajustes em PDF, CSV ou no papel"), "reports", 5,
+     aesReports, true},
     {zelr::Mark("ZEL ID"), zelr::Mark("Gerar um novo ID neste Orvanta ZEL"), "id", 13, aesID},
     {zelr::Mark("Teste"), zelr::Mark("Testar os canais DMX das saídas"), "test", 15, aesTestDMX},
     {zelr::Mark("Idioma do ZEL"), zelr::Mark("Alterar o idioma do display deste ZEL"), "lang", 16, aesLanguage},

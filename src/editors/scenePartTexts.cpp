@@ -2,6 +2,7 @@
 
 #include "classOrvantaZELData.h"
 #include "colorFolding.h"
+#include "configReport.h"
 #include "designedText.h"
 #include "fixedText.h"
 #include "uLanguage.h"
@@ -10,37 +11,11 @@
 
 namespace zel {
 
-namespace {
-
-QString groupsText(const TLanguage& lang, const ZELDATA& d, const ZELSCENEPART& part) {
-    const int bits = part.GroupsLow | (part.GroupsHigh << 8);
-    if (bits == (1 << kGroupCount) - 1)
-        return lang.GetLang(zelr::Text("Todos os grupos"));
-    QStringList names;
-    for (int g = 0; g < kGroupCount; ++g) {
-        if (!(bits & (1 << g)))
-            continue;
-        const QString name = ReadFixedText(d.ZELGroupNames[g]);
-        names << (name.isEmpty() ? lang.GetLang(zelr::Text("Grupo")) + QLatin1Char(' ') + QString::number(g + 1)
-                                 : name);
-    }
-    return names.isEmpty() ? lang.GetLang(zelr::Text("Nenhum grupo")) : names.join(QStringLiteral(", "));
-}
-
-} // namespace
-
-int PartColorCount(const ZELDATA& d, const ZELSCENEPART& part) {
-    int count = 0;
-    while (count < kPartColorCount && ColorSlotInUse(d, part.Colors[count]))
-        ++count;
-    return count;
-}
-
 TPartSummary SummarizePart(const TLanguage& lang, const TOrvantaZELData& store, const ZELSCENEPART& part) {
     const ZELDATA& d = store.Data;
     TPartSummary summary;
     QStringList colorNames;
-    for (int i = 0; i < PartColorCount(d, part); ++i) {
+    for (int i = 0; i < zelconfig::PlayedPartColors(d, part); ++i) {
         summary.colors << GetRGBColor(store, part.Colors[i]);
         colorNames << ReadFixedText(d.ZELColors[part.Colors[i]].Name);
     }
@@ -50,7 +25,9 @@ TPartSummary SummarizePart(const TLanguage& lang, const TOrvantaZELData& store, 
                                ? lang.GetLang(QString::fromUtf8(kEffectCaptions[part.Effect]))
                                : QString::number(part.Effect);
     const QString dot = QStringLiteral(" · ");
-    summary.text = groupsText(lang, d, part) + dot + colors + dot + effect;
+    // The groups in the words the reports use; they pass through the program's door, which is the
+    // window's language.
+    summary.text = zelconfig::PartGroupsText(d, part) + dot + colors + dot + effect;
     return summary;
 }
 

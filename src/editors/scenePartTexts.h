@@ -26,10 +26,6 @@ inline bool ColorSlotInUse(const ZELDATA& d, int colorId) {
     return colorId >= 0 && colorId < kColorCount && isUsed(d.ZELColors[colorId]);
 }
 
-// How many of the part's colour entries play: the list ends at its first empty entry, or at a
-// colour that has been deleted since.
-int PartColorCount(const ZELDATA& d, const ZELSCENEPART& part);
-
 struct TPartSummary {
     QList<QColor> colors; // the swatch of each colour of the list, in playing order
     QString text;         // "groups · colours · effect", translated

@@ -24,6 +24,7 @@
 #include "frameEditNet.h"
 #include "frameEditPassword.h"
 #include "frameEditPatchMap.h"
+#include "frameEditReports.h"
 #include "frameEditReset.h"
 #include "frameEditRestore.h"
 #include "frameEditRestoreChanges.h"
@@ -67,6 +68,7 @@ TfraEdit* TScreenCatalogue::ForState(TAppEditState state) {
     case aesPatchMap: return &Get<TfraEditPatchMap>();
     case aesHistory: return &Get<TfraEditHistory>();
     case aesHistoryVersion: return &Get<TfraEditHistoryVersion>();
+    case aesReports: return &Get<TfraEditReports>();
     // Not screens: the states of no page and of the send-back.
     case aesNone:
     case aesSendData: return nullptr;

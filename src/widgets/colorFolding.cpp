@@ -10,39 +10,11 @@ namespace {
 
 constexpr int kSwatchSize = 256;
 
-// Moves x toward 255 by the level a.
-int blend(int x, int a) { return x < 255 ? x + (a * (255 - x)) / 255 : x; }
-
 } // namespace
 
 QColor FoldLevels(const ComponentLevels& levels) {
-    const int white = levels[ccWhite], amber = levels[ccAmber], uv = levels[ccUV], cyan = levels[ccCyan],
-              lime = levels[ccLime];
-    int r = 0, g = 0, b = 0;
-    if (white != 0)
-        r = g = b = white;
-    if (amber != 0) {
-        if (white == 0) {
-            r = amber;
-            g = amber / 2;
-        } else {
-            r = blend(r, amber);
-            g = blend(g, amber / 2);
-        }
-    }
-    if (uv != 0) {
-        r = blend(r, uv / 2);
-        g = blend(g, uv);
-    }
-    if (cyan != 0) {
-        g = blend(g, cyan);
-        b = blend(b, cyan);
-    }
-    if (lime != 0) {
-        r = blend(r, lime / 4);
-        g = blend(g, lime);
-    }
-    return QColor(blend(r, levels[ccRed]), blend(g, levels[ccGreen]), blend(b, levels[ccBlue]));
+    const TRgb rgb = FoldedRgb(levels);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 QColor FoldColor(const ZELCOLOR& c) { return FoldLevels(ComponentsOf(c)); }

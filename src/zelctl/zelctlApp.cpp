@@ -64,6 +64,8 @@ const QList<TZelctl::TCommand>& TZelctl::Commands() {
          RunDiff},
         {QStringLiteral("check"), QStringLiteral("SOURCE"),
          zelr::Text("erros e avisos de uma configuração (código de saída 1 com um erro)"), 1, 1, RunCheck},
+        {QStringLiteral("report"), QStringLiteral("SOURCE OUT"),
+         zelr::Text("patch, cenas, agendamentos e equipamento em PDF (ou uma folha em CSV)"), 2, 2, RunReport},
     };
     return commands;
 }
@@ -83,7 +85,19 @@ void TZelctl::AddOptions() {
     FParser.setApplicationDescription(Description());
     FParser.addHelpOption();
     FParser.addVersionOption();
-    FParser.addOptions({
+    AddOptionsTo(FParser);
+}
+
+bool TZelctl::NeedsTextLayout(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    AddOptionsTo(parser);
+    return parser.parse(arguments) && parser.positionalArguments().value(0) == QLatin1String("report");
+}
+
+void TZelctl::AddOptionsTo(QCommandLineParser& parser) {
+    parser.addOptions({
         {QStringLiteral("host"), zelr::Tr("O ZEL no endereço <address> da rede local."), QStringLiteral("address")},
         {QStringLiteral("cloud"), zelr::Tr("O ZEL <zelid> pelo servidor Nimbora das configurações."),
          QStringLiteral("zelid")},
@@ -112,9 +126,16 @@ void TZelctl::AddOptions() {
         {QStringLiteral("wait"),
          zelr::Tr("discover: espera respostas por <ms> milissegundos (padrão %1).").arg(kDefaultDiscoveryWaitMs),
          QStringLiteral("ms")},
+        {QStringLiteral("sheet"),
+         zelr::Tr("report: as folhas, separadas por vírgula: patch, scenes, schedule, device ou all (padrão: all "
+                  "no PDF, patch no CSV)."),
+         QStringLiteral("sheets")},
+        {QStringLiteral("format"), zelr::Tr("report: pdf ou csv (padrão: pela extensão de OUT)."),
+         QStringLiteral("format")},
+        {QStringLiteral("paper"), zelr::Tr("report: o papel do PDF, a4 (padrão) ou letter."), QStringLiteral("paper")},
     });
-    FParser.addPositionalArgument(QStringLiteral("command"), zelr::Tr("O que fazer (veja acima)."),
-                                  QStringLiteral("command [argument...]"));
+    parser.addPositionalArgument(QStringLiteral("command"), zelr::Tr("O que fazer (veja acima)."),
+                                 QStringLiteral("command [argument...]"));
 }
 
 QString TZelctl::Description() const {

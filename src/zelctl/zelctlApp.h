@@ -40,6 +40,11 @@ public:
     // A plain password named by an option such as "admin-password-from-env"; nothing when the
     // option is not given, a usage failure when its variable is empty.
     std::optional<QString> PasswordFromEnvironment(const char* option) const;
+    // report's --sheet, --format and --paper as given ("" when not).
+    QString ReportOption(const char* name) const { return FParser.value(QLatin1String(name)).trimmed(); }
+    // Whether the command line asks for a command that lays out text (and so needs Qt Gui's
+    // application rather than the core one the other commands start lighter with).
+    static bool NeedsTextLayout(const QStringList& arguments);
     // How long discovery listens for answers.
     int DiscoveryWaitMs() const;
     // --all: every unit the program knows; --units: the ZEL IDs listed.
@@ -71,6 +76,7 @@ private:
     struct TCommand;
     static const QList<TCommand>& Commands();
     void AddOptions();
+    static void AddOptionsTo(QCommandLineParser& parser);
     QString Description() const;
     TExit Dispatch(const QStringList& positional);
     // The data folder, its settings and default passwords.
@@ -109,5 +115,6 @@ TExit RunOnUnits(TZelctl& ctl, const QString& command, const QStringList& args);
 
 // "now" (or nothing) or an ISO date and time within the unit's clock's years.
 QDateTime ParseUnitTime(const QString& text);
+TExit RunReport(TZelctl& ctl, const QStringList& args);
 
 } // namespace zelctl

@@ -324,6 +324,13 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          [](TfrmMain& w) {
              named<QWidget>(w, "fraEditHistory")->findChild<QAbstractButton*>(QStringLiteral("btOpenVersion"))->click();
          }},
+        {QStringLiteral("reports"), true, editState(aesReports)},
+        // CSV chosen with every sheet ticked: the note says a CSV file holds one.
+        {QStringLiteral("reportscsv"), true,
+         [editState](TfrmMain& w) {
+             editState(aesReports)(w);
+             named<QComboBox>(w, "cbFormat")->setCurrentIndex(2);
+         }},
         {QStringLiteral("dmxtest"), true, editState(aesTestDMX)},
         {QStringLiteral("dmxfixture"), true,
          [editState](TfrmMain& w) {

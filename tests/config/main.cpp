@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runAll<TestConfigJson, TestConfigDiff, TestConfigCheck, TestConfigSchedule>(argc, argv);
+    return zelrtest::runAll<TestConfigJson, TestConfigDiff, TestConfigCheck, TestConfigSchedule, TestConfigReport>(
+        argc, argv);
 }

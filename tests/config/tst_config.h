@@ -55,3 +55,16 @@ private slots:
     void words();
     void everyDayOfTheMonthHasItsEnglishOrdinal();
 };
+
+class TestConfigReport : public QObject {
+    Q_OBJECT
+private slots:
+    void patchCsvReadsBackAsTheImage_data();
+    void patchCsvReadsBackAsTheImage();
+    void scheduleCsvInPriorityOrder_data();
+    void scheduleCsvInPriorityOrder();
+    void csvCells_data();
+    void csvCells();
+    void sceneSheetFollowsThePlayedParts();
+    void deviceSheetNeverHoldsPasswords();
+};

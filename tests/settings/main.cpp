@@ -6,5 +6,5 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return zelrtest::runAll<TestUnitCommands, TestUnitNetwork, TestImageSettings, TestUnitBackup, TestDMXTest,
-                            TestUnitQuestions, TestUnitHistory>(argc, argv);
+                            TestUnitQuestions, TestUnitHistory, TestUnitReports>(argc, argv);
 }

@@ -139,3 +139,10 @@ private slots:
     void refusedHistoryTold();
     void offlineHistoryOfAnyUnit();
 };
+
+class TestUnitReports : public QObject {
+    Q_OBJECT
+private slots:
+    void savedFromTheDeviceMenu();
+    void unwritableTargetTold();
+};

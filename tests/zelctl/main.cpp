@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return zelrtest::runAll<TestZelctl, TestZelctlFiles, TestZelctlOnline, TestZelctlHistory, TestZelctlUnits>(argc,
-                                                                                                               argv);
+    return zelrtest::runAll<TestZelctl, TestZelctlFiles, TestZelctlOnline, TestZelctlHistory, TestZelctlUnits,
+                            TestZelctlReport>(argc, argv);
 }

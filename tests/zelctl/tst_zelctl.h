@@ -116,3 +116,14 @@ private slots:
     void eachUnitSaysHowItEnded();
     void listsTheUnitsItKnows();
 };
+
+class TestZelctlReport : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheSheetAsked_data();
+    void writesTheSheetAsked();
+    void usageErrors_data();
+    void usageErrors();
+    void writesWholeOrNotAtAll();
+    void reportOfTheUnit();
+};
