@@ -2966,6 +2966,8 @@
     <message>
         <source>%1 ZEL: %2 ok, %3 com falha, em %4 s (até %5 ao mesmo tempo)</source>
         <translation>%1 units: %2 ok, %3 failed, in %4 s (up to %5 at once)</translation>
+    </message>
+    <message>
         <source>Primeiro canal</source>
         <translation>First channel</translation>
     </message>
