@@ -36,6 +36,8 @@ public:
     bool KeepPasswords() const { return FParser.isSet(QStringLiteral("keep-passwords")); }
     bool Yes() const { return FParser.isSet(QStringLiteral("yes")); }
     bool BackupPasswords() const { return FParser.isSet(QStringLiteral("backup-passwords")); }
+    // The mode of a fixture definition that --mode names; empty without it.
+    QString Mode() const { return FParser.value(QStringLiteral("mode")); }
     // A plain password named by an option such as "admin-password-from-env"; nothing when the
     // option is not given, a usage failure when its variable is empty.
     std::optional<QString> PasswordFromEnvironment(const char* option) const;
@@ -95,5 +97,7 @@ TExit RunBackup(TZelctl& ctl, const QStringList& args);
 TExit RunRestore(TZelctl& ctl, const QStringList& args);
 TExit RunHistory(TZelctl& ctl, const QStringList& args);
 TExit RunRevert(TZelctl& ctl, const QStringList& args);
+TExit RunFixtureType(TZelctl& ctl, const QStringList& args);
+TExit RunFixtureTypes(TZelctl& ctl, const QStringList& args);
 
 } // namespace zelctl
