@@ -2963,5 +2963,81 @@
         <source>a biblioteca de luminárias não está em %1 (instale o pacote qlcplus-data)</source>
         <translation>the fixture library is not in %1 (install the package qlcplus-data)</translation>
     </message>
+    <message>
+        <source>A biblioteca de luminárias não está instalada (pacote qlcplus-data). Use &quot;Abrir arquivo...&quot; para ler uma definição .qxf ou .json.</source>
+        <translation>The fixture library is not installed (package qlcplus-data). Use &quot;Open file...&quot; to read a .qxf or .json definition.</translation>
+    </message>
+    <message>
+        <source>Nenhuma luminária contém &quot;%1&quot;.</source>
+        <translation>No fixture contains &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Biblioteca de luminárias</source>
+        <translation>Fixture library</translation>
+    </message>
+    <message>
+        <source>Fabricante ou modelo</source>
+        <translation>Maker or model</translation>
+    </message>
+    <message>
+        <source>Luminárias da biblioteca</source>
+        <translation>Fixtures in the library</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Canais do modo</source>
+        <translation>Channels of the mode</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>Usar</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Lendo a biblioteca...</source>
+        <translation>Reading the library...</translation>
+    </message>
+    <message>
+        <source>%1 de %2 luminárias</source>
+        <translation>%1 of %2 fixtures</translation>
+    </message>
+    <message>
+        <source>Escolha uma luminária na lista.</source>
+        <translation>Choose a fixture in the list.</translation>
+    </message>
+    <message>
+        <source>Letras: %1</source>
+        <translation>Letters: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 → X, ignorado</source>
+        <translation>%1. %2 → X, ignored</translation>
+    </message>
+    <message>
+        <source>%1. %2 → %3</source>
+        <translation>%1. %2 → %3</translation>
+    </message>
+    <message>
+        <source>Abrir definição de luminária</source>
+        <translation>Open fixture definition</translation>
+    </message>
+    <message>
+        <source>Definições de luminária (*.qxf *.json)</source>
+        <translation>Fixture definitions (*.qxf *.json)</translation>
+    </message>
+    <message>
+        <source>Da biblioteca</source>
+        <translation>From library</translation>
+    </message>
+    <message>
+        <source>Os canais de uma luminária da biblioteca de luminárias</source>
+        <translation>The channels of a fixture from the fixture library</translation>
+    </message>
 </context>
 </TS>

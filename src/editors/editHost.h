@@ -13,6 +13,7 @@
 
 class QString;
 class TBackupList;
+class TFileDialogs;
 class TLanguage;
 class TMessageService;
 class TOrvantaZELData;
@@ -54,6 +55,8 @@ public:
     virtual bool EditingOnline() const = 0;
     // A list of the data folder's backups that asks, tells and picks files for this program.
     virtual TBackupList* NewBackupList(const QString& objectName) = 0;
+    // The platform's file dialogs (answered by the tests).
+    virtual TFileDialogs& FileDialogs() const = 0;
     // Every image of each unit this program has learnt (the store may have been refused).
     virtual zel::history::THistoryRecorder& History() const = 0;
 

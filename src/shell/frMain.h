@@ -110,7 +110,7 @@ public:
     // way a text that stays on screen follows the language.
     void ShowTranslated(QObject* owner, std::function<void()> show);
     static QString GetAppVersion();
-    TFileDialogs& FileDialogs() const { return *FFileDialogs; }
+    TFileDialogs& FileDialogs() const override { return *FFileDialogs; }
 
     void SetAppState(TAppState value);
     // The store holds the connected unit's current image, so it may be edited and sent.
