@@ -199,7 +199,7 @@ void TfraEditFixtureLibrary::showDefinition(const TDefinitionRead& read, const Q
     } else {
         lbFixture->setText(source.isEmpty() ? Lang(zelr::Text("Escolha uma luminária na lista.")) : QString());
     }
-    cbMode->setEnabled(cbMode->count() > 1);
+    cbMode->setEnabled(cbMode->count() > 0);
     showMode();
     if (!read.error.isEmpty())
         pnRefusal->SetText(QDir::toNativeSeparators(QFileInfo(source).fileName()) + QStringLiteral(": ") + read.error);
