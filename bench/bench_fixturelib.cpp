@@ -3,7 +3,8 @@
 // that must be refused at once.
 // Goal: the whole listing well under 300 ms, so the picker shows it at once even though it is
 // listed off the window's thread. On the build machine (files in the page cache): about 60 ms of
-// CPU for the listing, under 1 ms for a search, well under 1 ms for a definition.
+// CPU for the listing (about 150 ms of time on a busy machine), 2.5 ms for a search, a quarter of a
+// millisecond for a definition and for refusing the nested file.
 
 #include "fixtureLibrary.h"
 
