@@ -74,7 +74,9 @@ TfraEditFixtureLibrary::TfraEditFixtureLibrary(TEditHost& host)
     lstFixtures = new TItemList;
     lstFixtures->setObjectName(QStringLiteral("lstFixtures"));
     lstFixtures->setAccessibleName(Lang(zelr::Text("Luminárias da biblioteca")));
-    lstFixtures->setMinimumHeight(120);
+    // The two lists share what room the page has, so "Usar" stays in view on a phone.
+    lstFixtures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    lstFixtures->setMinimumHeight(110);
     zel::ui::ClickItemsFromKeyboard(lstFixtures);
     Body()->addWidget(lstFixtures, 3);
     pnEmpty = new TEmptyState(QStringLiteral("pnEmpty"));
@@ -91,7 +93,8 @@ TfraEditFixtureLibrary::TfraEditFixtureLibrary(TEditHost& host)
     lstChannels = new QListWidget;
     lstChannels->setObjectName(QStringLiteral("lstChannels"));
     lstChannels->setAccessibleName(Lang(zelr::Text("Canais do modo")));
-    lstChannels->setMinimumHeight(96);
+    lstChannels->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    lstChannels->setMinimumHeight(84);
     lstChannels->setSelectionMode(QAbstractItemView::NoSelection);
     Body()->addWidget(lstChannels, 2);
     lbLetters = NewLabel(QStringLiteral("lbLetters"), {}, "caption");
