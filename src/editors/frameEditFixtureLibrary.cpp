@@ -13,6 +13,7 @@
 #include "uiIcons.h"
 #include "warningNote.h"
 
+#include <QAction>
 #include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
@@ -68,6 +69,11 @@ TfraEditFixtureLibrary::TfraEditFixtureLibrary(TEditHost& host)
     edSearch->setAccessibleName(edSearch->placeholderText());
     edSearch->setClearButtonEnabled(true);
     edSearch->addAction(zel::ui::NamedIcon(QStringLiteral("search")), QLineEdit::LeadingPosition);
+    // The field's picture buttons (the magnifier, the clear cross) are read out too.
+    for (QAction* action : edSearch->findChildren<QAction*>())
+        action->setText(action->objectName() == QLatin1String("_q_qlineeditclearaction")
+                            ? Lang(zelr::Text("Limpar a busca"))
+                            : edSearch->placeholderText());
     Body()->addWidget(edSearch);
     lbCount = NewLabel(QStringLiteral("lbCount"), {}, "hint");
     Body()->addWidget(lbCount);
