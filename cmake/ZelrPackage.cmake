@@ -77,4 +77,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libqt6sql6-sqlite")
 # Qt's own dialogs and buttons in the program's language; without it they stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The QLC+ fixture library that "Da biblioteca" and `zelctl fixture-types search` read; without it
+# a fixture type is typed by hand or read from a file the user picks.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qlcplus-data")
 include(CPack)

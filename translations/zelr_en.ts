@@ -2772,10 +2772,6 @@
         <translation>%1 replaces the ZEL&apos;s whole configuration: confirm with --yes</translation>
     </message>
     <message>
-        <source>Saída para programas (discover, status, scenes, check, diff, history).</source>
-        <translation>Machine-readable output (discover, status, scenes, check, diff, history).</translation>
-    </message>
-    <message>
         <source>Histórico</source>
         <translation>History</translation>
     </message>
@@ -3170,6 +3166,186 @@
     <message>
         <source>Documentos PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>o modo &quot;%1&quot; tem %2 canais; um tipo de luminária tem no máximo %3</source>
+        <translation>mode &quot;%1&quot; has %2 channels; a fixture type holds at most %3</translation>
+    </message>
+    <message>
+        <source>o modo &quot;%1&quot; não tem canais</source>
+        <translation>mode &quot;%1&quot; has no channels</translation>
+    </message>
+    <message>
+        <source>o arquivo não é uma definição de luminária</source>
+        <translation>the file is not a fixture definition</translation>
+    </message>
+    <message>
+        <source>não foi possível ler %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 tem mais de %2 MiB; uma definição de luminária é bem menor</source>
+        <translation>%1 is larger than %2 MiB; a fixture definition is far smaller</translation>
+    </message>
+    <message>
+        <source>o arquivo define mais de %1 canais</source>
+        <translation>the file defines more than %1 channels</translation>
+    </message>
+    <message>
+        <source>o modo &quot;%1&quot; tem mais de %2 canais</source>
+        <translation>mode &quot;%1&quot; has more than %2 channels</translation>
+    </message>
+    <message>
+        <source>(sem função)</source>
+        <translation>(no function)</translation>
+    </message>
+    <message>
+        <source>o modo &quot;%1&quot; usa canais de matriz, que o programa não sabe converter</source>
+        <translation>mode &quot;%1&quot; uses matrix channels, which the program cannot convert</translation>
+    </message>
+    <message>
+        <source>o modo &quot;%1&quot; usa o canal &quot;%2&quot;, que o programa não sabe converter</source>
+        <translation>mode &quot;%1&quot; uses channel &quot;%2&quot;, which the program cannot convert</translation>
+    </message>
+    <message>
+        <source>o arquivo é grande demais para uma definição de luminária</source>
+        <translation>the file is too large for a fixture definition</translation>
+    </message>
+    <message>
+        <source>JSON inválido na posição %1: %2</source>
+        <translation>invalid JSON at offset %1: %2</translation>
+    </message>
+    <message>
+        <source>a definição não tem nenhum modo</source>
+        <translation>the definition has no mode</translation>
+    </message>
+    <message>
+        <source>o arquivo define mais de %1 modos</source>
+        <translation>the file defines more than %1 modes</translation>
+    </message>
+    <message>
+        <source>o modo &quot;%1&quot; usa o canal &quot;%2&quot;, que o arquivo não define</source>
+        <translation>mode &quot;%1&quot; uses channel &quot;%2&quot;, which the file does not define</translation>
+    </message>
+    <message>
+        <source>XML inválido na linha %1: %2</source>
+        <translation>invalid XML on line %1: %2</translation>
+    </message>
+    <message>
+        <source>o arquivo declara entidades XML; uma definição de luminária não as usa</source>
+        <translation>the file declares XML entities; a fixture definition uses none</translation>
+    </message>
+    <message>
+        <source>o arquivo tem elementos aninhados demais</source>
+        <translation>the file nests its elements too deep</translation>
+    </message>
+    <message>
+        <source>as letras do tipo de luminária de uma definição .qxf ou .json (com --mode)</source>
+        <translation>the fixture type letters of a .qxf or .json definition (with --mode)</translation>
+    </message>
+    <message>
+        <source>as luminárias da biblioteca instalada com TEXT no fabricante ou modelo</source>
+        <translation>the installed library&apos;s fixtures with TEXT in maker or model</translation>
+    </message>
+    <message>
+        <source>Saída para programas (discover, status, scenes, check, diff, history, fixture-type, fixture-types).</source>
+        <translation>Output for programs (discover, status, scenes, check, diff, history, fixture-type, fixture-types).</translation>
+    </message>
+    <message>
+        <source>fixture-type: o modo &lt;name&gt; da definição.</source>
+        <translation>fixture-type: the definition&apos;s mode &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>a definição tem %1 modos; escolha um com --mode: %2</source>
+        <translation>the definition has %1 modes; choose one with --mode: %2</translation>
+    </message>
+    <message>
+        <source>a definição não tem o modo &quot;%1&quot;; modos: %2</source>
+        <translation>the definition has no mode &quot;%1&quot;; modes: %2</translation>
+    </message>
+    <message>
+        <source>uso: zelctl fixture-types search TEXTO</source>
+        <translation>usage: zelctl fixture-types search TEXT</translation>
+    </message>
+    <message>
+        <source>a biblioteca de luminárias não está em %1 (instale o pacote qlcplus-data)</source>
+        <translation>the fixture library is not in %1 (install the package qlcplus-data)</translation>
+    </message>
+    <message>
+        <source>A biblioteca de luminárias não está instalada (pacote qlcplus-data). Use &quot;Abrir arquivo...&quot; para ler uma definição .qxf ou .json.</source>
+        <translation>The fixture library is not installed (package qlcplus-data). Use &quot;Open file...&quot; to read a .qxf or .json definition.</translation>
+    </message>
+    <message>
+        <source>Nenhuma luminária contém &quot;%1&quot;.</source>
+        <translation>No fixture contains &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Biblioteca de luminárias</source>
+        <translation>Fixture library</translation>
+    </message>
+    <message>
+        <source>Fabricante ou modelo</source>
+        <translation>Maker or model</translation>
+    </message>
+    <message>
+        <source>Luminárias da biblioteca</source>
+        <translation>Fixtures in the library</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Canais do modo</source>
+        <translation>Channels of the mode</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>Usar</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Lendo a biblioteca...</source>
+        <translation>Reading the library...</translation>
+    </message>
+    <message>
+        <source>%1 de %2 luminárias</source>
+        <translation>%1 of %2 fixtures</translation>
+    </message>
+    <message>
+        <source>Escolha uma luminária na lista.</source>
+        <translation>Choose a fixture in the list.</translation>
+    </message>
+    <message>
+        <source>Letras: %1</source>
+        <translation>Letters: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 → X, ignorado</source>
+        <translation>%1. %2 → X, ignored</translation>
+    </message>
+    <message>
+        <source>%1. %2 → %3</source>
+        <translation>%1. %2 → %3</translation>
+    </message>
+    <message>
+        <source>Abrir definição de luminária</source>
+        <translation>Open fixture definition</translation>
+    </message>
+    <message>
+        <source>Definições de luminária (*.qxf *.json)</source>
+        <translation>Fixture definitions (*.qxf *.json)</translation>
+    </message>
+    <message>
+        <source>Da biblioteca</source>
+        <translation>From library</translation>
+    </message>
+    <message>
+        <source>Os canais de uma luminária da biblioteca de luminárias</source>
+        <translation>The channels of a fixture from the fixture library</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,7 @@ enum TAppEditState {
     aesListScheduler,
     aesItemSchedulerOrder,
     aesItemFixtureTypes,
+    aesFixtureLibrary, // a fixture type from a fixture library, for the fixture types editor
     aesItemFixtures,
     aesItemGroups,
     aesItemColors,
@@ -68,7 +69,8 @@ enum TAppEditState {
 constexpr TAppEditState TableListOf(TAppEditState state) {
     switch (state) {
     case aesListFixtureTypes:
-    case aesItemFixtureTypes: return aesListFixtureTypes;
+    case aesItemFixtureTypes:
+    case aesFixtureLibrary: return aesListFixtureTypes;
     case aesListFixtures:
     case aesItemFixtures: return aesListFixtures;
     case aesListColors:

@@ -5,12 +5,14 @@
 #include "designedText.h"
 #include "editHost.h"
 #include "fixedText.h"
+#include "frameEditFixtureLibrary.h"
 #include "lineEditCase.h"
 #include "nameEdit.h"
 #include "nameField.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -49,6 +51,11 @@ TfraEditItemFixtureTypes::TfraEditItemFixtureTypes(TEditHost& host) : TfraEditIt
     ui::MakeNameField(edName, kFixtureTypeChannelsWidth);
     ui::ForceCase(edName, ui::LetterCase::Upper);
     AddField(edName);
+    btLibrary = new QPushButton(Lang(zelr::Text("Da biblioteca")));
+    btLibrary->setObjectName(QStringLiteral("btLibrary"));
+    btLibrary->setToolTip(Lang(zelr::Text("Os canais de uma luminária da biblioteca de luminárias")));
+    AddField(btLibrary);
+    connect(btLibrary, &QPushButton::clicked, this, &TfraEditItemFixtureTypes::btLibraryClick);
     AddField(NewLabel(QStringLiteral("lbHelp"),
                       zelr::Text("Informe no campo acima  os canais DMX em sequencia por função/tipo de acordo "
                                  "com as letras abaixo:"),
@@ -71,6 +78,16 @@ void TfraEditItemFixtureTypes::FillFields() {
 }
 
 void TfraEditItemFixtureTypes::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
+
+void TfraEditItemFixtureTypes::btLibraryClick() {
+    if (Host().SetAppEditState(aesFixtureLibrary))
+        Host().Screen<TfraEditFixtureLibrary>().Pick([this](const QString& letters) { TakeLibraryLetters(letters); });
+}
+
+void TfraEditItemFixtureTypes::TakeLibraryLetters(const QString& letters) {
+    edName->setText(letters);
+    edName->setFocus(Qt::OtherFocusReason);
+}
 
 void TfraEditItemFixtureTypes::Save() {
     ZELFIXTURETYPE& type = Host().Data().Data.ZELFixtureTypes[FCurrentId];

@@ -5,11 +5,15 @@
 #include "frameEditItem.h"
 
 class QLineEdit;
+class QPushButton;
 
 class TfraEditItemFixtureTypes : public TfraEditItem {
     Q_OBJECT
 public:
     explicit TfraEditItemFixtureTypes(TEditHost& host);
+
+    // Letters taken from a fixture library into the field; saved as typed ones are.
+    void TakeLibraryLetters(const QString& letters);
 
 protected:
     void ClearFields() override;
@@ -21,6 +25,8 @@ protected:
 
 private:
     void edNameChangeTracking();
+    void btLibraryClick();
 
     QLineEdit* edName;
+    QPushButton* btLibrary;
 };

@@ -4,6 +4,7 @@
 #include "frameEditBackup.h"
 #include "frameEditCheck.h"
 #include "frameEditDateTime.h"
+#include "frameEditFixtureLibrary.h"
 #include "frameEditGroups.h"
 #include "frameEditGroupsFixtures.h"
 #include "frameEditHistory.h"
@@ -42,6 +43,7 @@ TfraEdit* TScreenCatalogue::ForState(TAppEditState state) {
     case aesListScenes:
     case aesListScheduler: return &Get<TfraEditList>();
     case aesItemFixtureTypes: return &Get<TfraEditItemFixtureTypes>();
+    case aesFixtureLibrary: return &Get<TfraEditFixtureLibrary>();
     case aesItemColors: return &Get<TfraEditItemColor>();
     case aesItemFixtures: return &Get<TfraEditItemFixtures>();
     case aesItemScheduler: return &Get<TfraEditItemScheduler>();

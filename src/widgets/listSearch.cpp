@@ -1,6 +1,7 @@
 #include "listSearch.h"
 
 #include "keyboardNavigation.h"
+#include "searchFolding.h"
 #include "uiIcons.h"
 
 #include <QEvent>
@@ -11,19 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-// Case and accents folded away, as a user compares names.
-QString folded(const QString& text) {
-    QString plain;
-    for (QChar c : text.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            plain += c;
-    return plain.toCaseFolded();
-}
-
-} // namespace
 
 TListSearch::TListSearch(QListWidget* list, const QString& name, const QString& placeholder, QWidget* parent)
     : QWidget(parent), FList(list) {
@@ -56,7 +44,7 @@ TListSearch::TListSearch(QListWidget* list, const QString& name, const QString& 
 }
 
 bool TListSearch::Matches(const QString& text, const QString& typed) {
-    return folded(text).contains(folded(typed.trimmed()));
+    return zel::FoldedForSearch(text).contains(zel::FoldedForSearch(typed.trimmed()));
 }
 
 void TListSearch::applyFilter() {

@@ -66,6 +66,11 @@ const QList<TZelctl::TCommand>& TZelctl::Commands() {
          zelr::Text("erros e avisos de uma configuração (código de saída 1 com um erro)"), 1, 1, RunCheck},
         {QStringLiteral("report"), QStringLiteral("SOURCE OUT"),
          zelr::Text("patch, cenas, agendamentos e equipamento em PDF (ou uma folha em CSV)"), 2, 2, RunReport},
+        {QStringLiteral("fixture-type"), QStringLiteral("FILE"),
+         zelr::Text("as letras do tipo de luminária de uma definição .qxf ou .json (com --mode)"), 1, 1,
+         RunFixtureType},
+        {QStringLiteral("fixture-types"), QStringLiteral("search TEXT"),
+         zelr::Text("as luminárias da biblioteca instalada com TEXT no fabricante ou modelo"), 2, 32, RunFixtureTypes},
     };
     return commands;
 }
@@ -101,7 +106,9 @@ void TZelctl::AddOptionsTo(QCommandLineParser& parser) {
         {QStringLiteral("host"), zelr::Tr("O ZEL no endereço <address> da rede local."), QStringLiteral("address")},
         {QStringLiteral("cloud"), zelr::Tr("O ZEL <zelid> pelo servidor Nimbora das configurações."),
          QStringLiteral("zelid")},
-        {QStringLiteral("json"), zelr::Tr("Saída para programas (discover, status, scenes, check, diff, history).")},
+        {QStringLiteral("json"),
+         zelr::Tr("Saída para programas (discover, status, scenes, check, diff, history, fixture-type, "
+                  "fixture-types).")},
         {QStringLiteral("keep-passwords"),
          zelr::Tr("backup, export, history export: mantém os resumos das senhas do ZEL em vez dos das senhas padrão.")},
         {QStringLiteral("yes"), zelr::Tr("restore, revert: faz sem perguntar.")},
@@ -123,6 +130,7 @@ void TZelctl::AddOptionsTo(QCommandLineParser& parser) {
                   "senão %1).")
              .arg(zel::fleet::kDefaultAtOnce),
          QStringLiteral("n")},
+        {QStringLiteral("mode"), zelr::Tr("fixture-type: o modo <name> da definição."), QStringLiteral("name")},
         {QStringLiteral("wait"),
          zelr::Tr("discover: espera respostas por <ms> milissegundos (padrão %1).").arg(kDefaultDiscoveryWaitMs),
          QStringLiteral("ms")},

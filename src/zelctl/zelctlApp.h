@@ -37,6 +37,8 @@ public:
     bool KeepPasswords() const { return FParser.isSet(QStringLiteral("keep-passwords")); }
     bool Yes() const { return FParser.isSet(QStringLiteral("yes")); }
     bool BackupPasswords() const { return FParser.isSet(QStringLiteral("backup-passwords")); }
+    // The mode of a fixture definition that --mode names; empty without it.
+    QString Mode() const { return FParser.value(QStringLiteral("mode")); }
     // A plain password named by an option such as "admin-password-from-env"; nothing when the
     // option is not given, a usage failure when its variable is empty.
     std::optional<QString> PasswordFromEnvironment(const char* option) const;
@@ -116,5 +118,7 @@ TExit RunOnUnits(TZelctl& ctl, const QString& command, const QStringList& args);
 // "now" (or nothing) or an ISO date and time within the unit's clock's years.
 QDateTime ParseUnitTime(const QString& text);
 TExit RunReport(TZelctl& ctl, const QStringList& args);
+TExit RunFixtureType(TZelctl& ctl, const QStringList& args);
+TExit RunFixtureTypes(TZelctl& ctl, const QStringList& args);
 
 } // namespace zelctl

@@ -10,6 +10,7 @@
 #include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
+#include "frameEditFixtureLibrary.h"
 #include "frameEditGroupsFixtures.h"
 #include "frameEditItemColor.h"
 #include "frameEditItemFixtureTypes.h"
@@ -341,6 +342,33 @@ inline std::vector<ScreenVisit> ScreenWalk() {
         {QStringLiteral("check"), true, editState(aesCheckConfig)},
         {QStringLiteral("fixturetypes"), true, editState(aesListFixtureTypes)},
         {QStringLiteral("fixturetype"), true, item(aesItemFixtureTypes)},
+        // The installed fixture library, searched for RGBW pars; a fixture chosen.
+        {QStringLiteral("fixturelibrary"), true,
+         [item](TfrmMain& w) {
+             item(aesItemFixtureTypes)(w);
+             named<QAbstractButton>(w, "btLibrary")->click();
+             auto* picker = w.Screens().Made<TfraEditFixtureLibrary>();
+             QElapsedTimer waited;
+             waited.start();
+             while (picker && !picker->Listed() && waited.elapsed() < 10000)
+                 QApplication::processEvents(QEventLoop::AllEvents, 50);
+             if (!picker)
+                 return;
+             picker->findChild<QLineEdit*>(QStringLiteral("edSearch"))->setText(QStringLiteral("rgbw par"));
+             auto* list = picker->findChild<QListWidget*>(QStringLiteral("lstFixtures"));
+             for (int row = 0; row < list->count(); ++row)
+                 if (!list->item(row)->isHidden()) {
+                     list->setCurrentRow(row);
+                     break;
+                 }
+         }},
+        // A mode with channels the unit ignores, and one too long for a fixture type would be refused.
+        {QStringLiteral("fixturelibrarymode"), true,
+         [](TfrmMain& w) {
+             auto* picker = w.Screens().Made<TfraEditFixtureLibrary>();
+             if (auto* modes = picker ? picker->findChild<QComboBox*>(QStringLiteral("cbMode")) : nullptr)
+                 modes->setCurrentIndex(modes->count() - 1);
+         }},
         {QStringLiteral("fixtures"), true, editState(aesListFixtures)},
         {QStringLiteral("fixture"), true, item(aesItemFixtures)},
         {QStringLiteral("patchmap"), true, editState(aesPatchMap)},

@@ -5,6 +5,7 @@
 #include "tst_editorInvariance.h"
 #include "tst_editorSafety.h"
 #include "tst_editors.h"
+#include "tst_fixtureLibraryPicker.h"
 #include "tst_groupsEditors.h"
 #include "tst_scenesEditor.h"
 #include "tst_schedulerEditors.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
                             TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety,
-                            TestConfigScreens, TestEditingTools, TestEditorInvariance, TestWideEditing>(argc, argv);
+                            TestConfigScreens, TestEditingTools, TestEditorInvariance, TestWideEditing,
+                            TestFixtureLibraryPicker>(argc, argv);
 }
