@@ -2863,5 +2863,17 @@
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Desfazer: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Refazer: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "multiTestMain.h"
 #include "tst_colorsFixturesEditors.h"
 #include "tst_configScreens.h"
+#include "tst_editUndo.h"
 #include "tst_editingTools.h"
 #include "tst_editorInvariance.h"
 #include "tst_editorSafety.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     return zelrtest::runAll<TestEditNavigation, TestEditMenus, TestFixtureTypesEditor, TestColorsEditor,
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
                             TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety,
-                            TestConfigScreens, TestEditingTools, TestEditorInvariance, TestWideEditing>(argc, argv);
+                            TestConfigScreens, TestEditingTools, TestEditorInvariance, TestWideEditing, TestEditUndo>(
+        argc, argv);
 }

@@ -1,0 +1,252 @@
+// Undo and redo of the colour editor, the keys of undo through the window in both arrangements,
+// and the offer to take a save back that Ctrl+Z reaches once the editor has nothing to undo.
+
+#include "tst_editUndo.h"
+
+#include "actionNote.h"
+#include "editSession.h"
+#include "editUndo.h"
+#include "fixedText.h"
+#include "frameEditItemColor.h"
+#include "phoneStyle.h"
+
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace zelrtest;
+using namespace zel;
+using zel::rc::appcmd::kSetEditColor;
+
+namespace {
+
+const QSize kNarrow(zel::ui::kWindowWidth, zel::ui::kWindowHeight);
+const QSize kWide(1280, 800);
+
+QToolButton* undoButton(const TfrmMain& w) { return childOf<QToolButton>(w.FrameEdit(), "btUndo"); }
+QToolButton* redoButton(const TfrmMain& w) { return childOf<QToolButton>(w.FrameEdit(), "btRedo"); }
+
+void openColor(TfrmMain& w, int slot) {
+    w.SetAppEditState(aesMenu2);
+    w.SetAppEditState(aesListColors);
+    clickRow(listOf(w), listOf(w)->ItemWithTag(QString::number(slot)));
+    QCOMPARE(w.AppEditState(), aesItemColors);
+}
+
+// The window in front, so keys and focus behave as for a user.
+void activate(TfrmMain& w, QSize size) {
+    w.resize(size);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+void typeInto(QWidget* field, const QString& text) {
+    field->setFocus();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+QByteArray levelsOf(const TZelSimCommand& command) { return command.data.left(8); }
+
+QByteArray colorBytes(const ZELDATA& image, int slot) {
+    return QByteArray(reinterpret_cast<const char*>(&image.ZELColors[slot]), sizeof(ZELCOLOR));
+}
+
+enum class ColourChange { LevelTyped, SliderMoved, ColourPicked, NameTyped };
+
+} // namespace
+
+Q_DECLARE_METATYPE(ColourChange)
+
+// Each way of changing a colour is one step: undone, the unit shows the mix before it again;
+// redone, the mix after it; saved after the redo, the unit holds the change.
+void TestEditUndo::colourChangesUndoAndRedo_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<ColourChange>("change");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QByteArray>("levelsAfter");
+    // Colour 3, "Azul claro": 64, 64, 255.
+    QTest::newRow("level typed") << "127.0.0.60" << ColourChange::LevelTyped << "Vermelho 200"
+                                 << QByteArray("\xc8\x40\xff\0\0\0\0\0", 8);
+    QTest::newRow("slider moved") << "127.0.0.61" << ColourChange::SliderMoved << "Verde 80"
+                                  << QByteArray("\x40\x50\xff\0\0\0\0\0", 8);
+    QTest::newRow("colour picked") << "127.0.0.62" << ColourChange::ColourPicked << "Cor escolhida"
+                                   << QByteArray("\x0a\x14\x1e\0\0\0\0\0", 8);
+    QTest::newRow("name typed") << "127.0.0.63" << ColourChange::NameTyped << "Nome Mar"
+                                << QByteArray("\x40\x40\xff\0\0\0\0\0", 8);
+}
+
+void TestEditUndo::colourChangesUndoAndRedo() {
+    QFETCH(QString, address);
+    QFETCH(ColourChange, change);
+    QFETCH(QString, step);
+    QFETCH(QByteArray, levelsAfter);
+    UnitSession s(address);
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    activate(w, kNarrow);
+    openColor(w, 3);
+    auto* editor = static_cast<TfraEditItemColor*>(w.FrameEdit());
+    const QByteArray levelsBefore("\x40\x40\xff\0\0\0\0\0", 8);
+    const ZELDATA stored = w.Data().Data;
+    QVERIFY(!undoButton(w)->isEnabled());
+    QVERIFY(!redoButton(w)->isEnabled());
+    QCOMPARE(undoButton(w)->toolTip(), QStringLiteral("Desfazer"));
+
+    switch (change) {
+    case ColourChange::LevelTyped: typeInto(childOf<QSpinBox>(editor, "edRed"), QStringLiteral("200")); break;
+    case ColourChange::SliderMoved: {
+        auto* slider = childOf<QSlider>(editor, "slGreen");
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_PageUp); // one page: 16 more
+        break;
+    }
+    case ColourChange::ColourPicked:
+        editor->btPickColorClick();
+        editor->SetPickedColor(QColor(1, 2, 3));
+        editor->SetPickedColor(QColor(10, 20, 30));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK keeps the colour shown
+        break;
+    case ColourChange::NameTyped: typeInto(childOf<QLineEdit>(editor, "edName"), QStringLiteral("Mar")); break;
+    }
+    const auto lastPreview = [&] {
+        return s.syncWithUnit() ? levelsOf(s.unit->CommandsWithCode(kSetEditColor).last()) : QByteArray();
+    };
+    QCOMPARE(lastPreview(), levelsAfter);
+    QCOMPARE(undoButton(w)->toolTip(), QStringLiteral("Desfazer: ") + step);
+    const QByteArray fieldsAfter = TEditUndo::FieldValues(*editor);
+
+    const qsizetype previews = s.unit->CommandsWithCode(kSetEditColor).size();
+    QTest::mouseClick(undoButton(w), Qt::LeftButton);
+    QCOMPARE(lastPreview(), levelsBefore);
+    // A change of the name is no change of the mix: nothing to show again.
+    if (change == ColourChange::NameTyped)
+        QCOMPARE(s.unit->CommandsWithCode(kSetEditColor).size(), previews);
+    QVERIFY(!undoButton(w)->isEnabled());
+    QVERIFY(redoButton(w)->isEnabled());
+    QCOMPARE(redoButton(w)->toolTip(), QStringLiteral("Refazer: ") + step);
+    QVERIFY(!editor->HasUnsavedChanges());
+
+    QTest::mouseClick(redoButton(w), Qt::LeftButton);
+    QCOMPARE(lastPreview(), levelsAfter);
+    QCOMPARE(TEditUndo::FieldValues(*editor), fieldsAfter);
+    QVERIFY(editor->HasUnsavedChanges());
+
+    clickTool(w, "btSave");
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesListColors, 10000);
+    ZELDATA expected = stored;
+    ZELCOLOR& colour = expected.ZELColors[3];
+    for (int i = 0; i < 3; ++i)
+        (&colour.Red)[i] = Byte(levelsAfter[i]);
+    if (change == ColourChange::NameTyped)
+        WriteFixedText(QStringLiteral("Mar"), colour.Name);
+    QCOMPARE(colorBytes(w.Data().Data, 3), colorBytes(expected, 3));
+    QCOMPARE(s.unitImage(), imageBytes(w.Data()));
+}
+
+// Typing into one field is one step until the field loses the focus; undoing every step leaves
+// nothing unsaved, so leaving asks nothing and the image keeps every byte.
+void TestEditUndo::typingIsOneStepUntilTheFieldIsLeft() {
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    activate(w, kNarrow);
+    s.openBackup();
+    const QByteArray stored = imageBytes(w.Data());
+    openColor(w, 0);
+    TfraEdit* editor = w.FrameEdit();
+    auto* red = childOf<QSpinBox>(editor, "edRed");
+    typeInto(red, QStringLiteral("12"));
+    QCOMPARE(undoButton(w)->toolTip(), QStringLiteral("Desfazer: Vermelho 12"));
+    QTest::keyClick(red, Qt::Key_Tab);
+    typeInto(childOf<QLineEdit>(editor, "edName"), QStringLiteral("Novo"));
+    QCOMPARE(undoButton(w)->toolTip(), QStringLiteral("Desfazer: Nome Novo"));
+
+    QTest::mouseClick(undoButton(w), Qt::LeftButton);
+    QCOMPARE(undoButton(w)->toolTip(), QStringLiteral("Desfazer: Vermelho 12"));
+    QTest::mouseClick(undoButton(w), Qt::LeftButton);
+    QVERIFY(!undoButton(w)->isEnabled());
+    QCOMPARE(red->value(), int(w.Data().Data.ZELColors[0].Red));
+    // Typing after an undo is a new step and drops what could be redone.
+    typeInto(red, QStringLiteral("7"));
+    QVERIFY(!redoButton(w)->isEnabled());
+    QTest::mouseClick(undoButton(w), Qt::LeftButton);
+
+    clickTool(w, "btCancel");
+    QVERIFY(!w.Messages().OpenBox());
+    QCOMPARE(w.AppEditState(), aesListColors);
+    QCOMPARE(imageBytes(w.Data()), stored);
+}
+
+// The keys act on the editor wherever its focus is, in the narrow and the wide arrangement; a
+// text field never takes Ctrl+Z for its own undo.
+void TestEditUndo::keysUndoInTheEditor_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("redo"); // the redo key
+    QTest::newRow("narrow, Ctrl+Shift+Z") << kNarrow << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined();
+    QTest::newRow("narrow, Ctrl+Y") << kNarrow << (Qt::CTRL | Qt::Key_Y).toCombined();
+    QTest::newRow("wide, Ctrl+Shift+Z") << kWide << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined();
+    QTest::newRow("wide, Ctrl+Y") << kWide << (Qt::CTRL | Qt::Key_Y).toCombined();
+}
+
+void TestEditUndo::keysUndoInTheEditor() {
+    QFETCH(QSize, size);
+    QFETCH(int, redo);
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    activate(w, size);
+    s.openBackup();
+    openColor(w, 0);
+    TfraEdit* editor = w.FrameEdit();
+    auto* name = childOf<QLineEdit>(editor, "edName");
+    auto* green = childOf<QSpinBox>(editor, "edGreen");
+    const QString nameBefore = name->text();
+    const int greenBefore = green->value();
+    typeInto(name, QStringLiteral("Ab"));
+    typeInto(green, QStringLiteral("99"));
+    const auto press = [](QKeyCombination key) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    };
+
+    // The focus stays in the level field: the first Ctrl+Z undoes the level, the next the name.
+    press(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(green->value(), greenBefore);
+    QCOMPARE(name->text(), QStringLiteral("Ab"));
+    press(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(name->text(), nameBefore);
+    // Nothing left: the key changes nothing, not even a field's own memory of typing.
+    name->setFocus();
+    press(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(name->text(), nameBefore);
+    QVERIFY(editor->isVisible());
+
+    const QKeyCombination redoKey = QKeyCombination::fromCombined(redo);
+    press(redoKey);
+    QCOMPARE(name->text(), QStringLiteral("Ab"));
+    press(redoKey);
+    QCOMPARE(green->value(), 99);
+    QVERIFY(!redoButton(w)->isEnabled());
+}
+
+// Once saved, the editor's steps are gone with it: Ctrl+Z reaches the offer to take the save back.
+// In the editor, with something to undo, the same key undoes the editor's step instead.
+void TestEditUndo::afterASaveCtrlZTakesTheSaveBack() {
+    UnitSession s(QStringLiteral("127.0.0.64"));
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    activate(w, kNarrow);
+    openColor(w, 3);
+    auto* blue = childOf<QSpinBox>(w.FrameEdit(), "edBlue");
+    typeInto(blue, QStringLiteral("1"));
+    typeInto(blue, QStringLiteral("100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesListColors, 10000);
+    QCOMPARE(int(s.unit->Image().ZELColors[3].Blue), 100);
+    QVERIFY(w.UndoNote().isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.AppEditState(), aesHistoryVersion);
+}
