@@ -2875,5 +2875,37 @@
         <source>Refazer: %1</source>
         <translation>Redo: %1</translation>
     </message>
+    <message>
+        <source>Passo adicionado</source>
+        <translation>Step added</translation>
+    </message>
+    <message>
+        <source>Passo removido</source>
+        <translation>Step removed</translation>
+    </message>
+    <message>
+        <source>Parte adicionada</source>
+        <translation>Part added</translation>
+    </message>
+    <message>
+        <source>Parte removida</source>
+        <translation>Part removed</translation>
+    </message>
+    <message>
+        <source>Parte alterada</source>
+        <translation>Part changed</translation>
+    </message>
+    <message>
+        <source>Cor movida</source>
+        <translation>Color moved</translation>
+    </message>
+    <message>
+        <source>Cor adicionada</source>
+        <translation>Color added</translation>
+    </message>
+    <message>
+        <source>Cor removida</source>
+        <translation>Color removed</translation>
+    </message>
 </context>
 </TS>

@@ -14,9 +14,12 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <cstring>
+
 using namespace zelrtest;
 using namespace zel;
 using zel::rc::appcmd::kSetEditColor;
+using zel::rc::appcmd::kSetEditScene;
 
 namespace {
 
@@ -54,6 +57,21 @@ QByteArray levelsOf(const TZelSimCommand& command) { return command.data.left(8)
 
 QByteArray colorBytes(const ZELDATA& image, int slot) {
     return QByteArray(reinterpret_cast<const char*>(&image.ZELColors[slot]), sizeof(ZELCOLOR));
+}
+
+// Makes a change the way a user does: "type:<text>" into a text or number field, "down" (the next
+// entry of a list, one less in a number field), "click" a button or a tick.
+void change(QWidget* control, const QString& how) {
+    QVERIFY2(control, "no such control");
+    if (how.startsWith(QStringLiteral("type:")))
+        return typeInto(control, how.mid(5));
+    if (how == QStringLiteral("down")) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Down);
+        return;
+    }
+    QVERIFY(how == QStringLiteral("click"));
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
 }
 
 enum class ColourChange { LevelTyped, SliderMoved, ColourPicked, NameTyped };
@@ -146,6 +164,197 @@ void TestEditUndo::colourChangesUndoAndRedo() {
         WriteFixedText(QStringLiteral("Mar"), colour.Name);
     QCOMPARE(colorBytes(w.Data().Data, 3), colorBytes(expected, 3));
     QCOMPARE(s.unitImage(), imageBytes(w.Data()));
+}
+
+// A change in each editor, undone and redone, then saved: the fields go back to what they showed
+// and forth again, undone nothing is unsaved, and the saved entry shows what the redo brought back.
+void TestEditUndo::editorChangesUndoAndRedo_data() {
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("fixture type letters") << int(aesListFixtureTypes) << 0 << "edName"
+                                          << "type:RGBWA";
+    QTest::newRow("fixture name") << int(aesListFixtures) << 0 << "edName"
+                                  << "type:Par 9";
+    QTest::newRow("fixture channel") << int(aesListFixtures) << 0 << "edChannel"
+                                     << "type:40";
+    QTest::newRow("fixture universe") << int(aesListFixtures) << 0 << "edUniverse"
+                                      << "type:3";
+    QTest::newRow("scheduler name") << int(aesListScheduler) << 12 << "edName"
+                                    << "type:Noite";
+    QTest::newRow("scheduler hour") << int(aesListScheduler) << 12 << "edHour"
+                                    << "type:7";
+    QTest::newRow("scheduler scene") << int(aesListScheduler) << 12 << "cbScene"
+                                     << "down";
+}
+
+void TestEditUndo::editorChangesUndoAndRedo() {
+    QFETCH(int, list);
+    QFETCH(int, slot);
+    QFETCH(QString, control);
+    QFETCH(QString, how);
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    activate(w, kNarrow);
+    s.openBackup();
+    const QByteArray stored = imageBytes(w.Data());
+    const auto open = [&] {
+        w.SetAppEditState(aesMenu2);
+        w.SetAppEditState(TAppEditState(list));
+        clickRow(listOf(w), listOf(w)->ItemWithTag(QString::number(slot)));
+    };
+    open();
+    TfraEdit* editor = w.FrameEdit();
+    const QByteArray before = TEditUndo::FieldValues(*editor);
+    change(editor->findChild<QWidget*>(control), how);
+    const QByteArray after = TEditUndo::FieldValues(*editor);
+    QVERIFY(after != before);
+    QVERIFY(undoButton(w)->toolTip().startsWith(QStringLiteral("Desfazer: ")));
+
+    QTest::mouseClick(undoButton(w), Qt::LeftButton);
+    QCOMPARE(TEditUndo::FieldValues(*editor), before);
+    QVERIFY(!editor->HasUnsavedChanges());
+    QTest::mouseClick(redoButton(w), Qt::LeftButton);
+    QCOMPARE(TEditUndo::FieldValues(*editor), after);
+
+    clickTool(w, "btSave");
+    QCOMPARE(w.AppEditState(), TAppEditState(list));
+    QVERIFY(imageBytes(w.Data()) != stored);
+    open();
+    QCOMPARE(TEditUndo::FieldValues(*w.FrameEdit()), after);
+    // A new visit starts with nothing to undo.
+    QVERIFY(!undoButton(w)->isEnabled());
+}
+
+// A change of a scene, in the scene editor or on a part's colours or groups: undone, the scene in
+// the image and the step the unit lights are as before it; redone, as after it. A change made on a
+// part's sub-screen is one step there, and one step of the scene editor once back.
+void TestEditUndo::sceneChangesUndoAndRedo_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("subScreen"); // the button that opens it, or empty
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("effect parameter typed") << "127.0.0.65"
+                                            << ""
+                                            << "edPartEffectParameter"
+                                            << "type:99" << QString::fromUtf8("Parâmetro 99");
+    QTest::newRow("step added") << "127.0.0.66"
+                                << ""
+                                << "btStepAdd"
+                                << "click"
+                                << "Passo adicionado";
+    QTest::newRow("step removed") << "127.0.0.67"
+                                  << ""
+                                  << "btStepRemove"
+                                  << "click"
+                                  << "Passo removido";
+    QTest::newRow("part added") << "127.0.0.68"
+                                << ""
+                                << "btPartAdd"
+                                << "click"
+                                << "Parte adicionada";
+    QTest::newRow("part removed") << "127.0.0.69"
+                                  << ""
+                                  << "btPartRemove"
+                                  << "click"
+                                  << "Parte removida";
+    QTest::newRow("colour added to the part") << "127.0.0.70"
+                                              << "btPartColors"
+                                              << "btAdd"
+                                              << "click"
+                                              << "Cor adicionada";
+    QTest::newRow("colour removed from the part") << "127.0.0.71"
+                                                  << "btPartColors"
+                                                  << "btRemove"
+                                                  << "click"
+                                                  << "Cor removida";
+    QTest::newRow("colour moved in the part") << "127.0.0.72"
+                                              << "btPartColors"
+                                              << "btDown"
+                                              << "click"
+                                              << "Cor movida";
+    QTest::newRow("group ticked") << "127.0.0.73"
+                                  << "btPartFixtureGroup"
+                                  << "CheckBox2"
+                                  << "click"
+                                  << "";
+}
+
+void TestEditUndo::sceneChangesUndoAndRedo() {
+    QFETCH(QString, address);
+    QFETCH(QString, subScreen);
+    QFETCH(QString, control);
+    QFETCH(QString, how);
+    QFETCH(QString, step);
+    UnitSession s(address);
+    QVERIFY(s.enterEdit());
+    TfrmMain& w = *s.window;
+    activate(w, kNarrow);
+    // Scene 4 with two steps of two parts, the first part with two colours.
+    ZELSCENE& scene = w.Data().Data.ZELScenes[4];
+    scene.StepCount = 2;
+    for (ZELSCENESTEP& st : scene.Steps) {
+        st.PartCount = 2;
+        st.StepTime = 5;
+    }
+    std::memset(scene.Steps[0].Parts[0].Colors, kNoColor, kPartColorCount);
+    scene.Steps[0].Parts[0].Colors[0] = 1;
+    scene.Steps[0].Parts[0].Colors[1] = 2;
+    const QByteArray sceneAtStart(reinterpret_cast<const char*>(&scene), sizeof scene);
+    w.SetAppEditState(aesMenu2);
+    w.SetAppEditState(aesListScenes);
+    clickRow(listOf(w), listOf(w)->ItemWithTag("4"));
+    QCOMPARE(w.AppEditState(), aesItemScenes);
+    TfraEdit* editor = w.FrameEdit();
+    const auto sceneNow = [&] { return QByteArray(reinterpret_cast<const char*>(&scene), sizeof scene); };
+    const auto stepShown = [&] {
+        return s.syncWithUnit() ? s.unit->CommandsWithCode(kSetEditScene).last().data.left(120) : QByteArray();
+    };
+    const QByteArray shownBefore = stepShown();
+
+    if (!subScreen.isEmpty()) {
+        QTest::mouseClick(childOf<QPushButton>(editor, qPrintable(subScreen)), Qt::LeftButton);
+        QVERIFY(w.FrameEdit() != editor);
+        if (auto* lists = childOf<TItemList>(w.FrameEdit(), "lst1")) {
+            clickRow(lists, lists->item(0));
+            clickRow(childOf<TItemList>(w.FrameEdit(), "lst2"), childOf<TItemList>(w.FrameEdit(), "lst2")->item(0));
+        }
+    }
+    change(w.FrameEdit()->findChild<QWidget*>(control), how);
+    const QByteArray sceneAfter = sceneNow();
+    const QByteArray shownAfter = stepShown();
+    QVERIFY(sceneAfter != sceneAtStart);
+    if (!step.isEmpty())
+        QCOMPARE(undoButton(w)->toolTip(), QStringLiteral("Desfazer: ") + step);
+
+    // Undone and redone where it was made, then (from a sub-screen) in the scene editor.
+    for (int screen = 0; screen < (subScreen.isEmpty() ? 1 : 2); ++screen) {
+        if (screen == 1) {
+            QTest::mouseClick(redoButton(w), Qt::LeftButton);
+            clickTool(w, "btCancel");
+            QCOMPARE(w.FrameEdit(), editor);
+            QCOMPARE(undoButton(w)->toolTip(), QStringLiteral("Desfazer: Parte alterada"));
+        }
+        QTest::mouseClick(undoButton(w), Qt::LeftButton);
+        QCOMPARE(sceneNow(), sceneAtStart);
+        QCOMPARE(stepShown(), shownBefore);
+        QTest::mouseClick(redoButton(w), Qt::LeftButton);
+        QCOMPARE(sceneNow(), sceneAfter);
+        QCOMPARE(stepShown(), shownAfter);
+        QTest::mouseClick(undoButton(w), Qt::LeftButton);
+    }
+    // Everything undone is nothing changed: leaving asks nothing.
+    QVERIFY(!editor->HasUnsavedChanges());
+    QTest::mouseClick(redoButton(w), Qt::LeftButton);
+    clickTool(w, "btSave");
+    QTRY_COMPARE_WITH_TIMEOUT(w.AppEditState(), aesListScenes, 10000);
+    QCOMPARE(s.unitImage(), imageBytes(w.Data()));
+    ZELSCENE expected;
+    std::memcpy(&expected, sceneAfter.constData(), sizeof expected);
+    expected.Id = 4; // a changed scene is saved with its number
+    QCOMPARE(sceneNow(), QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected));
 }
 
 // Typing into one field is one step until the field loses the focus; undoing every step leaves

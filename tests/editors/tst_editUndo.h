@@ -10,6 +10,10 @@ private slots:
     void colourChangesUndoAndRedo_data();
     void colourChangesUndoAndRedo();
     void typingIsOneStepUntilTheFieldIsLeft();
+    void editorChangesUndoAndRedo_data();
+    void editorChangesUndoAndRedo();
+    void sceneChangesUndoAndRedo_data();
+    void sceneChangesUndoAndRedo();
     void keysUndoInTheEditor_data();
     void keysUndoInTheEditor();
     void afterASaveCtrlZTakesTheSaveBack();
