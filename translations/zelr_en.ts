@@ -2907,5 +2907,13 @@
         <source>Cor removida</source>
         <translation>Color removed</translation>
     </message>
+    <message>
+        <source>Luminárias do grupo</source>
+        <translation>Group fixtures</translation>
+    </message>
+    <message>
+        <source>Ordem alterada</source>
+        <translation>Order changed</translation>
+    </message>
 </context>
 </TS>

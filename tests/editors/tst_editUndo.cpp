@@ -227,6 +227,77 @@ void TestEditUndo::editorChangesUndoAndRedo() {
     QVERIFY(!undoButton(w)->isEnabled());
 }
 
+// The screens that edit a whole table: the groups' names, a group's members (whose change is one
+// step of the groups screen once kept there) and the schedulers' order. Undone, nothing is
+// unsaved; redone and saved, the backup file holds the change.
+void TestEditUndo::tableScreenChangesUndoAndRedo_data() {
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("open"); // the button that opens the screen from the list, or empty
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("group name typed") << int(aesListGroups) << ""
+                                      << "listEdit1"
+                                      << "type:Palco"
+                                      << "Nome do grupo 2 Palco";
+    QTest::newRow("member ticked") << int(aesListGroups) << "listButton0"
+                                   << "listCheckBox0"
+                                   << "click"
+                                   << "";
+    QTest::newRow("members cleared") << int(aesListGroups) << "listButton0"
+                                     << "btNone"
+                                     << "click"
+                                     << "Desmarcar todos";
+    QTest::newRow("scheduler order moved") << int(aesListScheduler) << "btAction"
+                                           << "btDown"
+                                           << "click"
+                                           << "Ordem alterada";
+}
+
+void TestEditUndo::tableScreenChangesUndoAndRedo() {
+    QFETCH(int, list);
+    QFETCH(QString, open);
+    QFETCH(QString, control);
+    QFETCH(QString, how);
+    QFETCH(QString, step);
+    BackupSession s;
+    TfrmMain& w = *s.window;
+    activate(w, kNarrow);
+    s.openBackup();
+    const QByteArray stored = imageBytes(w.Data());
+    w.SetAppEditState(aesMenu2);
+    w.SetAppEditState(TAppEditState(list));
+    TfraEdit* listScreen = w.FrameEdit();
+    if (!open.isEmpty())
+        QTest::mouseClick(childOf<QPushButton>(listScreen, qPrintable(open)), Qt::LeftButton);
+    TfraEdit* screen = w.FrameEdit();
+    if (auto* order = childOf<TItemList>(screen, "lst"))
+        clickRow(order, order->item(0));
+    change(screen->findChild<QWidget*>(control), how);
+    QVERIFY(screen->HasUnsavedChanges());
+    if (!step.isEmpty())
+        QCOMPARE(undoButton(w)->toolTip(), QStringLiteral("Desfazer: ") + step);
+
+    QTest::mouseClick(undoButton(w), Qt::LeftButton);
+    QVERIFY(!screen->HasUnsavedChanges());
+    QTest::mouseClick(redoButton(w), Qt::LeftButton);
+    QVERIFY(screen->HasUnsavedChanges());
+    if (screen != listScreen && list == aesListGroups) {
+        // The members are kept for the groups screen, where they are one step.
+        clickTool(w, "btSave");
+        QCOMPARE(w.FrameEdit(), listScreen);
+        QCOMPARE(undoButton(w)->toolTip(), QString::fromUtf8("Desfazer: Luminárias do grupo"));
+        QTest::mouseClick(undoButton(w), Qt::LeftButton);
+        QVERIFY(!listScreen->HasUnsavedChanges());
+        QCOMPARE(imageBytes(w.Data()), stored);
+        QTest::mouseClick(redoButton(w), Qt::LeftButton);
+        QVERIFY(listScreen->HasUnsavedChanges());
+    }
+    clickTool(w, "btSave");
+    QVERIFY(imageBytes(w.Data()) != stored);
+    QCOMPARE(fileBytes(s.backupFile()), imageBytes(w.Data()));
+}
+
 // A change of a scene, in the scene editor or on a part's colours or groups: undone, the scene in
 // the image and the step the unit lights are as before it; redone, as after it. A change made on a
 // part's sub-screen is one step there, and one step of the scene editor once back.

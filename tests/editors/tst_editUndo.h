@@ -12,6 +12,8 @@ private slots:
     void typingIsOneStepUntilTheFieldIsLeft();
     void editorChangesUndoAndRedo_data();
     void editorChangesUndoAndRedo();
+    void tableScreenChangesUndoAndRedo_data();
+    void tableScreenChangesUndoAndRedo();
     void sceneChangesUndoAndRedo_data();
     void sceneChangesUndoAndRedo();
     void keysUndoInTheEditor_data();
