@@ -161,6 +161,9 @@ QList<QWidget*> fieldsOf(const QWidget& screen) {
     for (QWidget* w : screen.findChildren<QWidget*>()) {
         if (fieldOf(w) != w)
             continue;
+        // A password typed is never kept in a copy.
+        if (const auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->echoMode() != QLineEdit::Normal)
+            continue;
         const auto* button = qobject_cast<QAbstractButton*>(w);
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
             (button && button->isCheckable()))

@@ -293,7 +293,8 @@ void TestEditUndo::tableScreenChangesUndoAndRedo() {
         QTest::mouseClick(redoButton(w), Qt::LeftButton);
         QVERIFY(listScreen->HasUnsavedChanges());
     }
-    clickTool(w, "btSave");
+    auto* save = w.FrameEdit()->findChild<QAbstractButton*>(list == aesUDMX ? "btSend" : "btSave");
+    QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(imageBytes(w.Data()) != stored);
     QCOMPARE(fileBytes(s.backupFile()), imageBytes(w.Data()));
 }
