@@ -252,6 +252,14 @@ void TestEditUndo::tableScreenChangesUndoAndRedo_data() {
                                            << "btDown"
                                            << "click"
                                            << "Ordem alterada";
+    QTest::newRow("Art-Net output ticked") << int(aesUDMX) << ""
+                                           << "ckArtNet1"
+                                           << "click"
+                                           << "Universo DMX 1";
+    QTest::newRow("physical output typed") << int(aesUDMX) << ""
+                                           << "edPhisycalOut1"
+                                           << "type:5"
+                                           << "";
 }
 
 void TestEditUndo::tableScreenChangesUndoAndRedo() {
