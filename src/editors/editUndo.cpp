@@ -14,6 +14,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
@@ -34,6 +36,25 @@ QWidget* fieldOf(QWidget* w) {
         if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p))
             return p;
     return w;
+}
+
+// The header's icons are white on the accent: a disabled one is drawn faint, so that "nothing to
+// undo" shows at a glance (the toolkit's grey of white is white still).
+QIcon faintWhenDisabled(const QIcon& icon) {
+    QIcon result;
+    for (const int size : {24, 48}) {
+        const QPixmap normal = icon.pixmap(size, size);
+        QPixmap faint(normal.size());
+        faint.setDevicePixelRatio(normal.devicePixelRatio());
+        faint.fill(Qt::transparent);
+        QPainter painter(&faint);
+        painter.setOpacity(0.35);
+        painter.drawPixmap(0, 0, normal);
+        painter.end();
+        result.addPixmap(normal, QIcon::Normal);
+        result.addPixmap(faint, QIcon::Disabled);
+    }
+    return result;
 }
 
 QString shownValue(const QWidget* field) {
@@ -95,8 +116,10 @@ TEditUndo::TEditUndo(QWidget& screen, TCapture capture, TRestore restore, TLang 
 }
 
 void TEditUndo::AddButtons(THeaderBar& header) {
-    btUndo = header.AddRightButton(QStringLiteral("btUndo"), zel::ui::NamedIcon(QStringLiteral("undo")));
-    btRedo = header.AddRightButton(QStringLiteral("btRedo"), zel::ui::NamedIcon(QStringLiteral("redo")));
+    btUndo =
+        header.AddRightButton(QStringLiteral("btUndo"), faintWhenDisabled(zel::ui::NamedIcon(QStringLiteral("undo"))));
+    btRedo =
+        header.AddRightButton(QStringLiteral("btRedo"), faintWhenDisabled(zel::ui::NamedIcon(QStringLiteral("redo"))));
     zel::ui::SetKeyRole(btUndo, zel::ui::KeyRole::Undo);
     zel::ui::SetKeyRole(btRedo, zel::ui::KeyRole::Redo);
     connect(btUndo, &QToolButton::clicked, this, &TEditUndo::Undo);
