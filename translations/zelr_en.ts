@@ -2901,7 +2901,7 @@
     </message>
     <message>
         <source>a senha não foi guardada: o cofre de senhas do sistema não está disponível</source>
-        <translation>the password was not kept: the system's password store is not available</translation>
+        <translation>the password was not kept: the system&apos;s password store is not available</translation>
     </message>
     <message>
         <source>%1 já está na lista</source>
@@ -3346,6 +3346,62 @@
     <message>
         <source>Os canais de uma luminária da biblioteca de luminárias</source>
         <translation>The channels of a fixture from the fixture library</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Desfazer: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Refazer: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Passo adicionado</source>
+        <translation>Step added</translation>
+    </message>
+    <message>
+        <source>Passo removido</source>
+        <translation>Step removed</translation>
+    </message>
+    <message>
+        <source>Parte adicionada</source>
+        <translation>Part added</translation>
+    </message>
+    <message>
+        <source>Parte removida</source>
+        <translation>Part removed</translation>
+    </message>
+    <message>
+        <source>Parte alterada</source>
+        <translation>Part changed</translation>
+    </message>
+    <message>
+        <source>Cor movida</source>
+        <translation>Color moved</translation>
+    </message>
+    <message>
+        <source>Cor adicionada</source>
+        <translation>Color added</translation>
+    </message>
+    <message>
+        <source>Cor removida</source>
+        <translation>Color removed</translation>
+    </message>
+    <message>
+        <source>Luminárias do grupo</source>
+        <translation>Group fixtures</translation>
+    </message>
+    <message>
+        <source>Ordem alterada</source>
+        <translation>Order changed</translation>
+    </message>
+    <message>
+        <source>Letras da biblioteca</source>
+        <translation>Letters from the library</translation>
     </message>
 </context>
 </TS>

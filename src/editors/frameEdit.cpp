@@ -2,6 +2,7 @@
 
 #include "designedText.h"
 #include "editHost.h"
+#include "editUndo.h"
 #include "fixedText.h"
 #include "headerBar.h"
 #include "messageService.h"
@@ -84,7 +85,27 @@ void TfraEdit::WriteChangedText(const QString& text, std::uint8_t* field, int wi
 void TfraEdit::MarkUnchanged() {
     FUnchangedFields = FieldsState();
     ++FEditSerial;
+    if (FUndo)
+        FUndo->Start();
 }
+
+void TfraEdit::EnableUndo(THeaderBar& header) {
+    FUndo = new TEditUndo(
+        *this, [this] { return UndoState(); }, [this](const QByteArray& state) { RestoreUndoState(state); },
+        [this](const QString& text) { return Lang(text); });
+    FUndo->AddButtons(header);
+}
+
+void TfraEdit::RecordChange(const QString& name, const std::function<void()>& change) {
+    if (FUndo)
+        FUndo->RecordChange(name, change);
+    else
+        change();
+}
+
+QByteArray TfraEdit::UndoState() const { return TEditUndo::FieldValues(*this); }
+
+void TfraEdit::RestoreUndoState(const QByteArray& state) { TEditUndo::RestoreFieldValues(*this, state); }
 
 bool TfraEdit::HasUnsavedChanges() const {
     // A screen that never took its unchanged state (a menu, a list) edits nothing.

@@ -20,6 +20,7 @@ class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
 class TEditHost;
+class TEditUndo;
 class THeaderBar;
 
 class TfraEdit : public QWidget {
@@ -63,8 +64,21 @@ protected:
     // A sentence with consequences, in the warning's look; its text label is named name.
     TWarningNote* NewWarning(const QString& name, const QString& caption);
 
-    // What the fields hold now is the unchanged state of this screen.
+    // What the fields hold now is the unchanged state of this screen; undo starts again from it.
     virtual void MarkUnchanged();
+
+    // Gives the screen undo and redo, with their buttons in header: every change of a field is
+    // a step from then on, taken and put back by UndoState and RestoreUndoState.
+    void EnableUndo(THeaderBar& header);
+    // The screen's undo, or nullptr for a screen without it.
+    TEditUndo* Undo() const { return FUndo; }
+    // A change made by code (a button, a fill from a list): change runs and becomes one step of
+    // undo named name (in the screen's language). Without undo it simply runs.
+    void RecordChange(const QString& name, const std::function<void()>& change);
+    // The state a step of undo takes and puts back: by default the values of the screen's fields.
+    // A screen that keeps its changes elsewhere (in the image, in a copy) adds them.
+    virtual QByteArray UndoState() const;
+    virtual void RestoreUndoState(const QByteArray& state);
     // The button that saves this screen's changes (the answer "Salvar"), or nullptr.
     virtual QAbstractButton* SaveButton() const { return nullptr; }
     // What this screen's questions act on, named under the question: the screen's title unless
@@ -86,6 +100,7 @@ private:
     THeaderBar* FHeader = nullptr;
     TEditHost& FHost;
     QByteArray FUnchangedFields;
+    TEditUndo* FUndo = nullptr;
     // Grows at every MarkUnchanged: an answer given after the screen was filled again is void.
     int FEditSerial = 0;
 };

@@ -4,6 +4,7 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "editUndo.h"
 #include "fixedText.h"
 #include "frameEditGroupsFixtures.h"
 #include "headerBar.h"
@@ -12,6 +13,7 @@
 #include "nameField.h"
 #include "verticalScrollArea.h"
 
+#include <QDataStream>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cstddef>
+#include <cstring>
 
 using namespace zel;
 
@@ -37,6 +40,7 @@ TfraEditGroups::TfraEditGroups(TEditHost& host) : TfraEdit(host) {
     HeaderList = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Grupos de luminárias")));
     btReturn = HeaderList->LeftButton();
+    EnableUndo(*HeaderList);
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::MarkButton(btSave, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
@@ -109,6 +113,27 @@ void TfraEditGroups::TakeUnchangedState() {
     // Coming back from the members screen is still the same visit.
     if (Host().FrameEdit() != Host().Screens().Made<TfraEditGroupsFixtures>())
         MarkUnchanged();
+    else
+        Undo()->RecordCurrent(Lang(zelr::Text("Luminárias do grupo")));
+}
+
+QByteArray TfraEditGroups::UndoState() const {
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << groupsInImage() << TfraEdit::UndoState();
+    return state;
+}
+
+void TfraEditGroups::RestoreUndoState(const QByteArray& state) {
+    QByteArray image, fields;
+    QDataStream in(state);
+    in >> image >> fields;
+    ZELDATA& d = Host().Data().Data;
+    if (image.size() != int(sizeof d.ZELGroups + sizeof d.ZELGroupNames))
+        return;
+    std::memcpy(&d.ZELGroups, image.constData(), sizeof d.ZELGroups);
+    std::memcpy(&d.ZELGroupNames, image.constData() + sizeof d.ZELGroups, sizeof d.ZELGroupNames);
+    TfraEdit::RestoreUndoState(fields);
 }
 
 bool TfraEditGroups::HasUnsavedChanges() const {

@@ -39,6 +39,9 @@ public:
 protected:
     QAbstractButton* SaveButton() const override;
     void MarkUnchanged() override;
+    // The name fields, and the names and members in the image (a visit to the members writes there).
+    QByteArray UndoState() const override;
+    void RestoreUndoState(const QByteArray& state) override;
 
 private:
     void createRows();

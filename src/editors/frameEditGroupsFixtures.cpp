@@ -4,6 +4,7 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "editUndo.h"
 #include "elidedLabel.h"
 #include "fixedText.h"
 #include "footerBar.h"
@@ -37,6 +38,7 @@ TfraEditGroupsFixtures::TfraEditGroupsFixtures(TEditHost& host) : TfraEdit(host)
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::MarkButton(btSave, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
+    EnableUndo(*HeaderList);
     auto* body = NewPageColumn(HeaderList);
     // Which group these boxes fill: the title alone says only "fixtures".
     lbGroup = new TElidedLabel;
@@ -103,11 +105,24 @@ void TfraEditGroupsFixtures::checkAll(bool checked) {
             box->setChecked(checked);
 }
 
-void TfraEditGroupsFixtures::btAllClick() { checkAll(true); }
+void TfraEditGroupsFixtures::btAllClick() {
+    RecordChange(Lang(zelr::Text("Marcar todos")), [this] { checkAll(true); });
+}
 
 void TfraEditGroupsFixtures::btNoneClick() {
-    checkAll(false);
-    FClearFreeSlots = true;
+    RecordChange(Lang(zelr::Text("Desmarcar todos")), [this] {
+        checkAll(false);
+        FClearFreeSlots = true;
+    });
+}
+
+QByteArray TfraEditGroupsFixtures::UndoState() const { return TfraEdit::UndoState() + (FClearFreeSlots ? '1' : '0'); }
+
+void TfraEditGroupsFixtures::RestoreUndoState(const QByteArray& state) {
+    if (state.isEmpty())
+        return;
+    TfraEdit::RestoreUndoState(state.chopped(1));
+    FClearFreeSlots = state.back() == '1';
 }
 
 void TfraEditGroupsFixtures::btSaveClick() {

@@ -33,6 +33,9 @@ protected:
     QAbstractButton* SaveButton() const override;
     // The group whose members are edited, as the screen names it.
     QString Subject() const override;
+    // The boxes, and whether the free slots are to be emptied too.
+    QByteArray UndoState() const override;
+    void RestoreUndoState(const QByteArray& state) override;
 
 private:
     void checkAll(bool checked);

@@ -27,6 +27,7 @@ constexpr int kFieldsMargin = 18;
 TfraEditItem::TfraEditItem(TEditHost& host) : TfraEdit(host) {
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     btCancel = HeaderList->LeftButton();
+    EnableUndo(*HeaderList);
     btDelete = HeaderList->AddRightButton(QStringLiteral("btDelete"), zel::ui::NamedIcon(QStringLiteral("delete")), {},
                                           Lang(zelr::Text("Excluir")));
     zel::ui::MarkButton(btDelete, zel::ui::ButtonKind::Destructive);

@@ -8,6 +8,7 @@
 #include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "editUndo.h"
 #include "fixedText.h"
 #include "nameEdit.h"
 #include "nameField.h"
@@ -137,7 +138,21 @@ void TfraEditItemColor::showPickedLevels(const std::array<int, 8>& levels) {
     // The picker does not block: by its answer the editor may have been left.
     if (!IsEditing())
         return;
-    setLevels(levels);
+    // Every colour tried in one opening of the picker is one step; cancelling it takes the step away.
+    Undo()->RecordChange(
+        Lang(zelr::Text("Cor escolhida")),
+        [this, &levels] {
+            setLevels(levels);
+            levelEdited();
+        },
+        FPicker.data());
+}
+
+void TfraEditItemColor::RestoreUndoState(const QByteArray& state) {
+    // The levels come back together, and the unit is sent the mix they make once.
+    FLoading = true;
+    TfraEditItem::RestoreUndoState(state);
+    FLoading = false;
     levelEdited();
 }
 

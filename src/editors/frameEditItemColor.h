@@ -39,6 +39,7 @@ protected:
     QString DeleteAsk() override;
     QString EntryName() const override;
     void Delete() override;
+    void RestoreUndoState(const QByteArray& state) override;
 
 private:
     void edNameChangeTracking();

@@ -85,7 +85,8 @@ void TfraEditItemFixtureTypes::btLibraryClick() {
 }
 
 void TfraEditItemFixtureTypes::TakeLibraryLetters(const QString& letters) {
-    edName->setText(letters);
+    // One step to undo, whatever was typed into the field before.
+    RecordChange(Lang(zelr::Text("Letras da biblioteca")), [&] { edName->setText(letters); });
     edName->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,6 +6,7 @@
 #include "configModel.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "editUndo.h"
 #include "fixedText.h"
 #include "frameEditItemScenesColors.h"
 #include "frameEditItemScenesGroups.h"
@@ -17,6 +18,7 @@
 #include "zelSession.h"
 
 #include <QComboBox>
+#include <QDataStream>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,10 +142,14 @@ TfraEditItemScenes::TfraEditItemScenes(TEditHost& host) : TfraEditItem(host) {
     connect(btStepNext, &QPushButton::clicked, this, [this] { SetEditingStep(FEditingStep + 1); });
     connect(btPartPrior, &QPushButton::clicked, this, [this] { SetEditingPart(FEditingPart - 1); });
     connect(btPartNext, &QPushButton::clicked, this, [this] { SetEditingPart(FEditingPart + 1); });
-    connect(btStepAdd, &QPushButton::clicked, this, &TfraEditItemScenes::btStepAddClick);
-    connect(btStepRemove, &QPushButton::clicked, this, &TfraEditItemScenes::btStepRemoveClick);
-    connect(btPartAdd, &QPushButton::clicked, this, &TfraEditItemScenes::btPartAddClick);
-    connect(btPartRemove, &QPushButton::clicked, this, &TfraEditItemScenes::btPartRemoveClick);
+    connect(btStepAdd, &QPushButton::clicked, this,
+            [this] { RecordChange(Lang(zelr::Text("Passo adicionado")), [this] { btStepAddClick(); }); });
+    connect(btStepRemove, &QPushButton::clicked, this,
+            [this] { RecordChange(Lang(zelr::Text("Passo removido")), [this] { btStepRemoveClick(); }); });
+    connect(btPartAdd, &QPushButton::clicked, this,
+            [this] { RecordChange(Lang(zelr::Text("Parte adicionada")), [this] { btPartAddClick(); }); });
+    connect(btPartRemove, &QPushButton::clicked, this,
+            [this] { RecordChange(Lang(zelr::Text("Parte removida")), [this] { btPartRemoveClick(); }); });
     connect(btPartColors, &QPushButton::clicked, this, &TfraEditItemScenes::btPartColorsClick);
     connect(btPartFixtureGroup, &QPushButton::clicked, this, &TfraEditItemScenes::btPartFixtureGroupClick);
     connect(btSimStep, &QPushButton::clicked, this, &TfraEditItemScenes::btSimStepClick);
@@ -284,6 +290,39 @@ bool TfraEditItemScenes::HasUnsavedChanges() const {
     return edName->text() != FNameAtStart || std::memcmp(&scene(), &FSceneAtStart, sizeof(ZELSCENE)) != 0;
 }
 
+QByteArray TfraEditItemScenes::UndoState() const {
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << QByteArray(reinterpret_cast<const char*>(&scene()), sizeof(ZELSCENE)) << edName->text() << FEditingStep
+        << FEditingPart;
+    return state;
+}
+
+void TfraEditItemScenes::RestoreUndoState(const QByteArray& state) {
+    QByteArray sceneBytes;
+    QString name;
+    int stepShown = 0, partShown = 0;
+    QDataStream in(state);
+    in >> sceneBytes >> name >> stepShown >> partShown;
+    if (sceneBytes.size() != int(sizeof(ZELSCENE)))
+        return;
+    std::memcpy(&scene(), sceneBytes.constData(), sizeof(ZELSCENE));
+    edName->setText(name);
+    {
+        const QSignalBlocker fade(edStepFade);
+        edStepFade->setValue(scene().StepFade);
+    }
+    // The step and part of the change are shown again, and the unit lights that step once.
+    FEditingStep = showPosition({btStepPrior, btStepNext, btStepAdd, btStepRemove, lbStep}, stepShown,
+                                std::max<int>(scene().StepCount, 1), kStepCount);
+    SetEditingPart(partShown);
+}
+
+void TfraEditItemScenes::Entered() {
+    if (Undo())
+        Undo()->RecordCurrent(Lang(zelr::Text("Parte alterada")));
+}
+
 void TfraEditItemScenes::edNameChangeTracking() { btSave->setEnabled(!edName->text().trimmed().isEmpty()); }
 
 void TfraEditItemScenes::edStepFadeChange() { scene().StepFade = Byte(edStepFade->value()); }
@@ -316,6 +355,9 @@ void TfraEditItemScenes::SetEditingPart(int value) {
     FEditingPart = showPosition({btPartPrior, btPartNext, btPartAdd, btPartRemove, lbPart}, value,
                                 std::max<int>(st.PartCount, 1), kPartCount);
     RefreshPart();
+    // Another step or part shown is no change: the next change starts from here.
+    if (Undo())
+        Undo()->Rebase();
 }
 
 void TfraEditItemScenes::RefreshPart() {

@@ -30,6 +30,8 @@ public:
     void SetEditingPart(int value);
 
     bool HasUnsavedChanges() const override;
+    // Back from a part's colours or groups: what changed there is one step of this editor's undo.
+    void Entered() override;
 
 protected:
     void ClearFields() override;
@@ -42,6 +44,9 @@ protected:
     // The edits are already in the image: only the stored image is free of them.
     void Discard() override;
     void MarkUnchanged() override;
+    // The scene as the image holds it, its name, and the step and part shown.
+    QByteArray UndoState() const override;
+    void RestoreUndoState(const QByteArray& state) override;
 
 private:
     zel::ZELSCENE& scene() const;

@@ -6,6 +6,7 @@
 #include "configReport.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "editUndo.h"
 #include "fixedText.h"
 #include "headerBar.h"
 #include "itemList.h"
@@ -20,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 using namespace zel;
 
 namespace {
@@ -32,6 +35,7 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TEditHost& host) : TfraEdit(h
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Cores")));
     btCancel = HeaderList->LeftButton();
+    EnableUndo(*HeaderList);
     auto* body = NewPageColumn(HeaderList);
 
     auto* lists = new QHBoxLayout;
@@ -83,7 +87,7 @@ TfraEditItemScenesColors::TfraEditItemScenesColors(TEditHost& host) : TfraEdit(h
     lst2->setDragDropMode(QAbstractItemView::InternalMove);
     lst2->setDefaultDropAction(Qt::MoveAction);
     connect(lst2->model(), &QAbstractItemModel::rowsMoved, this, [this] {
-        writeList();
+        writeList(Lang(zelr::Text("Cor movida")));
         updateButtons();
     });
     // Ctrl+Up and Ctrl+Down move the chosen line, before the list takes them for its cursor.
@@ -116,14 +120,36 @@ void TfraEditItemScenesColors::EditColors(int scene, int step, int part, std::fu
     FOnUpdate = std::move(onUpdate);
     const ZELDATA& d = Host().Data().Data;
     lst1->clear();
-    lst2->clear();
     for (int c = 0; c < kColorCount; ++c)
         if (ColorSlotInUse(d, c))
             addColorLine(lst1, c);
-    const ZELSCENEPART& edited = d.ZELScenes[scene].Steps[step].Parts[part];
+    fillPartList();
+    Undo()->Start();
+}
+
+void TfraEditItemScenesColors::fillPartList() {
+    const ZELDATA& d = Host().Data().Data;
+    lst2->clear();
+    const ZELSCENEPART& edited = d.ZELScenes[FScene].Steps[FStep].Parts[FPart];
     for (int i = 0; i < zelconfig::PlayedPartColors(d, edited); ++i)
         addColorLine(lst2, edited.Colors[i]);
     updateButtons();
+}
+
+QByteArray TfraEditItemScenesColors::UndoState() const {
+    const Byte* colors = Host().Data().Data.ZELScenes[FScene].Steps[FStep].Parts[FPart].Colors;
+    return QByteArray(reinterpret_cast<const char*>(colors), kPartColorCount);
+}
+
+void TfraEditItemScenesColors::RestoreUndoState(const QByteArray& state) {
+    if (state.size() != kPartColorCount)
+        return;
+    std::memcpy(Host().Data().Data.ZELScenes[FScene].Steps[FStep].Parts[FPart].Colors, state.constData(),
+                kPartColorCount);
+    fillPartList();
+    // The scenes editor shows the part again, on the unit too, as after the change itself.
+    if (FOnUpdate)
+        FOnUpdate();
 }
 
 void TfraEditItemScenesColors::updateButtons() {
@@ -158,16 +184,17 @@ void TfraEditItemScenesColors::moveSelected(int places) {
     QListWidgetItem* line = lst2->takeItem(from);
     lst2->insertItem(to, line);
     lst2->setCurrentItem(line);
-    writeList();
+    writeList(Lang(zelr::Text("Cor movida")));
     updateButtons();
 }
 
-void TfraEditItemScenesColors::writeList() {
+void TfraEditItemScenesColors::writeList(const QString& step) {
     Byte* colors = Host().Data().Data.ZELScenes[FScene].Steps[FStep].Parts[FPart].Colors;
     for (int i = 0; i < kPartColorCount; ++i)
         colors[i] = i < lst2->count() ? Byte(TItemList::Tag(lst2->item(i)).toInt()) : kNoColor;
     if (FOnUpdate)
         FOnUpdate();
+    Undo()->RecordCurrent(step);
 }
 
 void TfraEditItemScenesColors::btAddClick() {
@@ -175,7 +202,7 @@ void TfraEditItemScenesColors::btAddClick() {
     if (selected.isEmpty() || lst2->count() >= kPartColorCount)
         return;
     addColorLine(lst2, TItemList::Tag(selected.first()).toInt());
-    writeList();
+    writeList(Lang(zelr::Text("Cor adicionada")));
     updateButtons();
 }
 
@@ -184,7 +211,7 @@ void TfraEditItemScenesColors::btRemoveClick() {
     if (selected.isEmpty())
         return;
     delete lst2->takeItem(lst2->row(selected.first()));
-    writeList();
+    writeList(Lang(zelr::Text("Cor removida")));
     updateButtons();
 }
 

@@ -29,13 +29,18 @@ public:
     void btCancelClick();
 
 protected:
+    // The part's colour list, as the image holds it.
+    QByteArray UndoState() const override;
+    void RestoreUndoState(const QByteArray& state) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What the two buttons may do with the current selections.
     void updateButtons();
-    // The part's colour list becomes what lst2 shows.
-    void writeList();
+    // The part's colour list becomes what lst2 shows: one step of undo, named step.
+    void writeList(const QString& step);
+    // lst2 shows the part's colour list.
+    void fillPartList();
     void addColorLine(TItemList* list, int colorId);
     void moveSelected(int places);
 

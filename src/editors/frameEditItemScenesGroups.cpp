@@ -3,6 +3,7 @@
 #include "classOrvantaZELData.h"
 #include "designedText.h"
 #include "editHost.h"
+#include "editUndo.h"
 #include "fixedText.h"
 #include "headerBar.h"
 #include "nameField.h"
@@ -25,6 +26,7 @@ TfraEditItemScenesGroups::TfraEditItemScenesGroups(TEditHost& host) : TfraEdit(h
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Grupos de luminárias")));
     btCancel = HeaderList->LeftButton();
+    EnableUndo(*HeaderList);
     auto* body = NewPageColumn(HeaderList);
 
     auto* scroll = new QScrollArea;
@@ -62,6 +64,7 @@ void TfraEditItemScenesGroups::EditGroups(int scene, int step, int part, std::fu
         ck[k]->setChecked((bits >> (k % kGroupsPerByte)) & 1);
     }
     FCanSet = true;
+    Undo()->Start();
 }
 
 void TfraEditItemScenesGroups::CheckBox1Change() {

@@ -5,6 +5,7 @@
 #include "designedText.h"
 #include "editHost.h"
 #include "editListTexts.h"
+#include "editUndo.h"
 #include "fixedText.h"
 #include "footerBar.h"
 #include "frameEditItemScheduler.h"
@@ -34,6 +35,7 @@ TfraEditItemSchedulerOrder::TfraEditItemSchedulerOrder(TEditHost& host) : TfraEd
     HeaderList = new THeaderBar(QStringLiteral("btCancel"), QStringLiteral("lbHeader"));
     HeaderList->Title()->setText(Lang(zelr::Text("Ordem dos agendamentos")));
     btCancel = HeaderList->LeftButton();
+    EnableUndo(*HeaderList);
     btSave = HeaderList->AddRightButton(QStringLiteral("btSave"), QIcon(), Lang(zelr::Text("Salvar")));
     zel::ui::MarkButton(btSave, zel::ui::ButtonKind::Primary);
     zel::ui::SetKeyRole(btSave, zel::ui::KeyRole::Save);
@@ -64,6 +66,21 @@ void TfraEditItemSchedulerOrder::InitializeForm() {
     std::copy(std::begin(Host().Data().Data.ZELSchedulers), std::end(Host().Data().Data.ZELSchedulers),
               std::begin(FLocalSchedulers));
     RefreshList();
+    Undo()->Start();
+}
+
+QByteArray TfraEditItemSchedulerOrder::UndoState() const {
+    QByteArray state(reinterpret_cast<const char*>(FLocalSchedulers), sizeof FLocalSchedulers);
+    state.append(char(selectedLine() + 1));
+    return state;
+}
+
+void TfraEditItemSchedulerOrder::RestoreUndoState(const QByteArray& state) {
+    if (state.size() != int(sizeof FLocalSchedulers) + 1)
+        return;
+    std::memcpy(FLocalSchedulers, state.constData(), sizeof FLocalSchedulers);
+    RefreshList();
+    lst->setCurrentRow(int(state.back()) - 1);
 }
 
 void TfraEditItemSchedulerOrder::RefreshList() {
@@ -105,13 +122,13 @@ void TfraEditItemSchedulerOrder::exchangeLines(int line, int other) {
 void TfraEditItemSchedulerOrder::btUpClick() {
     const int line = selectedLine();
     if (line > 0)
-        exchangeLines(line, line - 1);
+        RecordChange(Lang(zelr::Text("Ordem alterada")), [this, line] { exchangeLines(line, line - 1); });
 }
 
 void TfraEditItemSchedulerOrder::btDownClick() {
     const int line = selectedLine();
     if (line >= 0 && line < lst->count() - 1)
-        exchangeLines(line, line + 1);
+        RecordChange(Lang(zelr::Text("Ordem alterada")), [this, line] { exchangeLines(line, line + 1); });
 }
 
 void TfraEditItemSchedulerOrder::btSaveClick() {

@@ -28,6 +28,9 @@ public:
 
 protected:
     QAbstractButton* SaveButton() const override;
+    // The order being made (the copy of the table) and the line chosen.
+    QByteArray UndoState() const override;
+    void RestoreUndoState(const QByteArray& state) override;
 
 private:
     void lstChange();

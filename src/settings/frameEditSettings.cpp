@@ -20,7 +20,7 @@
 
 TfraEditSettings::TfraEditSettings(TEditHost& host, const QString& name, const QString& header) : TfraEdit(host) {
     setObjectName(name);
-    auto* bar = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
+    auto* bar = FBar = new THeaderBar(QStringLiteral("btReturn"), QStringLiteral("lbHeader"));
     lbHeader = bar->Title();
     lbHeader->setText(Lang(header));
     QVBoxLayout* outer = NewPageColumn(bar);
@@ -48,6 +48,8 @@ TFormColumns* TfraEditSettings::Form() {
 void TfraEditSettings::btReturnClick() {
     LeaveAsking([this] { Host().SetAppEditState(aesMenu1); });
 }
+
+void TfraEditSettings::EnableUndoInHeader() { EnableUndo(*FBar); }
 
 void TfraEditSettings::SetSaveButton(QAbstractButton* button) {
     FSaveButton = button;

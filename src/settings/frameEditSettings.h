@@ -12,6 +12,7 @@
 
 class QPushButton;
 class QVBoxLayout;
+class THeaderBar;
 
 class TfraEditSettings : public TfraEdit {
     Q_OBJECT
@@ -50,8 +51,11 @@ protected:
     // It is the page's main button for the keys too (Enter, Ctrl+S).
     void SetSaveButton(QAbstractButton* button);
     QAbstractButton* SaveButton() const override { return FSaveButton; }
+    // For a screen whose fields go into the image: undo and redo of its changes, in its header.
+    void EnableUndoInHeader();
 
 private:
+    THeaderBar* FBar;
     QAbstractButton* FSaveButton = nullptr;
     QLabel* lbHeader;
     QVBoxLayout* FBody;

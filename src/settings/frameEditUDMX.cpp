@@ -57,6 +57,7 @@ TfraEditUDMX::TfraEditUDMX(TEditHost& host)
 
     btSend = NewButton(QStringLiteral("btSend"), zelr::Text("Alterar"));
     SetSaveButton(btSend);
+    EnableUndoInHeader();
     Body()->addWidget(btSend);
     Body()->addStretch(1);
     connect(btSend, &QPushButton::clicked, this, &TfraEditUDMX::btSendClick);

@@ -182,6 +182,60 @@ private:
     std::function<QWidget*()> FCurrentPage;
 };
 
+// Undo and redo keys on a page with undo buttons. While the page's button is enabled the key is its
+// alone: a text field would otherwise take Ctrl+Z for its own undo, and another shortcut of the
+// window for Ctrl+Z (the offer to take back a save) would make the key ambiguous. While the button
+// is disabled the key goes to the window's shortcuts, never to a text field's own undo, which
+// would be a change of its own.
+class TUndoKeys : public QObject {
+public:
+    TUndoKeys(QWidget& window, std::function<QWidget*()> keyTarget)
+        : QObject(&window), FWindow(window), FKeyTarget(std::move(keyTarget)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != &FWindow)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        KeyRole role;
+        if (key->matches(QKeySequence::Undo))
+            role = KeyRole::Undo;
+        else if (key->matches(QKeySequence::Redo) || isCtrl(key, Qt::Key_Y) ||
+                 isCtrl(key, Qt::Key_Z, Qt::ShiftModifier))
+            role = KeyRole::Redo;
+        else
+            return false;
+        QWidget* page = FKeyTarget();
+        if (!page || !hasShownButton(page, role))
+            return false;
+        QAbstractButton* button = buttonOf(page, role);
+        if (type == QEvent::ShortcutOverride) {
+            if (button)
+                event->accept();
+            return true;
+        }
+        if (button)
+            button->click();
+        return true;
+    }
+
+private:
+    static bool isCtrl(const QKeyEvent* key, int code, Qt::KeyboardModifiers more = {}) {
+        return key->key() == code && (key->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | more);
+    }
+    static bool hasShownButton(QWidget* page, KeyRole role) {
+        const QList<QAbstractButton*> buttons = page->findChildren<QAbstractButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [role](const QAbstractButton* button) {
+            const QVariant marked = button->property(kRoleProperty);
+            return marked.isValid() && KeyRole(marked.toInt()) == role && button->isVisible();
+        });
+    }
+
+    QWidget& FWindow;
+    std::function<QWidget*()> FKeyTarget;
+};
+
 // Enter that no control of the page took for itself.
 class TEnterKey : public QObject {
 public:
@@ -272,6 +326,7 @@ void InstallPageKeys(QWidget& window, std::function<QWidget*()> currentPage, std
     onKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}, KeyRole::Back);
     onKeys({QKeySequence::Save}, KeyRole::Save);
     window.installEventFilter(new TEnterKey(window, keyTarget));
+    qApp->installEventFilter(new TUndoKeys(window, keyTarget));
     qApp->installEventFilter(new TKeyGuard(window, std::move(currentPage)));
 }
 

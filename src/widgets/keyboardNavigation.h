@@ -3,7 +3,10 @@
 //   Esc or Alt+Left  the page's back button (so "back" asks what the back button asks);
 //   Ctrl+S           the page's save button;
 //   Enter            the focused button, else the page's default button (connect, save);
-//   Enter or Space   on a list: the current entry, as if it were clicked.
+//   Enter or Space   on a list: the current entry, as if it were clicked;
+//   Ctrl+Z           the page's undo button while it is enabled (then no other Ctrl+Z of the
+//                    window, nor a text field's own undo, takes the key);
+//   Ctrl+Shift+Z, Ctrl+Y  the page's redo button, likewise.
 // Pages name their buttons' parts once, where they build them.
 //
 // The keys act only where the user looks: a page just shown takes the focus (FocusInto), and a key
@@ -20,7 +23,7 @@ class QWidget;
 
 namespace zel::ui {
 
-enum class KeyRole { Back, Default, Save };
+enum class KeyRole { Back, Default, Save, Undo, Redo };
 
 // Marks a button for the keys above. A save button is the default button as well.
 void SetKeyRole(QAbstractButton* button, KeyRole role);

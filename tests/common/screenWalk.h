@@ -380,6 +380,13 @@ inline std::vector<ScreenVisit> ScreenWalk() {
          }},
         {QStringLiteral("colors"), true, editState(aesListColors)},
         {QStringLiteral("color"), true, item(aesItemColors)},
+        // Two changes made: undo is lit in the header, with the last one's name as its help.
+        {QStringLiteral("colorundo"), true,
+         [item](TfrmMain& w) {
+             item(aesItemColors)(w);
+             named<QSpinBox>(w, "edRed")->setValue(200);
+             named<QSpinBox>(w, "edBlue")->setValue(40);
+         }},
         {QStringLiteral("colorpicker"), true,
          [item](TfrmMain& w) {
              item(aesItemColors)(w);

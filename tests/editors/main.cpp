@@ -1,6 +1,7 @@
 #include "multiTestMain.h"
 #include "tst_colorsFixturesEditors.h"
 #include "tst_configScreens.h"
+#include "tst_editUndo.h"
 #include "tst_editingTools.h"
 #include "tst_editorInvariance.h"
 #include "tst_editorSafety.h"
@@ -20,5 +21,5 @@ int main(int argc, char** argv) {
                             TestFixturesEditor, TestSchedulerEditors, TestSchedulerOrder, TestScenesEditor,
                             TestScenesEditorParts, TestGroupsEditors, TestSimulator, TestEditorSafety,
                             TestConfigScreens, TestEditingTools, TestEditorInvariance, TestWideEditing,
-                            TestFixtureLibraryPicker>(argc, argv);
+                            TestFixtureLibraryPicker, TestEditUndo>(argc, argv);
 }

@@ -104,6 +104,11 @@ void TestFixtureLibraryPicker::keysTakeAModeIntoTheEditor() {
     auto* editor = s.window->Screens().Made<TfraEditItemFixtureTypes>();
     auto* field = childOf<QLineEdit>(editor, "edName");
     QCOMPARE(field->text(), QStringLiteral("DRGBX"));
+    // Taking the letters is one step: undone, the field shows what it held; redone, the letters.
+    QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("RGB"));
+    QTest::keyClick(focused(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("DRGBX"));
     QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier);
     QTRY_COMPARE(ReadFixedText(s.window->Data().Data.ZELFixtureTypes[0].Channels), QStringLiteral("DRGBX"));
     QCOMPARE(int(s.window->Data().Data.ZELFixtureTypes[0].ChannelCount), 5);

@@ -108,7 +108,9 @@ QStringList ButtonKindFaults(TfrmMain& window) {
             primaries << button->objectName();
         // The button Enter or Ctrl+S presses is the screen's commit, and looks it.
         const QVariant keyRole = button->property("keyRole");
-        if (keyRole.isValid() && keyRole.toInt() != int(zel::ui::KeyRole::Back) && kind != ButtonKind::Primary)
+        const bool commits = keyRole.isValid() && (keyRole.toInt() == int(zel::ui::KeyRole::Save) ||
+                                                   keyRole.toInt() == int(zel::ui::KeyRole::Default));
+        if (commits && kind != ButtonKind::Primary)
             faults << QStringLiteral("%1 is the screen's commit but not primary").arg(describe(button));
         if (losing.match(button->objectName()).hasMatch() && kind != ButtonKind::Destructive)
             faults << QStringLiteral("%1 loses something but does not look destructive").arg(describe(button));
