@@ -2969,7 +2969,7 @@
     </message>
     <message>
         <source>A senha não pôde ser guardada no cofre de senhas do sistema.</source>
-        <translation>The password could not be kept in the system's password store.</translation>
+        <translation>The password could not be kept in the system&apos;s password store.</translation>
     </message>
     <message>
         <source>Senha de %1</source>

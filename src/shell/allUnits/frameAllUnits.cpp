@@ -155,7 +155,8 @@ QWidget* TfraAllUnits::buildActions() {
     auto* first = new QHBoxLayout;
     btBackup = newButton(QStringLiteral("btBackupUnits"), zelr::Text("Fazer backup"));
     btSetClock = newButton(QStringLiteral("btSetUnitClocks"), zelr::Text("Acertar relógio"));
-    btOff = newButton(QStringLiteral("btUnitsOff"), zelr::Text("Desligar"));
+    // Narrow, the three do not fit with their words: switching off shows its sign (and says its name).
+    btOff = newButton(QStringLiteral("btUnitsOff"), {});
     zel::ui::MarkButton(btOff, zel::ui::ButtonKind::Destructive);
     for (QPushButton* button : {btBackup, btSetClock, btOff})
         first->addWidget(button);
@@ -190,6 +191,7 @@ void TfraAllUnits::showTexts() {
     for (QPushButton* button : findChildren<QPushButton*>())
         if (const QString caption = button->property("caption").toString(); !caption.isEmpty())
             button->setText(lang(caption));
+    zel::ui::ShowAsIcon(btOff, QStringLiteral("power"), lang(zelr::Text("Desligar")));
     lbAddCaption->setText(lang(zelr::Text("Endereço IP ou Orvanta ZEL ID")));
     edAddUnit->setPlaceholderText(lang(zelr::Text("ex.:")) + QStringLiteral(" 192.168.0.10, a123456789"));
     lbAddPasswordCaption->setText(lang(zelr::Text("Senha")));
@@ -311,6 +313,7 @@ void TfraAllUnits::ShowFixed(const QList<TKnownUnit>& units, const QList<TJobRes
         row->SetWide(FWide);
         if (i < results.size())
             row->ShowStatus(results[i]);
+        connect(row, &TUnitRow::tickedChanged, this, &TfraAllUnits::ticksChanged);
         FRowsLayout->insertWidget(i, row);
         FRows << row;
     }

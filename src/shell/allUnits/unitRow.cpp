@@ -1,13 +1,14 @@
 #include "unitRow.h"
 
 #include "designedText.h"
+#include "elidedLabel.h"
 #include "uiIcons.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QToolButton>
+#include <QPushButton>
 
 namespace zel::units {
 
@@ -61,7 +62,8 @@ TUnitRow::TUnitRow(const fleet::TKnownUnit& unit, TLang lang, QWidget* parent)
     ckTick = new QCheckBox;
     ckTick->setObjectName(QStringLiteral("ckUnit"));
     connect(ckTick, &QCheckBox::toggled, this, &TUnitRow::tickedChanged);
-    lbName = newLabel(QStringLiteral("lbUnitName"));
+    lbName = new TElidedLabel;
+    lbName->setObjectName(QStringLiteral("lbUnitName"));
     lbName->setStyleSheet(QStringLiteral("font-weight: 600;"));
     lbReach = newLabel(QStringLiteral("lbUnitReach"), "note");
     lbState = newLabel(QStringLiteral("lbUnitState"));
@@ -70,16 +72,17 @@ TUnitRow::TUnitRow(const fleet::TKnownUnit& unit, TLang lang, QWidget* parent)
     lbHistory = newLabel(QStringLiteral("lbUnitHistory"));
     lbFacts = newLabel(QStringLiteral("lbUnitFacts"), "note");
     lbWhy = newLabel(QStringLiteral("lbUnitWhy"), "hint");
-    for (QLabel* label : {lbFacts, lbWhy, lbScene, lbHistory})
+    // Wrapped texts give way to the row's width: a long word is cut rather than widen the row.
+    for (QLabel* label : {lbFacts, lbWhy, lbScene, lbHistory}) {
         label->setWordWrap(true);
-    btPassword = new QToolButton;
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(0);
+    }
+    btPassword = new QPushButton;
     btPassword->setObjectName(QStringLiteral("btUnitPassword"));
-    btPassword->setProperty("role", "icon");
     btPassword->setCursor(Qt::PointingHandCursor);
-    btRemove = new QToolButton;
+    btRemove = new QPushButton;
     btRemove->setObjectName(QStringLiteral("btUnitRemove"));
-    btRemove->setProperty("role", "icon");
-    btRemove->setIcon(zel::ui::NamedIcon(QStringLiteral("delete")));
     btRemove->setCursor(Qt::PointingHandCursor);
     btRemove->setVisible(unit.byHand);
     FButtons = new QWidget;
@@ -88,8 +91,8 @@ TUnitRow::TUnitRow(const fleet::TKnownUnit& unit, TLang lang, QWidget* parent)
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addWidget(btPassword);
     buttonRow->addWidget(btRemove);
-    connect(btPassword, &QToolButton::clicked, this, &TUnitRow::passwordAsked);
-    connect(btRemove, &QToolButton::clicked, this, &TUnitRow::removeAsked);
+    connect(btPassword, &QPushButton::clicked, this, &TUnitRow::passwordAsked);
+    connect(btRemove, &QPushButton::clicked, this, &TUnitRow::removeAsked);
     place();
     ShowTexts();
 }
@@ -126,12 +129,13 @@ void TUnitRow::place() {
         for (QLabel* label : {lbReach, lbScene, lbClock, lbHistory})
             label->show();
     } else {
-        // Name and state on the first line, the facts stacked under them.
-        FGrid->addWidget(lbName, 0, cName, 1, 2);
-        FGrid->addWidget(lbState, 0, cState, 1, 1, Qt::AlignRight);
-        FGrid->addWidget(lbFacts, 1, cName, 1, 3);
-        FGrid->addWidget(lbWhy, 2, cName, 1, 3);
-        FGrid->addWidget(buttons, 0, cButtons, 3, 1, Qt::AlignTop);
+        // Name and state on the first line across the row, the facts stacked under them beside
+        // the buttons.
+        FGrid->addWidget(lbName, 0, cName, 1, cState - cName);
+        FGrid->addWidget(lbState, 0, cState, 1, cButtons - cState + 1, Qt::AlignRight);
+        FGrid->addWidget(lbFacts, 1, cName, 1, cState - cName + 1);
+        FGrid->addWidget(lbWhy, 2, cName, 1, cState - cName + 1);
+        FGrid->addWidget(buttons, 1, cButtons, 2, 1, Qt::AlignTop);
         lbFacts->show();
         for (QLabel* label : {lbReach, lbScene, lbClock, lbHistory})
             label->hide();
@@ -174,7 +178,7 @@ bool TUnitRow::SameUnit(const fleet::TKnownUnit& unit) const {
 
 void TUnitRow::ShowTexts() {
     const QString name = FUnit.deviceName.isEmpty() ? FUnit.Name() : FUnit.deviceName;
-    lbName->setText(name);
+    lbName->SetFullText(name);
     const QString reach = FUnit.zelId.isEmpty() || FUnit.zelId == name
                               ? ReachText(FUnit, FLang)
                               : FUnit.zelId + QStringLiteral(" · ") + ReachText(FUnit, FLang);
@@ -193,11 +197,10 @@ void TUnitRow::ShowTexts() {
     lbWhy->setVisible(!why.isEmpty());
     const bool needsPassword = FStatus && NeedsPassword(*FStatus);
     btPassword->setVisible(needsPassword);
-    btPassword->setIcon(zel::ui::NamedIcon(QStringLiteral("edit")));
+    btPassword->setText(FLang(zelr::Text("Senha")));
     btPassword->setToolTip(FLang(zelr::Text("Informar a senha de %1")).arg(FUnit.Name()));
     btPassword->setAccessibleName(btPassword->toolTip());
-    btRemove->setToolTip(FLang(zelr::Text("Remover %1 da lista")).arg(FUnit.Name()));
-    btRemove->setAccessibleName(btRemove->toolTip());
+    zel::ui::ShowAsIcon(btRemove, QStringLiteral("minus"), FLang(zelr::Text("Remover %1 da lista")).arg(FUnit.Name()));
     // The tick box speaks for the whole row.
     ckTick->setAccessibleName(name);
     ckTick->setAccessibleDescription(joined({state, lbFacts->text(), why}));

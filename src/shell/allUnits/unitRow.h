@@ -12,7 +12,8 @@
 class QCheckBox;
 class QGridLayout;
 class QLabel;
-class QToolButton;
+class QPushButton;
+class TElidedLabel;
 
 namespace zel::units {
 
@@ -58,8 +59,9 @@ private:
     QString FActionNote;
     QGridLayout* FGrid;
     QCheckBox* ckTick;
-    QLabel *lbName, *lbReach, *lbState, *lbScene, *lbClock, *lbHistory, *lbFacts, *lbWhy;
-    QToolButton *btPassword, *btRemove;
+    TElidedLabel* lbName;
+    QLabel *lbReach, *lbState, *lbScene, *lbClock, *lbHistory, *lbFacts, *lbWhy;
+    QPushButton *btPassword, *btRemove;
     QWidget* FButtons;
 };
 
