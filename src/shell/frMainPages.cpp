@@ -151,7 +151,8 @@ QWidget* TfrmMain::buildMenuPage() {
 
     auto* imgZel = new QLabel;
     imgZel->setObjectName(QStringLiteral("imgZel"));
-    imgZel->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(120, 120));
+    // Small enough for the four entries below it and the choices at the foot on a phone.
+    imgZel->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(84, 84));
     imgZel->setAlignment(Qt::AlignCenter);
     layout->addWidget(imgZel);
     auto* title = new QLabel(QStringLiteral("Orvanta ZEL"));

@@ -279,8 +279,12 @@ void TestAllUnits::aUnitAddedByHandGetsItsPasswordInTheVault() {
     o.click("btAddUnit");
     auto* address = o.window->findChild<QLineEdit*>("edAddUnit");
     QVERIFY(address->hasFocus());
-    QTest::keyClicks(address, "999.1");
-    QVERIFY(!o.window->findChild<QWidget*>("btAddUnitSave")->isEnabled());
+    for (const char* typed : {"999.1.1.1", "127.0.81", "b123"}) {
+        address->clear();
+        QTest::keyClicks(address, typed);
+        QVERIFY2(!o.window->findChild<QWidget*>("btAddUnitSave")->isEnabled(), typed);
+        QVERIFY(!o.window->findChild<QLabel*>("lbAddUnitHint")->text().isEmpty());
+    }
     address->clear();
     QTest::keyClicks(address, o.units.address(0));
     o.click("btAddUnitSave"); // no password yet

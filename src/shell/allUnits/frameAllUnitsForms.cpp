@@ -42,7 +42,9 @@ QLineEdit* newPasswordEdit(const QString& name) {
 // What the user typed as a unit: a LAN address, or a ZEL ID; nothing when it is neither.
 std::optional<TUnitAddress> typedUnit(const QString& typed) {
     const QString text = typed.trimmed();
-    if (QHostAddress address; address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol)
+    // Four numbers: the short forms ("192.168.10") would name another address than the one meant.
+    if (QHostAddress address; text.count(QLatin1Char('.')) == 3 && address.setAddress(text) &&
+                              address.protocol() == QAbstractSocket::IPv4Protocol)
         return TUnitAddress{address.toString(), {}};
     if (const QString id = zel::net::CleanZelId(text); zel::net::IsCloudZelId(id))
         return TUnitAddress{{}, id};
