@@ -187,7 +187,9 @@ void TestAllUnits::eachRowSaysWhatItsUnitIs() {
     QVERIFY(!o.row(0)->findChild<QWidget*>("btUnitPassword")->isVisibleTo(o.window.get()));
     QCOMPARE(o.screen()->findChild<QLabel*>("lbUnitsSummary")->text(), QStringLiteral("3 de 5 online"));
     // Leaving the screen stops the checks.
-    o.click("btReturnAllUnits");
+    o.activate();
+    o.row(0)->TickBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(o.row(0)->TickBox(), Qt::Key_Escape);
     QCOMPARE(o.window->AppState(), asMenu);
     QVERIFY(!o.screen()->findChild<QTimer*>("tmrRefreshUnits")->isActive());
 }
@@ -201,7 +203,14 @@ void TestAllUnits::actionsRunOnTheTickedUnitsOnly() {
     QVERIFY(o.waitForRows());
     // No tick, no action.
     QVERIFY(!o.window->findChild<QWidget*>("btBackupUnits")->isEnabled());
-    QTest::mouseClick(o.row(0)->TickBox(), Qt::LeftButton, {}, QPoint(8, 8));
+    // The keys: Tab from "Selecionar todos" goes down the rows, Space ticks the one it is on.
+    auto* all = o.window->findChild<QCheckBox*>("ckAllUnits");
+    o.activate();
+    all->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(all, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), o.row(0)->TickBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(o.row(0)->Ticked());
     QTest::mouseClick(o.row(2)->TickBox(), Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(o.window->findChild<QCheckBox*>("ckAllUnits")->checkState(), Qt::PartiallyChecked);
 

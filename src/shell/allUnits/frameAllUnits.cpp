@@ -275,6 +275,12 @@ void TfraAllUnits::relist() {
     qDeleteAll(before);
     if (focusedRow && !focusKept)
         zel::ui::FocusInto(pnList);
+    // Tab goes down the new rows in the order they are read, then on to the actions: once the
+    // rows have their places.
+    QTimer::singleShot(0, this, [this] {
+        if (pnList->isVisible())
+            zel::ui::OrderTabThrough({pnList});
+    });
     lbNoUnits->setVisible(FRows.isEmpty());
     fillSceneNames();
     ticksChanged();
