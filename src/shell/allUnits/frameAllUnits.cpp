@@ -195,6 +195,10 @@ void TfraAllUnits::showTexts() {
     lbAddCaption->setText(lang(zelr::Text("Endereço IP ou Orvanta ZEL ID")));
     edAddUnit->setPlaceholderText(lang(zelr::Text("ex.:")) + QStringLiteral(" 192.168.0.10, a123456789"));
     lbAddPasswordCaption->setText(lang(zelr::Text("Senha")));
+    // The fields are read out by their captions.
+    edAddUnit->setAccessibleName(lbAddCaption->text());
+    edAddPassword->setAccessibleName(lbAddPasswordCaption->text());
+    edUnitPassword->setAccessibleName(lbAddPasswordCaption->text());
     for (TUnitRow* row : std::as_const(FRows))
         row->ShowTexts();
 }
