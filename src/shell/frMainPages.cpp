@@ -146,13 +146,13 @@ QWidget* TfrmMain::buildMenuPage() {
     auto* body = new QWidget;
     addCentredColumn(pageLayout(page), body, 1);
     QVBoxLayout* layout = bodyLayout(body);
-    layout->setSpacing(12);
+    layout->setSpacing(8);
     layout->addStretch(1);
 
     auto* imgZel = new QLabel;
     imgZel->setObjectName(QStringLiteral("imgZel"));
     // Small enough for the four entries below it and the choices at the foot on a phone.
-    imgZel->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(84, 84));
+    imgZel->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(64, 64));
     imgZel->setAlignment(Qt::AlignCenter);
     layout->addWidget(imgZel);
     auto* title = new QLabel(QStringLiteral("Orvanta ZEL"));

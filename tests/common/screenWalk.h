@@ -217,7 +217,6 @@ inline void showSampleUnits(TfrmMain& w) {
     results[0].report.changedSinceHistory = true;
     units[1].zelId = QStringLiteral("a123450002");
     units[1].address = QStringLiteral("192.168.10.22");
-    units[1].deviceName = QStringLiteral("Hotel 2º andar");
     const TFailure silent = *failures::OfLoginAnswer(zel::session::TLoginAnswer::TimedOut, {units[1].address, {}});
     results[1].code = silent.code;
     results[1].message = silent.message;
@@ -228,7 +227,6 @@ inline void showSampleUnits(TfrmMain& w) {
     results[2].code = refused.code;
     results[2].message = refused.message;
     units[3].zelId = units[3].cloudId = QStringLiteral("a123450004");
-    units[3].deviceName = QStringLiteral("Capela");
     units[3].byHand = true;
     results[3].report.online = true;
     results[3].report.changedSinceHistory = false;

@@ -279,12 +279,7 @@ void TfraAllUnits::relist() {
     qDeleteAll(before);
     if (focusedRow && !focusKept)
         zel::ui::FocusInto(pnList);
-    // Tab goes down the new rows in the order they are read, then on to the actions: once the
-    // rows have their places.
-    QTimer::singleShot(0, this, [this] {
-        if (pnList->isVisible())
-            zel::ui::OrderTabThrough({pnList});
-    });
+    orderTabSoon();
     lbNoUnits->setVisible(FRows.isEmpty());
     fillSceneNames();
     ticksChanged();
@@ -329,6 +324,14 @@ void TfraAllUnits::ShowFixed(const QList<TKnownUnit>& units, const QList<TJobRes
     }
     lbNoUnits->setVisible(FRows.isEmpty());
     arrange();
+    orderTabSoon();
+}
+
+void TfraAllUnits::orderTabSoon() {
+    QTimer::singleShot(0, this, [this] {
+        if (pnList->isVisible())
+            zel::ui::OrderTabThrough({this});
+    });
 }
 
 // --- Ticks ---------------------------------------------------------------------------------------

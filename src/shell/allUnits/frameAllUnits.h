@@ -71,6 +71,9 @@ private:
     QPushButton* newButton(const QString& name, const QString& caption);
     void showTexts();
     void relist();
+    // Tab goes through the header, the rows in the order they are read, then the actions: once
+    // the rows have their places.
+    void orderTabSoon();
     void arrange();
     void back();
     void showList();

@@ -1,5 +1,6 @@
 #include "unitRow.h"
 
+#include "buttonKind.h"
 #include "designedText.h"
 #include "elidedLabel.h"
 #include "uiIcons.h"
@@ -200,6 +201,7 @@ void TUnitRow::ShowTexts() {
     btPassword->setText(FLang(zelr::Text("Senha")));
     btPassword->setToolTip(FLang(zelr::Text("Informar a senha de %1")).arg(FUnit.Name()));
     btPassword->setAccessibleName(btPassword->toolTip());
+    zel::ui::MarkButton(btRemove, zel::ui::ButtonKind::Destructive);
     zel::ui::ShowAsIcon(btRemove, QStringLiteral("minus"), FLang(zelr::Text("Remover %1 da lista")).arg(FUnit.Name()));
     // The tick box speaks for the whole row.
     ckTick->setAccessibleName(name);
