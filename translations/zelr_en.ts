@@ -3403,5 +3403,225 @@
         <source>Letras da biblioteca</source>
         <translation>Letters from the library</translation>
     </message>
+    <message>
+        <source>Acertar relógio</source>
+        <translation>Set clock</translation>
+    </message>
+    <message>
+        <source>Desligar</source>
+        <translation>Switch off</translation>
+    </message>
+    <message>
+        <source>Tocar cena</source>
+        <translation>Play scene</translation>
+    </message>
+    <message>
+        <source>Todos os ZEL</source>
+        <translation>All ZEL units</translation>
+    </message>
+    <message>
+        <source>Adicionar ZEL</source>
+        <translation>Add a ZEL</translation>
+    </message>
+    <message>
+        <source>Selecionar todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Nenhum ZEL conhecido ainda. Cada ZEL conectado entra nesta lista; outros podem ser adicionados pelo botão +.</source>
+        <translation>No ZEL known yet. Every ZEL you connect to joins this list; add others with the + button.</translation>
+    </message>
+    <message>
+        <source>Cena (nome ou número)</source>
+        <translation>Scene (name or number)</translation>
+    </message>
+    <message>
+        <source>Cena a tocar</source>
+        <translation>Scene to play</translation>
+    </message>
+    <message>
+        <source>Verificando os ZEL</source>
+        <translation>Checking the ZEL units</translation>
+    </message>
+    <message>
+        <source>Endereço IP ou Orvanta ZEL ID</source>
+        <translation>IP address or Orvanta ZEL ID</translation>
+    </message>
+    <message>
+        <source>Verificando…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Na fila</source>
+        <translation>Queued</translation>
+    </message>
+    <message>
+        <source>%1 de %2 online</source>
+        <translation>%1 of %2 online</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da ação em andamento.</source>
+        <translation>Wait for the action under way to finish.</translation>
+    </message>
+    <message>
+        <source>Fazer backup dos ZEL marcados no histórico? Cada um pode ir também para um arquivo de backup numa pasta.</source>
+        <translation>Back up the ticked ZEL units into the history? Each can also go to a backup file in a folder.</translation>
+    </message>
+    <message>
+        <source>%1 ZEL marcados</source>
+        <translation>%1 ZEL ticked</translation>
+    </message>
+    <message>
+        <source>Também em arquivos…</source>
+        <translation>Files too…</translation>
+    </message>
+    <message>
+        <source>Pasta dos arquivos de backup</source>
+        <translation>Folder for the backup files</translation>
+    </message>
+    <message>
+        <source>Só no histórico</source>
+        <translation>History only</translation>
+    </message>
+    <message>
+        <source>Relógio</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Desligar a saída dos ZEL marcados?</source>
+        <translation>Switch off the output of the ticked ZEL units?</translation>
+    </message>
+    <message>
+        <source>Escolha a cena a tocar, pelo nome ou pelo número.</source>
+        <translation>Choose the scene to play, by name or number.</translation>
+    </message>
+    <message>
+        <source>Cena %1</source>
+        <translation>Scene %1</translation>
+    </message>
+    <message>
+        <source>Digite um endereço IP (192.168.0.10) ou um Orvanta ZEL ID (10 caracteres, começando pela letra a).</source>
+        <translation>Type an IP address (192.168.0.10) or an Orvanta ZEL ID (10 characters, starting with the letter a).</translation>
+    </message>
+    <message>
+        <source>Este ZEL já está na lista.</source>
+        <translation>This ZEL is already in the list.</translation>
+    </message>
+    <message>
+        <source>A senha não pôde ser guardada no cofre de senhas do sistema.</source>
+        <translation>The password could not be kept in the system&apos;s password store.</translation>
+    </message>
+    <message>
+        <source>Senha de %1</source>
+        <translation>Password of %1</translation>
+    </message>
+    <message>
+        <source>Remover este ZEL da lista?</source>
+        <translation>Remove this ZEL from the list?</translation>
+    </message>
+    <message>
+        <source>%1: feito</source>
+        <translation>%1: done</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Aguardando</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Informar a senha de %1</source>
+        <translation>Enter the password of %1</translation>
+    </message>
+    <message>
+        <source>Remover %1 da lista</source>
+        <translation>Remove %1 from the list</translation>
+    </message>
+    <message>
+        <source>ZEL</source>
+        <translation>ZEL</translation>
+    </message>
+    <message>
+        <source>Acesso</source>
+        <translation>Reached by</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Nimbora</source>
+        <translation>Nimbora</translation>
+    </message>
+    <message>
+        <source>em dia</source>
+        <translation>in step</translation>
+    </message>
+    <message>
+        <source>%1 dias</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Senha necessária</source>
+        <translation>Password needed</translation>
+    </message>
+    <message>
+        <source>Senha recusada</source>
+        <translation>Password refused</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>nenhuma senha guardada para este ZEL</source>
+        <translation>no password kept for this ZEL</translation>
+    </message>
+    <message>
+        <source>Nenhuma cena</source>
+        <translation>No scene</translation>
+    </message>
+    <message>
+        <source>Cena: %1</source>
+        <translation>Scene: %1</translation>
+    </message>
+    <message>
+        <source>Relógio: %1</source>
+        <translation>Clock: %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma versão no histórico</source>
+        <translation>No version in the history</translation>
+    </message>
+    <message>
+        <source>Alterado desde a última versão</source>
+        <translation>Changed since its last version</translation>
+    </message>
+    <message>
+        <source>Igual à última versão</source>
+        <translation>Same as its last version</translation>
+    </message>
+    <message>
+        <source>outro controle remoto está editando</source>
+        <translation>another remote is editing</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@ enum TAppState {
     asSendData,
     asCompareBackup,
     asWaitUnitReturn, // the unit was sent a new address and restarts: waiting for it there
+    asAllUnits,       // every unit the program knows, checked side by side
 };
 
 enum TAppEditState {

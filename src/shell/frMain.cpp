@@ -113,6 +113,7 @@ TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language.value_or
         FOwnVault = std::make_unique<TKeychainVault>();
         vault = FOwnVault.get();
     }
+    FVault = vault;
     FSavedConnections = std::make_unique<TSavedCloudConnections>(*vault);
     loadCloudConnections();
 
@@ -124,6 +125,7 @@ TfrmMain::TfrmMain(const Options& options) : FLanguage(options.language.value_or
     FHistory = std::make_unique<zel::history::THistoryRecorder>(zel::history::THistoryStore::FileIn(FDataPath),
                                                                 zel::history::TKeepRule::FromSettings(*FIniFile));
     FSession->SetHistory(FHistory.get());
+    tbAllUnits = buildAllUnitsPage();
     // Pages move one request at a time: take each answer as soon as it is in, not at the next tick.
     connect(FRC, &TRC::unitPacketProcessed, this, [this] {
         if (FAppState == asNeedNewData)
@@ -282,6 +284,10 @@ void TfrmMain::enterState(TAppState value) {
         tmrTick->setInterval(kFastTickIntervalMs);
         break;
     case asWaitUnitReturn: enterWaitUnitReturn(); break;
+    case asAllUnits:
+        SetAppEditState(aesNone);
+        showPage(tbAllUnits);
+        break;
     }
 }
 
@@ -379,7 +385,8 @@ void TfrmMain::tmrTickTimer() {
     case asShowBackupList:
     case asCopyBackupFile:
     case asEditBackup:
-    case asCompareBackup: break;
+    case asCompareBackup:
+    case asAllUnits: break;
     }
 }
 

@@ -204,6 +204,8 @@ private:
     QWidget* buildSceneListPage();
     QWidget* buildWaitPage();
     QWidget* buildEditPage();
+    // "Todos os ZEL": made once the history and the passwords are at hand.
+    QWidget* buildAllUnitsPage();
     QWidget* newPage(const QString& name);
     QPushButton* newButton(const QString& name, const QString& caption, const char* role = nullptr);
     QPushButton* newButton(const QString& name, const QString& caption, zel::ui::ButtonKind kind);
@@ -301,6 +303,7 @@ private:
     QString FDataPath;
     std::unique_ptr<QSettings> FIniFile;
     std::unique_ptr<TPasswordVault> FOwnVault;
+    TPasswordVault* FVault = nullptr; // FOwnVault, or the vault given
     std::unique_ptr<TFileDialogs> FOwnFileDialogs;
     TFileDialogs* FFileDialogs = nullptr; // FOwnFileDialogs, or the dialogs given
     std::unique_ptr<TSavedCloudConnections> FSavedConnections;
@@ -333,7 +336,7 @@ private:
     QStackedWidget* tbMain = nullptr;
     QWidget *tbMenu = nullptr, *tbCloudID = nullptr, *tbLocal = nullptr, *tbSceneList = nullptr,
             *tbWaitMessage = nullptr, *tbEdit = nullptr, *tbEditBackup = nullptr, *tbEditBackupNewName = nullptr,
-            *tbCompareBackup = nullptr;
+            *tbCompareBackup = nullptr, *tbAllUnits = nullptr;
     QLabel* lbVersion = nullptr;
     QComboBox* cbLanguage = nullptr;
     QCheckBox* chRelayOnStart = nullptr;

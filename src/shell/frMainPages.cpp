@@ -9,12 +9,15 @@
 #include "elidedLabel.h"
 #include "emptyState.h"
 #include "frMain.h"
+#include "frameAllUnits.h"
 #include "frameEdit.h"
 #include "headerBar.h"
+#include "historyRecorder.h"
 #include "itemList.h"
 #include "keyboardNavigation.h"
 #include "lineEditCase.h"
 #include "listSearch.h"
+#include "messageService.h"
 #include "pageStack.h"
 #include "phoneStyle.h"
 #include "uiIcons.h"
@@ -143,12 +146,13 @@ QWidget* TfrmMain::buildMenuPage() {
     auto* body = new QWidget;
     addCentredColumn(pageLayout(page), body, 1);
     QVBoxLayout* layout = bodyLayout(body);
-    layout->setSpacing(12);
+    layout->setSpacing(8);
     layout->addStretch(1);
 
     auto* imgZel = new QLabel;
     imgZel->setObjectName(QStringLiteral("imgZel"));
-    imgZel->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(120, 120));
+    // Small enough for the four entries below it and the choices at the foot on a phone.
+    imgZel->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(64, 64));
     imgZel->setAlignment(Qt::AlignCenter);
     layout->addWidget(imgZel);
     auto* title = new QLabel(QStringLiteral("Orvanta ZEL"));
@@ -167,6 +171,7 @@ QWidget* TfrmMain::buildMenuPage() {
         {"btConnectCloud", zelr::Mark("Conectar em um ZEL pela Nimbora"), "cloud", asWaitCloudLoginSearchOrvantaServer},
         {"btConnectLocal", zelr::Mark("Conectar em um ZEL na rede local"), "lan", asWaitLocalLogin},
         {"btEditLocalBackup", zelr::Mark("Editar backup offline"), "backup", asShowBackupList},
+        {"btAllUnits", zelr::Mark("Todos os ZEL"), "lan", asAllUnits},
     };
     for (const Entry& e : entries) {
         QPushButton* button = newButton(QString::fromUtf8(e.name), QString::fromUtf8(e.caption), "menu");
@@ -451,5 +456,20 @@ QWidget* TfrmMain::buildEditPage() {
     pnUndo = new TActionNote(QStringLiteral("pnUndo"));
     pnUndo->SetKey(QKeySequence::Undo);
     layout->addWidget(pnUndo);
+    return page;
+}
+
+QWidget* TfrmMain::buildAllUnitsPage() {
+    zel::units::TAllUnitsNeeds needs{
+        Messages(),
+        FileDialogs(),
+        *FVault,
+        [this](const QString& text) { return GetLang(text); },
+        zel::fleet::TJobContext{
+            FDataPath, FIniFile.get(), zel::TDefaultPasswords::fromSettings(*FIniFile), FHistory.get(), {}},
+        &FHistory->Store()};
+    auto* page = new zel::units::TfraAllUnits(std::move(needs));
+    tbMain->addWidget(page);
+    connect(page, &zel::units::TfraAllUnits::leave, this, [this] { SetAppState(asMenu); });
     return page;
 }

@@ -33,3 +33,11 @@ void TPlatformFileDialogs::SaveFile(QWidget* parent, const QString& caption, con
     // Replacing an existing file is asked by the dialog itself (its default).
     openDialog(dialog, std::move(chosen));
 }
+
+void TPlatformFileDialogs::ChooseFolder(QWidget* parent, const QString& caption, const QString& proposedFolder,
+                                        Chosen chosen) {
+    auto* dialog = new QFileDialog(parent, caption, proposedFolder);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    openDialog(dialog, std::move(chosen));
+}

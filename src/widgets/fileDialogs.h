@@ -21,6 +21,9 @@ public:
     // defaultSuffix.
     virtual void SaveFile(QWidget* parent, const QString& caption, const QString& proposedFile,
                           const QString& nameFilter, const QString& defaultSuffix, Chosen chosen) = 0;
+    // Asks for an existing folder, starting in proposedFolder.
+    virtual void ChooseFolder(QWidget* parent, const QString& caption, const QString& proposedFolder,
+                              Chosen chosen) = 0;
 };
 
 // The platform's own dialogs (the desktop's native ones where Qt has them).
@@ -29,4 +32,5 @@ public:
     void OpenFile(QWidget* parent, const QString& caption, const QString& nameFilter, Chosen chosen) override;
     void SaveFile(QWidget* parent, const QString& caption, const QString& proposedFile, const QString& nameFilter,
                   const QString& defaultSuffix, Chosen chosen) override;
+    void ChooseFolder(QWidget* parent, const QString& caption, const QString& proposedFolder, Chosen chosen) override;
 };

@@ -26,4 +26,10 @@ public:
         if (!answer.isEmpty())
             chosen(answer);
     }
+    void ChooseFolder(QWidget*, const QString& caption, const QString& proposed, Chosen chosen) override {
+        captions << caption;
+        proposedFile = proposed;
+        if (!answer.isEmpty())
+            chosen(answer);
+    }
 };

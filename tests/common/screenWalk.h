@@ -10,6 +10,7 @@
 #include "designedText.h"
 #include "fixedText.h"
 #include "frMain.h"
+#include "frameAllUnits.h"
 #include "frameEditFixtureLibrary.h"
 #include "frameEditGroupsFixtures.h"
 #include "frameEditItemColor.h"
@@ -20,6 +21,7 @@
 #include "frameSimulator.h"
 #include "lineEditCase.h"
 #include "messageService.h"
+#include "unitFailure.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -189,6 +191,49 @@ inline QString LongestMessage(const TfrmMain& w) {
            w.GetLang(zelr::Text("este código também foi copiado para memória do seu dispositivo."));
 }
 
+enum class Names { AsTheUnitHasThem, Widest };
+// The names the walk under way shows (set by WalkScreens).
+inline Names& WalkNames() {
+    static Names names = Names::Widest;
+    return names;
+}
+
+// Four units of an installer's list as the overview shows them: one online with its scene, its
+// clock ahead and a change since its last version (its name as wide as the image holds), one
+// silent, one refusing its password, one through the relay. Fixed answers: nothing is contacted.
+inline void showSampleUnits(TfrmMain& w) {
+    using namespace zel::fleet;
+    QList<TKnownUnit> units(4);
+    QList<TJobResult> results(4);
+    units[0].zelId = QStringLiteral("a123450001");
+    units[0].address = QStringLiteral("192.168.10.21");
+    const bool widest = WalkNames() == Names::Widest;
+    units[0].deviceName =
+        widest ? QString(zel::kConfigNameWidth, WidestNameLetter()) : QStringLiteral("Loja Centro - vitrine");
+    results[0].report.online = true;
+    results[0].report.runningScene = 3;
+    results[0].report.runningSceneName =
+        widest ? QString(zel::kSceneNameWidth, WidestNameLetter()) : QStringLiteral("Azul claro");
+    results[0].report.clockOffsetSeconds = 2 * 60 + 10;
+    results[0].report.changedSinceHistory = true;
+    units[1].zelId = QStringLiteral("a123450002");
+    units[1].address = QStringLiteral("192.168.10.22");
+    const TFailure silent = *failures::OfLoginAnswer(zel::session::TLoginAnswer::TimedOut, {units[1].address, {}});
+    results[1].code = silent.code;
+    results[1].message = silent.message;
+    units[2].address = QStringLiteral("192.168.10.23");
+    units[2].byHand = true;
+    const TFailure refused =
+        *failures::OfLoginAnswer(zel::session::TLoginAnswer::WrongPassword, {units[2].address, {}});
+    results[2].code = refused.code;
+    results[2].message = refused.message;
+    units[3].zelId = units[3].cloudId = QStringLiteral("a123450004");
+    units[3].byHand = true;
+    results[3].report.online = true;
+    results[3].report.changedSinceHistory = false;
+    w.findChild<zel::units::TfraAllUnits*>()->ShowFixed(units, results);
+}
+
 inline std::vector<ScreenVisit> ScreenWalk() {
     auto editState = [](TAppEditState state) {
         return [state](TfrmMain& w) {
@@ -230,6 +275,18 @@ inline std::vector<ScreenVisit> ScreenWalk() {
              named<QAbstractButton>(w, "btCompareBackup")->click();
              auto* with = named<QComboBox>(w, "cbCompareWith");
              with->setCurrentIndex(with->findText(QStringLiteral("2026-12-13")));
+         }},
+        {QStringLiteral("allunits"), false,
+         [](TfrmMain& w) {
+             w.SetAppState(asAllUnits);
+             showSampleUnits(w);
+             QApplication::processEvents(); // the rows are shown, then ticked
+             tickAll(w, "ckUnit");
+         }},
+        {QStringLiteral("addunit"), false,
+         [](TfrmMain& w) {
+             named<QAbstractButton>(w, "btAddUnit")->click();
+             named<QLineEdit>(w, "edAddUnit")->setText(QStringLiteral("192.168.10"));
          }},
         // No connection saved yet: the list says so.
         {QStringLiteral("cloud"), false,
@@ -551,13 +608,12 @@ inline QStringList FocusFaults(TfrmMain& w) {
     return faults;
 }
 
-enum class Names { AsTheUnitHasThem, Widest };
-
 // Visits every screen in order: login runs once, before the first screen that needs the unit,
 // and must leave the window on the scene list with the unit's image; atEach sees each screen.
 inline bool WalkScreens(TfrmMain& window, const std::function<bool()>& login,
                         const std::function<void(const ScreenVisit&)>& atEach, Names names = Names::Widest) {
     bool loggedIn = false;
+    WalkNames() = names;
     for (const ScreenVisit& visit : ScreenWalk()) {
         if (visit.needsUnit && !loggedIn) {
             if (!login())
