@@ -467,7 +467,7 @@ QWidget* TfrmMain::buildAllUnitsPage() {
         [this](const QString& text) { return GetLang(text); },
         zel::fleet::TJobContext{
             FDataPath, FIniFile.get(), zel::TDefaultPasswords::fromSettings(*FIniFile), FHistory.get(), {}},
-        &FHistory->Store()};
+        [this] { return &FHistory->Store(); }};
     auto* page = new zel::units::TfraAllUnits(std::move(needs));
     tbMain->addWidget(page);
     connect(page, &zel::units::TfraAllUnits::leave, this, [this] { SetAppState(asMenu); });

@@ -64,7 +64,7 @@ void TestEditMenus::deviceMenuOffline() {
     TfrmMain& w = *s.window;
     QCOMPARE(titleOf(w), QString("Backup: Default"));
     TItemList* list = listOf(w);
-    QCOMPARE(textsOf(list), QStringList({"Editar tabelas", "Universos DMX", "Senhas", "Histórico"}));
+    QCOMPARE(textsOf(list), QStringList({"Editar tabelas", "Universos DMX", "Senhas", "Histórico", "Relatórios"}));
     QCOMPARE(detailsOf(list).first(), QString("Tipos de luminária, luminárias, grupos, cores, cenas e agendamentos"));
 
     clickRow(list, list->ItemWithTag("edit"));
@@ -85,12 +85,12 @@ void TestEditMenus::deviceMenuOnlineAndItsReturn() {
     TItemList* list = listOf(w);
     QCOMPARE(textsOf(list),
              QStringList({"Editar tabelas", "Universos DMX", "Senhas", "Data e hora", "Rede", "Reiniciar", "Backup",
-                          "Restaurar backup", "Histórico", "ZEL ID", "Teste", "Idioma do ZEL"}));
+                          "Restaurar backup", "Histórico", "Relatórios", "ZEL ID", "Teste", "Idioma do ZEL"}));
     QStringList tags;
     for (int row = 0; row < list->count(); ++row)
         tags << TItemList::Tag(list->item(row));
     QCOMPARE(tags, QStringList({"edit", "udmx", "password", "datetime", "net", "restart", "backup", "restore",
-                                "history", "id", "test", "lang"}));
+                                "history", "reports", "id", "test", "lang"}));
     QCOMPARE(detailsOf(list).last(), QString("Alterar o idioma do display deste ZEL"));
 
     // Leaving the device menu ends editing on the unit and shows the scene list again.

@@ -46,8 +46,12 @@ bool isDataWord(const QString& language, const QString& word) {
     return kDataWords.contains(word) || widestName.match(word).hasMatch() || isMonthName(language, word);
 }
 
-// The program's data shown beside the designed texts: folder names are the computer's.
-const QStringList kDataLabels{QStringLiteral("lbDataFolder"), QStringLiteral("lbVersion")};
+// The program's data shown beside the designed texts: folder names are the computer's; makers,
+// models, modes, channel names and letters are the fixture library's.
+const QStringList kDataLabels{QStringLiteral("lbDataFolder"), QStringLiteral("lbVersion"),
+                              QStringLiteral("lstFixtures"),  QStringLiteral("lstChannels"),
+                              QStringLiteral("lbFixture"),    QStringLiteral("lbLetters"),
+                              QStringLiteral("cbMode")};
 
 QString plain(const QString& text) {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
@@ -104,6 +108,9 @@ QStringList VisibleTexts(const QWidget* root) {
                 add(combo->itemText(i));
         else if (const auto* list = qobject_cast<const QListWidget*>(w))
             for (int i = 0; i < list->count(); ++i) {
+                // A row the list's search hides is not shown.
+                if (list->isRowHidden(i))
+                    continue;
                 add(list->item(i)->text());
                 add(list->item(i)->data(TItemList::DetailRole).toString());
             }

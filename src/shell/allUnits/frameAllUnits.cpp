@@ -249,10 +249,12 @@ void TfraAllUnits::Refresh() {
     checkNow();
 }
 
+const history::THistoryStore* TfraAllUnits::historyStore() const { return FNeeds.store ? FNeeds.store() : nullptr; }
+
 void TfraAllUnits::relist() {
     QList<TKnownUnit> units;
     if (FNeeds.context.settings)
-        units = fleet::KnownUnits(FNeeds.store, *FNeeds.context.settings);
+        units = fleet::KnownUnits(historyStore(), *FNeeds.context.settings);
     const QList<TUnitRow*> before = std::exchange(FRows, {});
     const TUnitRow* focusedRow = nullptr; // the keys stay on the same unit's row
     bool focusKept = false;
@@ -290,12 +292,13 @@ void TfraAllUnits::relist() {
 void TfraAllUnits::fillSceneNames() {
     const QString typed = cbScene->currentText();
     std::set<QString> names;
-    if (FNeeds.store && FNeeds.store->IsOpen())
+    const history::THistoryStore* store = historyStore();
+    if (store && store->IsOpen())
         for (const TUnitRow* row : std::as_const(FRows)) {
-            const QList<history::TVersionEntry> versions = FNeeds.store->Versions(row->Unit().zelId);
+            const QList<history::TVersionEntry> versions = store->Versions(row->Unit().zelId);
             if (versions.isEmpty())
                 continue;
-            if (const std::unique_ptr<ZELDATA> image = FNeeds.store->LoadImage(versions.first().id))
+            if (const std::unique_ptr<ZELDATA> image = store->LoadImage(versions.first().id))
                 for (const ZELSCENE& scene : image->ZELScenes)
                     if (isUsed(scene))
                         names.insert(ReadFixedText(scene.Name));

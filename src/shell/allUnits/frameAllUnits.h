@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -37,7 +39,8 @@ struct TAllUnitsNeeds {
     TPasswordVault& vault; // the units' passwords
     TLang lang;
     fleet::TJobContext context; // its passwords are taken from vault
-    const history::THistoryStore* store = nullptr;
+    // The history, opened on first use: the window opens it only once a unit or a screen needs it.
+    std::function<const history::THistoryStore*()> store;
 };
 
 class TfraAllUnits : public QWidget {
@@ -64,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const history::THistoryStore* historyStore() const;
     QWidget* buildList();
     QWidget* buildActions();
     QWidget* buildAddForm();
