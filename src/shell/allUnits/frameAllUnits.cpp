@@ -186,7 +186,9 @@ void TfraAllUnits::showTexts() {
     lbNoUnits->setText(lang(zelr::Text("Nenhum ZEL conhecido ainda. Cada ZEL conectado entra nesta lista; "
                                        "outros podem ser adicionados pelo botão +.")));
     cbScene->lineEdit()->setPlaceholderText(lang(zelr::Text("Cena (nome ou número)")));
+    // The keys reach the combo's own text field: it is named as the combo is.
     cbScene->setAccessibleName(lang(zelr::Text("Cena a tocar")));
+    cbScene->lineEdit()->setAccessibleName(cbScene->accessibleName());
     pbUnits->setAccessibleName(lang(zelr::Text("Verificando os ZEL")));
     for (QPushButton* button : findChildren<QPushButton*>())
         if (const QString caption = button->property("caption").toString(); !caption.isEmpty())
